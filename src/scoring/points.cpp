@@ -1,0 +1,161 @@
+#include "scoring/points.h"
+
+#include "scoring/eventcatalogue.h"
+#include "scoring/resultparsing.h"
+
+#include <cmath>
+
+namespace {
+
+using Extended = long double;
+
+constexpr Extended kManualRoundingMargin = 0.099L;
+constexpr Extended kRoundUpMargin = 0.99999L;
+constexpr Extended kCutMargin = 0.00001L;
+constexpr double kMaxPoints = 2000;
+
+double stored(Extended value)
+{
+    return static_cast<double>(value);
+}
+
+// The women's and men's senior classes have a few events that score nothing
+// without looking up a factor.
+bool isSeniorPair(std::uint8_t gender, int event, int ageClass)
+{
+    if (ageClass != 0)
+        return false;
+    if (gender == 1)
+        return event == 6 || event == 8 || event == 10;
+    return event == 6 || event == 7 || event == 17;
+}
+
+// A time is electronic when at least two characters follow its last point.
+bool isElectronic(QStringView resultText, int event)
+{
+    if (!isTimeEvent(event))
+        return false;
+    const qsizetype last = resultText.lastIndexOf(u'.');
+    return last >= 0 && resultText.size() - last - 1 >= 2;
+}
+
+} // namespace
+
+double powerOrZero(double base, double exponent)
+{
+    if (!(base > 0))
+        return 0.0;
+    return stored(std::exp(Extended(exponent) * std::log(Extended(base))));
+}
+
+double rawPoints(const PointsTable &table, int event, double graded)
+{
+    if (event < 1 || event > kEventCount)
+        return 0.0;
+    const PointsTableRow &row = table[event - 1];
+    double distance = 0;
+    if (isTimeEvent(event)) {
+        if (graded > row.b)
+            return 0.0;
+        distance = stored(Extended(row.b) - graded);
+    } else {
+        if (graded < row.b)
+            return 0.0;
+        distance = stored(Extended(graded) - row.b);
+    }
+    const double power = powerOrZero(distance, row.c);
+    return stored(Extended(row.a) * power);
+}
+
+std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double performance,
+                       bool roundAgeGraded, bool &tableExists, PointsTrace *trace)
+{
+    if (event < 1 || event > kEventCount || ageClass < 0 || ageClass >= kAgeClassCount)
+        return 0;
+    if (isSeniorPair(table.gender, event, ageClass)) {
+        if (trace)
+            trace->seniorPair = true;
+        return 0;
+    }
+    const PointsTableRow &row = table[event - 1];
+
+    double x = performance;
+    if (isJumpEvent(event))
+        x = stored(Extended(x) * 100);
+    const double factor = stored(Extended(row.ageFactor[ageClass]) / 10000);
+    x = stored(Extended(x) * factor);
+    tableExists = factor > 0;
+    if (trace) {
+        trace->reachedFactor = true;
+        trace->measured = isJumpEvent(event) ? stored(Extended(performance) * 100) : performance;
+        trace->factor = row.ageFactor[ageClass];
+        trace->graded = x;
+        trace->rounded = x;
+        trace->a = row.a;
+        trace->b = row.b;
+        trace->c = row.c;
+    }
+    if (x == 0)
+        return 0;
+
+    // The veteran classes round against the athlete: times up to the next
+    // hundredth, jumps down to whole centimetres, throws down to centimetres.
+    if (roundAgeGraded && ageClass != 0) {
+        if (isTimeEvent(event))
+            x = stored(std::trunc(Extended(x) * 100 + kRoundUpMargin) / 100);
+        else if (isJumpEvent(event))
+            x = stored(std::trunc(Extended(x) + kCutMargin));
+        else
+            x = stored(std::trunc(Extended(x) * 100 + kCutMargin) / 100);
+    }
+
+    double p = rawPoints(table, event, x);
+    if (trace) {
+        trace->rounded = x;
+        trace->formula = p;
+    }
+    if (!(p > 0))
+        p = 0;
+    if (p > kMaxPoints)
+        p = kMaxPoints;
+    return static_cast<std::int32_t>(p);
+}
+
+std::int32_t computePoints(ReportContext &context, QStringView eventText, QStringView resultText,
+                           QStringView birthYearText, PointsTrace *trace)
+{
+    const int event = findEvent(eventText);
+    const int ageClass = ageClassOf(context.reportYear, birthYearText);
+    const std::uint8_t gender = context.gender;
+    if (trace) {
+        *trace = PointsTrace{};
+        trace->event = event;
+        trace->ageClass = ageClass;
+    }
+    if (event == 0 || gender == 0)
+        return 0;
+
+    const bool electronic = isElectronic(resultText, event);
+    double t = parseResult(resultText, event);
+    if (trace) {
+        trace->electronic = electronic;
+        trace->parsed = t;
+    }
+    if (!electronic && isTimeEvent(event))
+        t = stored(std::trunc((Extended(t) + kManualRoundingMargin) * 10) / 10);
+    const double allowance = electronic ? 0.0 : manualAllowance(event);
+    if (trace)
+        trace->manualRounded = t;
+    if (!electronic)
+        t = stored(Extended(t) + allowance);
+    if (trace) {
+        trace->allowance = allowance;
+        trace->performance = t;
+    }
+
+    const std::int32_t points = agePoints(pointsTableFor(gender), event, ageClass, t,
+                                          context.roundAgeGraded, context.tableExists, trace);
+    if (trace)
+        trace->points = points;
+    return points;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Small text helpers used all over the program: trimming, padding for
+// fixed-width output, the decimal separator, clock times and the one rule for
+// reading a text as a whole number.
+//
+// A blank is U+0020 only; tabs and other white space are ordinary characters.
+// Widths and counts are unsigned 8-bit, as the report layouts use them.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace textutil {
+
+// The text without leading and trailing blanks.
+QString trimSpaces(QStringView text);
+
+// The text followed by n - 1 blanks; n = 0 counts as 256 (255 blanks).
+// Callers pass " ", so the result is a run of n blanks.
+QString appendSpaces(QStringView text, std::uint8_t n);
+
+// Blanks after (padRight) or before (padLeft) the text up to `width`;
+// a longer text is returned unchanged.
+QString padRight(QStringView text, std::uint8_t width);
+QString padLeft(QStringView text, std::uint8_t width);
+
+// Every "," and ":" becomes "."; a text then without "." gets one in front of
+// its last two characters: «1234» -> «12.34», «52» -> «.52», «5» -> «.5», «» -> «.».
+QString normaliseDecimal(QStringView text);
+
+// «h.mm.ss.hh» -> seconds. A single digit after the last point means tenths.
+// Missing points count as standing at the end of the text, so their parts
+// read as 0; this keeps every text of nine or more characters defined.
+double clockTimeToSeconds(QStringView text);
+
+// Reading a text as a whole number: leading blanks skipped, then the decimal
+// digits up to the first other character; a text without such digits reads
+// as 0. A sign is such an other character, so «-1950» and «+3» read as 0.
+// Numbers too large for 32 bits saturate at INT32_MAX, so a wild text never
+// wraps into a small or negative value.
+std::int32_t readWholeNumber(QStringView text);
+
+} // namespace textutil

@@ -1,0 +1,151 @@
+#include "scoring/resultparsing.h"
+#include "scoring/textutil.h"
+
+#include <QTest>
+
+using namespace textutil;
+
+class TestTextutil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void trimAndPad();
+    void appendSpacesCounts();
+    void readWholeNumber_data();
+    void readWholeNumber();
+    void cleanNumberText_data();
+    void cleanNumberText();
+    void parseResult_data();
+    void parseResult();
+    void manualAllowance();
+};
+
+void TestTextutil::trimAndPad()
+{
+    QCOMPARE(trimSpaces(u"  Ola Nordmann  "), u"Ola Nordmann"_qs);
+    QCOMPARE(trimSpaces(u"   "), QString());
+    QCOMPARE(trimSpaces(u""), QString());
+    QCOMPARE(trimSpaces(u"\tx "), u"\tx"_qs); // only U+0020 is a blank
+    QCOMPARE(padRight(u"SUM", 6), u"SUM   "_qs);
+    QCOMPARE(padLeft(u"123", 6), u"   123"_qs);
+    QCOMPARE(padRight(u"TOTALSUM", 5), u"TOTALSUM"_qs);
+    QCOMPARE(padLeft(u"TOTALSUM", 5), u"TOTALSUM"_qs);
+    QCOMPARE(padRight(u"", 0), QString());
+}
+
+void TestTextutil::appendSpacesCounts()
+{
+    QCOMPARE(appendSpaces(u" ", 1), u" "_qs);
+    QCOMPARE(appendSpaces(u" ", 8), QString(8, u' '));
+    QCOMPARE(appendSpaces(u" ", 255), QString(255, u' '));
+    QCOMPARE(appendSpaces(u" ", 0), QString(256, u' '));
+}
+
+void TestTextutil::readWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "1971" << 1971;
+    QTest::newRow("leading blanks") << "   03" << 3;
+    QTest::newRow("stops at other") << "19x71" << 19;
+    QTest::newRow("no digits") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("blanks only") << "   " << 0;
+    QTest::newRow("minus is not a digit") << "-1950" << 0;
+    QTest::newRow("plus is not a digit") << "+3" << 0;
+    QTest::newRow("tab is not a blank") << "\t12" << 0;
+    QTest::newRow("saturates") << "99999999999999999999" << std::numeric_limits<int>::max();
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+}
+
+void TestTextutil::readWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(textutil::readWholeNumber(text), value);
+}
+
+void TestTextutil::cleanNumberText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("comma, blanks") << " 12,34 "
+                                   << "12.34";
+    QTest::newRow("implied decimals") << "1234"
+                                      << "12.34";
+    QTest::newRow("colons") << "1:05:3"
+                            << "1.05.3";
+    QTest::newRow("two digits") << "52"
+                                << ".52";
+    QTest::newRow("one digit") << "5"
+                               << ".5";
+    QTest::newRow("trailing point kept") << "12."
+                                         << "12.";
+    QTest::newRow("date") << "0806"
+                          << "08.06";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("letters") << "ab"
+                             << ".ab";
+}
+
+void TestTextutil::cleanNumberText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QCOMPARE(::cleanNumberText(text), cleaned);
+    QCOMPARE(normaliseDecimal(u""), u"."_qs);
+}
+
+void TestTextutil::parseResult_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<double>("value");
+    QTest::newRow("seconds") << "12.34" << 2 << 12.34;
+    QTest::newRow("thousandths dropped, not rounded") << "12.345" << 2 << 12.34;
+    QTest::newRow("minutes") << "1.23.45" << 4 << 83.45;
+    QTest::newRow("minutes, thousandths") << "1.23.456" << 12 << 83.45;
+    QTest::newRow("minutes, tenths") << "4.05.3" << 12 << 245.3;
+    QTest::newRow("trailing point") << "12." << 2 << 12.0;
+    QTest::newRow("clock, tenths") << "1.02.03.4" << 22 << 3723.4;
+    QTest::newRow("clock") << "2.05.30.12" << 22 << 7530.12;
+    QTest::newRow("seven characters are minutes") << "2.05.30" << 22 << 125.3;
+    QTest::newRow("jump metres") << "5.23" << 26 << 5.23;
+    QTest::newRow("throw metres") << "15.6" << 30 << 15.6;
+    QTest::newRow("table test, field") << "1" << 26 << 0.01;
+    QTest::newRow("table test, time") << "1" << 2 << 1.0;
+    QTest::newRow("leading point") << ".52" << 2 << 0.52;
+    QTest::newRow("letters stop the number") << "12a.34" << 2 << 12.0;
+    QTest::newRow("three points, short") << "1.2.3.4" << 2 << 1.2;
+    QTest::newRow("long field text as clock") << "10.23.456" << 30 << 36000.0 + 23 * 60 + 45;
+    QTest::newRow("clock without points") << "123456789" << 22 << 123456789.0 * 3600;
+    QTest::newRow("only points") << "........." << 2 << 0.0;
+}
+
+void TestTextutil::parseResult()
+{
+    QFETCH(QString, text);
+    QFETCH(int, event);
+    QFETCH(double, value);
+    QCOMPARE(::parseResult(text, event), value);
+}
+
+void TestTextutil::manualAllowance()
+{
+    const struct
+    {
+        int event;
+        double allowance;
+    } table[] = {{1, 0.20}, {5, 0.20}, {6, 0.20}, {10, 0.20}, {2, 0.24},  {3, 0.24},
+                 {7, 0.24}, {8, 0.24}, {9, 0.24}, {4, 0.14},  {11, 0.14}, {12, 0.0},
+                 {22, 0.0}, {23, 0.0}, {34, 0.0}, {0, 0.0},   {35, 0.0}};
+    for (const auto &row : table)
+        QCOMPARE(::manualAllowance(row.event), row.allowance);
+}
+
+QTEST_GUILESS_MAIN(TestTextutil)
+#include "test_textutil.moc"
