@@ -1,0 +1,167 @@
+#include "entry/groupresultfile.h"
+
+#include "scoring/textutil.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+struct TextField
+{
+    QString ResultRecord::*member;
+    qsizetype offset;
+    int maxLength;
+};
+
+constexpr qsizetype kEventNumberOffset = 0;
+
+const TextField kTextFields[] = {
+    {&ResultRecord::athlete, 4, ResultRecord::athleteMax},
+    {&ResultRecord::birthYear, 35, ResultRecord::birthYearMax},
+    {&ResultRecord::resultText, 40, ResultRecord::resultTextMax},
+    {&ResultRecord::pointsText, 51, ResultRecord::pointsTextMax},
+    {&ResultRecord::place, 56, ResultRecord::placeMax},
+    {&ResultRecord::date, 82, ResultRecord::dateMax},
+    {&ResultRecord::mark, 88, ResultRecord::markMax},
+};
+static_assert(88 + recordfile::fieldSize(ResultRecord::markMax) + 3 == kResultRecordSize);
+
+bool isGroup(int group)
+{
+    return group >= 1 && group <= kGroupCount;
+}
+
+FileResult badGroup(int group)
+{
+    return FileResult::failure(u"Ukjent øvelse-gruppe "_qs + QString::number(group) + u'.',
+                               QString());
+}
+
+FileResult readFailure(const QString &fileName, const QString &reason)
+{
+    return FileResult::failure(u"Resultatene kunne ikke leses.\nFilen "_qs + fileName +
+                                   u" kunne ikke åpnes:\n"_qs + reason,
+                               reason);
+}
+
+} // namespace
+
+QByteArray encodeResultRecord(const ResultRecord &record)
+{
+    QByteArray bytes(kResultRecordSize, '\0');
+    recordfile::writeInt32(bytes, kEventNumberOffset, record.eventNumber);
+    for (const TextField &field : kTextFields)
+        recordfile::writeText(bytes, field.offset, field.maxLength, record.*field.member);
+    return bytes;
+}
+
+ResultRecord decodeResultRecord(QByteArrayView bytes)
+{
+    bytes = bytes.first(std::min(bytes.size(), kResultRecordSize));
+    ResultRecord record;
+    record.eventNumber = recordfile::readInt32(bytes, kEventNumberOffset);
+    for (const TextField &field : kTextFields)
+        record.*field.member = recordfile::readText(bytes, field.offset, field.maxLength);
+    return record;
+}
+
+ResultRow rowFromRecord(const ResultRecord &record)
+{
+    ResultRow row;
+    row[ResultRow::EventLabel] = eventLabel(eventName(record.eventNumber), record.mark);
+    row[ResultRow::Athlete] = record.athlete;
+    row[ResultRow::BirthYear] = record.birthYear;
+    row[ResultRow::Result] = record.resultText;
+    row[ResultRow::Points] = record.pointsText;
+    row[ResultRow::Place] = record.place;
+    row[ResultRow::Date] = record.date;
+    row[ResultRow::EventNumber] = QString::number(record.eventNumber);
+    row[ResultRow::Mark] = record.mark;
+    return row;
+}
+
+ResultRecord recordFromRow(const ResultRow &row)
+{
+    ResultRecord record;
+    record.eventNumber = textutil::readWholeNumber(row[ResultRow::EventNumber]);
+    record.athlete = row[ResultRow::Athlete];
+    record.birthYear = row[ResultRow::BirthYear];
+    record.resultText = row[ResultRow::Result];
+    record.pointsText = row[ResultRow::Points];
+    record.place = row[ResultRow::Place];
+    record.date = row[ResultRow::Date];
+    record.mark = row[ResultRow::Mark];
+    return record;
+}
+
+QString groupFileName(QStringView reportNumber, int group)
+{
+    QString name = u"RAPP"_qs;
+    name.append(reportNumber);
+    return name + QString::number(group) + u".VSR"_qs;
+}
+
+QString saveButtonCaption(int group)
+{
+    QString caption = u"LAGRE  "_qs;
+    return caption.append(groupListTitle(group));
+}
+
+GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals)
+{
+    GroupLoad load;
+    if (!isGroup(group)) {
+        load.status = badGroup(group);
+        return load;
+    }
+    list.clear();
+    load.saveButtonCaption = saveButtonCaption(group);
+
+    const QString fileName = groupFileName(reportNumber, group);
+    QFile file(fileName);
+    if (!QFileInfo::exists(fileName)) {
+        // A group seen for the first time gets its empty file at once.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+            !QFileInfo::exists(fileName)) {
+            load.status = FileResult::failure(u"Resultatfilen "_qs + fileName +
+                                                  u" kunne ikke opprettes:\n"_qs +
+                                                  file.errorString(),
+                                              file.errorString());
+        }
+        file.close();
+    }
+    if (load.status.ok && file.open(QIODevice::ReadOnly)) {
+        while (load.recordsRead < kMaxGroupRecords) {
+            const QByteArray bytes = file.read(kResultRecordSize);
+            if (bytes.size() != kResultRecordSize)
+                break; // end of file, or a short tail that is not a record
+            const ResultRecord record = decodeResultRecord(bytes);
+            ++load.recordsRead;
+            totals.addResult(group, textutil::readWholeNumber(record.pointsText));
+            totals.athletes.add(record.athlete, record.birthYear);
+            totals.places.add(record.place);
+            if (load.recordsRead <= ResultList::kRowCount)
+                list.row(load.recordsRead) = rowFromRecord(record);
+        }
+    } else if (load.status.ok) {
+        load.status = readFailure(fileName, file.errorString());
+    }
+    load.currentRow = list.firstFreeRow();
+    return load;
+}
+
+FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)
+{
+    if (!isGroup(group))
+        return badGroup(group);
+    QByteArray contents;
+    for (const ResultRow &row : list.rows) {
+        if (!row.isEmpty())
+            contents += encodeResultRecord(recordFromRow(row));
+    }
+    return recordfile::replaceFile(groupFileName(reportNumber, group), contents,
+                                   u"Resultatene ble ikke lagret."_qs);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the record files of the program have in common: little-endian 32-bit
+// numbers, texts stored as a length byte followed by up to `maxLength`
+// Windows-1252 bytes, and saves that replace a file whole or not at all.
+//
+// Reading is defensive: a length byte larger than its field is taken as the
+// field's maximum, and nothing is ever read outside the bytes handed in, so a
+// short or damaged record decodes to something harmless.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// The outcome of a file operation. `message` is the Norwegian text to show the
+// user (lines separated by '\n'), ending in the system's own reason, which is
+// also kept apart in `reason`. Both are empty when `ok`.
+struct FileResult
+{
+    bool ok = true;
+    QString message;
+    QString reason;
+
+    explicit operator bool() const { return ok; }
+    static FileResult success() { return {}; }
+    static FileResult failure(const QString &message, const QString &reason);
+};
+
+namespace recordfile {
+
+// Bytes a text field takes in a record: its length byte and its characters.
+constexpr qsizetype fieldSize(int maxLength)
+{
+    return 1 + maxLength;
+}
+
+// The 32-bit number at `offset`; bytes missing from `record` count as 0.
+std::int32_t readInt32(QByteArrayView record, qsizetype offset);
+void writeInt32(QByteArray &record, qsizetype offset, std::int32_t value);
+
+// The text of the field at `offset`: the length byte, clamped to `maxLength`
+// and to the bytes present, then that many characters.
+QString readText(QByteArrayView record, qsizetype offset, int maxLength);
+
+// Stores `text` in the field at `offset`, cut at the end to `maxLength`
+// characters. The rest of the field is left as it is (zero in a new record).
+void writeText(QByteArray &record, qsizetype offset, int maxLength, QStringView text);
+
+// Replaces the file `fileName` (relative names lie in the working directory)
+// with `contents` through QSaveFile. On failure the old file is untouched and
+// the result carries `what` (e.g. "Rapporten ble ikke lagret.") followed by
+// the file name and the system's reason.
+FileResult replaceFile(const QString &fileName, QByteArrayView contents, const QString &what);
+
+// The failure `replaceFile` reports, for savers that write in pieces.
+FileResult saveFailure(const QString &what, const QString &fileName, const QString &reason);
+
+} // namespace recordfile
