@@ -124,12 +124,11 @@ GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, Repor
     QFile file(fileName);
     if (!QFileInfo::exists(fileName)) {
         // A group seen for the first time gets its empty file at once.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-            !QFileInfo::exists(fileName)) {
-            load.status = FileResult::failure(u"Resultatfilen "_qs + fileName +
-                                                  u" kunne ikke opprettes:\n"_qs +
-                                                  file.errorString(),
-                                              file.errorString());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(fileName)) {
+            load.status =
+                FileResult::failure(u"Resultatfilen "_qs + fileName +
+                                        u" kunne ikke opprettes:\n"_qs + file.errorString(),
+                                    file.errorString());
         }
         file.close();
     }

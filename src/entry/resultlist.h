@@ -14,8 +14,8 @@ struct ResultRow
 {
     // Cell numbers, which are also the columns of the result grids.
     enum Cell {
-        EventLabel = 0,  // event name followed by the mark, «Kule(7.26)»
-        Spacer = 1,      // always empty
+        EventLabel = 0, // event name followed by the mark, «Kule(7.26)»
+        Spacer = 1,     // always empty
         Athlete = 2,
         BirthYear = 3,
         Result = 4,

@@ -48,7 +48,8 @@ void writeText(QByteArray &record, qsizetype offset, int maxLength, QStringView 
 {
     Q_ASSERT(maxLength >= 0 && maxLength <= 255);
     Q_ASSERT(offset >= 0 && offset + fieldSize(maxLength) <= record.size());
-    const QByteArray bytes = windows1252::encode(text.first(std::min(text.size(), qsizetype(maxLength))));
+    const QByteArray bytes =
+        windows1252::encode(text.first(std::min(text.size(), qsizetype(maxLength))));
     record[offset] = static_cast<char>(bytes.size());
     std::copy(bytes.cbegin(), bytes.cend(), record.begin() + offset + 1);
 }
@@ -62,7 +63,9 @@ FileResult saveFailure(const QString &what, const QString &fileName, const QStri
 FileResult replaceFile(const QString &fileName, QByteArrayView contents, const QString &what)
 {
     QSaveFile file(fileName);
-    const auto fail = [&](const QString &reason) { return saveFailure(what, fileName, reason); };
+    const auto fail = [&](const QString &reason) {
+        return saveFailure(what, fileName, reason);
+    };
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     if (file.write(contents.data(), contents.size()) != contents.size()) {

@@ -156,7 +156,7 @@ void TestReportListFile::textsAreCutToTheirFields()
 {
     ReportRecord r;
     r.reportNumber = 1;
-    r.clubName = QString(34, u'K');      // fits whole
+    r.clubName = QString(34, u'K');         // fits whole
     r.reportDate = u"1. oktober 2024xy"_qs; // 17 typed, 15 stored
     r.address = QString(60, u'a');
     r.phone = u"+47 12 34 56 78"_qs;
@@ -188,7 +188,8 @@ void TestReportListFile::womensElevenCharacterDivision()
     QCOMPARE(static_cast<unsigned char>(bytes[40]), 20);
     QCOMPARE(bytes.mid(41, 20), QByteArray("Veteran 2AB  Kvinner"));
 
-    const DivisionAndGender back = decodeDivisionAndGender(decodeReportRecord(bytes).divisionAndGender);
+    const DivisionAndGender back =
+        decodeDivisionAndGender(decodeReportRecord(bytes).divisionAndGender);
     QCOMPARE(back.gender, Gender::Women);
     QCOMPARE(back.division, u"Veteran 2AB  "_qs);
 }
@@ -237,7 +238,7 @@ void TestReportListFile::oversizedLengthBytesStayInTheirField()
         qsizetype offset;
         int size;
         char letter;
-    } fields[] = {{4, 36, 'A'},  {40, 21, 'B'},  {61, 16, 'C'},  {77, 36, 'D'}, {113, 51, 'E'},
+    } fields[] = {{4, 36, 'A'},   {40, 21, 'B'},  {61, 16, 'C'},  {77, 36, 'D'}, {113, 51, 'E'},
                   {164, 13, 'F'}, {177, 36, 'G'}, {213, 36, 'H'}, {249, 5, 'I'}};
     for (const auto &f : fields) {
         bytes[f.offset] = '\xFF';
@@ -414,7 +415,8 @@ void TestReportListFile::failedSaveIsReportedAndKeepsTheOldFile()
     // reading the old list. The old list stays whole.
     const QString longName = QString(250, u'r') + u".VSR"_qs;
     const ReportListFile list(longName);
-    const QByteArray old = encodeReportRecord(sampleRecord(1)) + encodeReportRecord(sampleRecord(2));
+    const QByteArray old =
+        encodeReportRecord(sampleRecord(1)) + encodeReportRecord(sampleRecord(2));
     QVERIFY(writeBytes(longName, old));
     ReportRecord changed = sampleRecord(2);
     changed.clubName = u"Endret"_qs;

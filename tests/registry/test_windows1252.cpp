@@ -24,14 +24,14 @@ void TestWindows1252::encodeGolden_data()
     QTest::newRow("euro") << u"€ 5"_qs << QByteArray("\x80 5");
     QTest::newRow("curly quotes") << u"“Hei”"_qs << QByteArray("\x93Hei\x94");
     QTest::newRow("single quotes") << u"‘’‚"_qs << QByteArray("\x91\x92\x82");
-    QTest::newRow("dashes") << u"1–2—3"_qs << QByteArray("1\x96"
-                                                         "2\x97"
-                                                         "3");
+    QTest::newRow("dashes") << u"1–2—3"_qs
+                            << QByteArray("1\x96"
+                                          "2\x97"
+                                          "3");
     QTest::newRow("ellipsis, trade mark") << u"…™"_qs << QByteArray("\x85\x99");
     QTest::newRow("caron, diaeresis") << u"ŠšŽžŸ"_qs << QByteArray("\x8A\x9A\x8E\x9E\x9F");
     QTest::newRow("latin-1 edges") << u"\u00A0ÿ"_qs << QByteArray("\xA0\xFF");
-    QTest::newRow("nul and control") << QString(QChar(0)) + u"\x01"_qs
-                                     << QByteArray("\x00\x01", 2);
+    QTest::newRow("nul and control") << QString(QChar(0)) + u"\x01"_qs << QByteArray("\x00\x01", 2);
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
