@@ -40,10 +40,11 @@ FileResult badGroup(int group)
                                QString());
 }
 
-FileResult readFailure(const QString &fileName, const QString &reason)
+// `failed` says what went wrong with the file: «kunne ikke åpnes», ...
+FileResult readFailure(const QString &fileName, const QString &failed, const QString &reason)
 {
-    return FileResult::failure(u"Resultatene kunne ikke leses.\nFilen "_qs + fileName +
-                                   u" kunne ikke åpnes:\n"_qs + reason,
+    return FileResult::failure(u"Resultatene kunne ikke leses.\nFilen "_qs + fileName + u' ' +
+                                   failed + u":\n"_qs + reason,
                                reason);
 }
 
@@ -125,10 +126,7 @@ GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, Repor
     if (!QFileInfo::exists(fileName)) {
         // A group seen for the first time gets its empty file at once.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(fileName)) {
-            load.status =
-                FileResult::failure(u"Resultatfilen "_qs + fileName +
-                                        u" kunne ikke opprettes:\n"_qs + file.errorString(),
-                                    file.errorString());
+            load.status = readFailure(fileName, u"kunne ikke opprettes"_qs, file.errorString());
         }
         file.close();
     }
@@ -145,8 +143,10 @@ GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, Repor
             if (load.recordsRead <= ResultList::kRowCount)
                 list.row(load.recordsRead) = rowFromRecord(record);
         }
+        if (file.error() != QFileDevice::NoError)
+            load.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());
     } else if (load.status.ok) {
-        load.status = readFailure(fileName, file.errorString());
+        load.status = readFailure(fileName, u"kunne ikke åpnes"_qs, file.errorString());
     }
     load.currentRow = list.firstFreeRow();
     return load;

@@ -535,6 +535,7 @@ void TestGroupResultFile::unreadableFileIsReported()
     ReportTotals totals;
     const GroupLoad load = loadGroup(u"1", 1, list, totals);
     QVERIFY(!load.status.ok);
+    QVERIFY(load.status.message.startsWith(u"Resultatene kunne ikke leses."_qs));
     QVERIFY(load.status.message.contains(u"RAPP11.VSR"_qs));
     QVERIFY(!load.status.reason.isEmpty());
     QCOMPARE(load.recordsRead, 0);

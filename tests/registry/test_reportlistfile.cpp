@@ -279,6 +279,8 @@ void TestReportListFile::anyBytesDecode()
 void TestReportListFile::ensureExistsCreatesEmptyOnce()
 {
     const ReportListFile list;
+    // Reading alone creates nothing.
+    QCOMPARE(list.readAll({}), 0);
     QVERIFY(!QFile::exists(u"RAPPORT.VSR"_qs));
     QVERIFY(list.ensureExists());
     QCOMPARE(QFileInfo(u"RAPPORT.VSR"_qs).size(), 0);
@@ -287,6 +289,10 @@ void TestReportListFile::ensureExistsCreatesEmptyOnce()
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, encodeReportRecord(sampleRecord(1))));
     QVERIFY(list.ensureExists());
     QCOMPARE(QFileInfo(u"RAPPORT.VSR"_qs).size(), 256);
+
+    const FileResult failed = ReportListFile(u"mangler/RAPPORT.VSR"_qs).ensureExists();
+    QVERIFY(!failed.ok);
+    QVERIFY(!failed.reason.isEmpty());
 }
 
 void TestReportListFile::writeAppendsAndReplaces()
