@@ -5,5 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh bench
 for b in build-bench/bench/bench_*; do
-    [ -x "$b" ] && "$b" "$@"
+    if [ -f "$b" ] && [ -x "$b" ]; then
+        "$b" "$@"
+    fi
 done
