@@ -123,7 +123,6 @@ BatchScorer::BatchScorer()
         for (int ageClass = 0; ageClass < kAgeClassCount; ++ageClass)
             labels_[gender][ageClass] = classLabel(ageClass, gender).toUtf8();
     }
-    static_assert(std::tuple_size_v<decltype(labels_)::value_type> == kAgeClassCount);
 }
 
 void BatchScorer::decode(QByteArrayView bytes, QString &target)
@@ -544,11 +543,11 @@ bool parseSingle(const QStringList &args, SingleRequest &request, QString &error
         }
         seen = true;
         if (name == u"--gender") {
-            if (value == u"kvinner")
+            if (value == u"kvinner") {
                 request.gender = Gender::Women;
-            else if (value == u"menn")
+            } else if (value == u"menn") {
                 request.gender = Gender::Men;
-            else {
+            } else {
                 error = u"ugyldig --gender %1: skriv kvinner eller menn"_qs.arg(quoted(value));
                 return false;
             }

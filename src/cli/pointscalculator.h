@@ -32,6 +32,7 @@
 // its line number on standard error; the run goes on and ends with status 1.
 
 #include "app/reportcontext.h"
+#include "scoring/eventcatalogue.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -73,7 +74,7 @@ private:
     QString birthYear_;
     QString result_;
     // classLabel per gender 0..2 and class, already in UTF-8.
-    std::array<std::array<QByteArray, 15>, 3> labels_;
+    std::array<std::array<QByteArray, kAgeClassCount>, 3> labels_;
 };
 
 struct BatchSummary
