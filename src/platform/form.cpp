@@ -1,0 +1,108 @@
+#include "platform/form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+class ExecRunner final : public ModalRunner
+{
+public:
+    int run(Form &child) override { return child.showModal(); }
+};
+
+ExecRunner execRunner;
+ModalRunner *installedRunner = nullptr;
+
+} // namespace
+
+ModalRunner &modalRunner()
+{
+    return installedRunner ? *installedRunner : static_cast<ModalRunner &>(execRunner);
+}
+
+void setModalRunner(ModalRunner *runner)
+{
+    installedRunner = runner;
+}
+
+Form::Form(QWidget *parent) : QDialog(parent), events_(this)
+{
+    // A window of the program has no "What's this" button and no help hint.
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void Form::setClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+int Form::showModal()
+{
+    // exec() shows the window and then runs its loop; the activation is
+    // queued so that it runs inside that loop, with the window on the screen.
+    const QPointer<Form> self = this;
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            self->activate();
+    });
+    return exec();
+}
+
+void Form::showAndActivate()
+{
+    show();
+    raise();
+    activateWindow();
+    activate();
+}
+
+void Form::activate()
+{
+    ++activations_;
+    FormActivate();
+}
+
+int Form::openModal(Form &child)
+{
+    const QPointer<Form> self = this;
+    const int result = modalRunner().run(child);
+    if (self && isVisible())
+        activate();
+    return result;
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!centred_ || event->spontaneous())
+        return;
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would close on ESC and click its default push button on ENTER;
+    // neither belongs to these windows.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace ui
