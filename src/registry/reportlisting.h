@@ -1,0 +1,24 @@
+#pragma once
+
+// The reports of a report directory as the program lists them, shared by the
+// registry window and `pontarel-cli list`.
+//
+// Report N is the record at place N in RAPPORT.VSR, whatever number the record
+// itself carries: a save of report N writes that place, so the list always
+// shows the report a save would replace. For a file this program wrote the two
+// agree; a record from elsewhere with a number of 0, below 0, beyond the list
+// or already taken is listed at its place, never in the heading row, never
+// past the end. At most kMaxReportRecords whole records are read; a short tail
+// is not a record.
+
+#include "registry/reportlistfile.h"
+
+#include <QList>
+#include <QString>
+
+// The records in file order, each with reportNumber set to its place (1..).
+QList<ReportRecord> readListedReports(const ReportListFile &file);
+
+// One report as a line of text: the number and the nine texts, separated by
+// tabs, without a line end.
+QString reportListLine(const ReportRecord &record);
