@@ -1,5 +1,6 @@
 #include "cli/pointscalculator.h"
 
+#include "cli/reportlister.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
@@ -455,6 +456,7 @@ QString helpText()
   pontarel-cli points --gender kvinner|menn --year ÅR [--born FØDSELSÅR] [--explain]
                       ØVELSE RESULTAT
   pontarel-cli points < inndata > utdata
+  pontarel-cli list [--dir KATALOG]
   pontarel-cli --help
 
 Regner ut aldersjusterte poeng for veteranserien med de samme tabellene og
@@ -490,7 +492,7 @@ Mange resultater (ingen argumenter etter points):
 
 Øvelser:
 )"_qs + events +
-           uR"(
+           u'\n' + reportlister::helpText() + uR"(
 Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
 skriving feilet; 2 ved feil i argumentene.
 )"_qs;
@@ -610,7 +612,9 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return kExitUsage;
     };
     if (args.isEmpty())
-        return usage(u"kommandoen mangler: skriv pontarel-cli points"_qs);
+        return usage(u"kommandoen mangler: skriv pontarel-cli points eller pontarel-cli list"_qs);
+    if (args.front() == u"list")
+        return reportlister::run(args.sliced(1), output, errors);
     if (args.front() != u"points")
         return usage(u"ukjent kommando %1"_qs.arg(quoted(args.front())));
     if (args.size() == 1)
