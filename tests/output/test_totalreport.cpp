@@ -1,0 +1,285 @@
+#include "entry/groupresultfile.h"
+#include "output/totalreport.h"
+#include "tempworkdir.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString kReport = u"3"_qs;
+
+ResultRecord result(std::int32_t event, const QString &athlete, const QString &points)
+{
+    ResultRecord r;
+    r.eventNumber = event;
+    r.athlete = athlete;
+    r.birthYear = u"1960"_qs;
+    r.resultText = u"13.45"_qs;
+    r.pointsText = points;
+    r.place = u"Bergen"_qs;
+    r.date = u"12.06"_qs;
+    return r;
+}
+
+bool writeGroup(int group, const QList<ResultRecord> &records)
+{
+    QByteArray bytes;
+    for (const ResultRecord &r : records)
+        bytes += encodeResultRecord(r);
+    QFile file(groupFileName(kReport, group));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The entry window's part of the build: its result list and totals, and the
+// group selection that loads a group file into them.
+struct EntryWindowDouble
+{
+    ResultList list;
+    ReportTotals totals;
+    QList<int> selected;
+
+    ResultList select(int group)
+    {
+        selected << group;
+        list.clear();
+        loadGroup(kReport, group, list, totals);
+        return list;
+    }
+
+    TotalReportBuild build(int activeGroup)
+    {
+        return buildTotalReport(totals, activeGroup, [this](int g) { return select(g); });
+    }
+};
+
+using Rows = QList<int>;
+
+} // namespace
+
+class TestTotalReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void groupsWithoutPointsListNothingButCount();
+    void athletesCountOnceByExactName();
+    void buildResetsAndSelectsInOrder();
+    void buildingTwiceGivesTheSameReport();
+    void rowsOutsideTheGridAreEmpty();
+
+private:
+    std::optional<TempWorkDir> m_dir;
+};
+
+void TestTotalReport::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestTotalReport::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestTotalReport::layout_data()
+{
+    QTest::addColumn<Rows>("resultsPerGroup");
+    QTest::addColumn<Rows>("headingRows");
+    QTest::addColumn<Rows>("sumRows");
+    QTest::addColumn<int>("lastReportRow");
+    QTest::addColumn<int>("gridRowCount");
+
+    QTest::newRow("no results") << Rows{0, 0, 0, 0, 0} << Rows{1, 3, 5, 7, 9} << Rows{} << 9 << 18;
+    QTest::newRow("one in LØP 1") << Rows{1, 0, 0, 0, 0} << Rows{1, 5, 7, 9, 11} << Rows{3} << 11
+                                  << 18;
+    QTest::newRow("four everywhere")
+        << Rows{4, 4, 4, 4, 4} << Rows{1, 8, 15, 22, 29} << Rows{6, 13, 20, 27, 34} << 34 << 36;
+    QTest::newRow("only VALGFRIE")
+        << Rows{0, 0, 0, 0, 2} << Rows{1, 3, 5, 7, 9} << Rows{12} << 12 << 18;
+    QTest::newRow("ends at 17: minimum grid")
+        << Rows{4, 2, 0, 0, 0} << Rows{1, 8, 13, 15, 17} << Rows{6, 11} << 17 << 18;
+    QTest::newRow("ends at 18: grows")
+        << Rows{4, 3, 0, 0, 0} << Rows{1, 8, 14, 16, 18} << Rows{6, 12} << 18 << 20;
+}
+
+void TestTotalReport::layout()
+{
+    QFETCH(Rows, resultsPerGroup);
+    QFETCH(Rows, headingRows);
+    QFETCH(Rows, sumRows);
+    QFETCH(int, lastReportRow);
+    QFETCH(int, gridRowCount);
+
+    // Points differ per result so a copied row can be told from another.
+    int expectedTotal = 0;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        QList<ResultRecord> records;
+        for (int i = 0; i < resultsPerGroup[g - 1]; ++i) {
+            const int points = 100 * g + 10 * i + 1;
+            expectedTotal += points;
+            records << result(2, u"Utøver %1-%2"_qs.arg(g).arg(i), QString::number(points));
+        }
+        QVERIFY(writeGroup(g, records));
+    }
+
+    EntryWindowDouble window;
+    const TotalReport report = window.build(0).report;
+
+    QCOMPARE(report.lastReportRow, lastReportRow);
+    QCOMPARE(report.gridRowCount, gridRowCount);
+    QCOMPARE(report.rows.size(), gridRowCount - 1);
+    QCOMPARE(report.listing().size(), lastReportRow);
+
+    int sumIndex = 0;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const ResultRow &heading = report.row(headingRows[g - 1]);
+        QCOMPARE(heading[ResultRow::EventLabel], groupListTitle(g).toString());
+        const int count = resultsPerGroup[g - 1];
+        QCOMPARE(heading[ResultRow::Athlete], count ? QString() : kNoResultsText.toString());
+
+        int sum = 0;
+        for (int i = 0; i < count; ++i) {
+            const ResultRow &row = report.row(headingRows[g - 1] + 1 + i);
+            const int points = 100 * g + 10 * i + 1;
+            sum += points;
+            QCOMPARE(row[ResultRow::EventLabel], u"100 m"_qs);
+            QCOMPARE(row[ResultRow::Athlete], u"Utøver %1-%2"_qs.arg(g).arg(i));
+            QCOMPARE(row[ResultRow::Points], QString::number(points));
+            QCOMPARE(row[ResultRow::EventNumber], u"2"_qs);
+        }
+        if (count) {
+            const int sumRow = sumRows[sumIndex++];
+            QCOMPARE(sumRow, headingRows[g - 1] + count + 1);
+            QCOMPARE(report.row(sumRow)[ResultRow::EventLabel], u"SUM"_qs);
+            QCOMPARE(report.row(sumRow)[ResultRow::Points], QString::number(sum));
+        }
+        // The row after a group is an empty separator (after the last one,
+        // the unused rest of the grid).
+        const int after = count ? headingRows[g - 1] + count + 2 : headingRows[g - 1] + 1;
+        QCOMPARE(report.row(after), ResultRow());
+    }
+    for (int number = lastReportRow + 1; number < gridRowCount; ++number)
+        QCOMPARE(report.row(number), ResultRow());
+
+    int notings = 0;
+    for (int n : resultsPerGroup)
+        notings += n;
+    QCOMPARE(report.totalPointsText, QString::number(expectedTotal));
+    QCOMPARE(report.notingCountText, QString::number(notings));
+    QCOMPARE(report.athleteCountText, QString::number(notings));
+}
+
+void TestTotalReport::groupsWithoutPointsListNothingButCount()
+{
+    // HOPP: every result at 0 points, so the group counts as empty.
+    QVERIFY(writeGroup(3, {result(23, u"Null"_qs, u"0"_qs), result(25, u"Ingen"_qs, u""_qs)}));
+    // KAST: a result without points is left out between two that list.
+    QVERIFY(writeGroup(4, {result(30, u"Kari"_qs, u"700"_qs), result(31, u"Tom"_qs, QString()),
+                           result(32, u"Per"_qs, u">200"_qs), result(33, u"Liv"_qs, u"650"_qs)}));
+
+    EntryWindowDouble window;
+    const TotalReport report = window.build(0).report;
+
+    // LØP 1 1, LØP 2 3, HOPP 5, KAST 7..11 (two listed, the ">200" one too,
+    // since its points cell is not empty), VALGFRIE 13.
+    QCOMPARE(report.row(5)[ResultRow::EventLabel], u"HOPP"_qs);
+    QCOMPARE(report.row(5)[ResultRow::Athlete], kNoResultsText.toString());
+    QCOMPARE(report.row(6), ResultRow());
+    QCOMPARE(report.row(7)[ResultRow::EventLabel], u"KAST"_qs);
+    QCOMPARE(report.row(7)[ResultRow::Athlete], QString());
+    QCOMPARE(report.row(8)[ResultRow::Athlete], u"Kari"_qs);
+    QCOMPARE(report.row(9)[ResultRow::Athlete], u"Per"_qs);
+    QCOMPARE(report.row(10)[ResultRow::Athlete], u"Liv"_qs);
+    QCOMPARE(report.row(11)[ResultRow::EventLabel], u"SUM"_qs);
+    QCOMPARE(report.row(11)[ResultRow::Points], u"1350"_qs);
+    QCOMPARE(report.row(13)[ResultRow::EventLabel], u"VALGFRIE"_qs);
+    QCOMPARE(report.lastReportRow, 13);
+
+    QCOMPARE(report.totalPointsText, u"1350"_qs);
+    QCOMPARE(report.notingCountText, u"6"_qs);
+    QCOMPARE(report.athleteCountText, u"6"_qs);
+}
+
+void TestTotalReport::athletesCountOnceByExactName()
+{
+    QVERIFY(writeGroup(1, {result(2, u"Ola Nordmann"_qs, u"500"_qs)}));
+    QVERIFY(writeGroup(
+        2, {result(13, u"Ola Nordmann"_qs, u"400"_qs), result(14, u"ola Nordmann"_qs, u"300"_qs)}));
+    QVERIFY(
+        writeGroup(5, {result(30, u"Ola Nordmann"_qs, u"200"_qs), result(31, QString(), u"5"_qs)}));
+
+    EntryWindowDouble window;
+    const TotalReport report = window.build(0).report;
+    QCOMPARE(report.notingCountText, u"5"_qs);
+    // «Ola Nordmann» once, «ola Nordmann» once, the empty name never.
+    QCOMPARE(report.athleteCountText, u"2"_qs);
+    QCOMPARE(report.totalPointsText, u"1405"_qs);
+}
+
+void TestTotalReport::buildResetsAndSelectsInOrder()
+{
+    QVERIFY(writeGroup(2, {result(13, u"Ola"_qs, u"400"_qs)}));
+
+    EntryWindowDouble window;
+    // Left over from loads before the build: none of it may show.
+    window.totals.addResult(2, 999);
+    window.totals.athletes.add(u"Gammel"_qs, u"1940"_qs);
+    window.totals.places.add(u"Oslo"_qs);
+
+    const TotalReportBuild build = window.build(2);
+    QCOMPARE(window.selected, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(build.reselectGroup, 2);
+    QCOMPARE(build.report.row(5)[ResultRow::Points], u"400"_qs); // LØP 2's sum
+    QCOMPARE(build.report.totalPointsText, u"400"_qs);
+    QCOMPARE(build.report.notingCountText, u"1"_qs);
+    QCOMPARE(build.report.athleteCountText, u"1"_qs);
+    QVERIFY(!window.totals.athletes.contains(u"Gammel"_qs));
+    QVERIFY(!window.totals.places.contains(u"Oslo"_qs));
+    QCOMPARE(int(window.totals.placeCount()), 1);
+
+    QCOMPARE(window.build(0).reselectGroup, 0);
+    QCOMPARE(window.build(7).reselectGroup, 0); // no such group: the activation reset
+}
+
+void TestTotalReport::buildingTwiceGivesTheSameReport()
+{
+    QVERIFY(writeGroup(1, {result(2, u"Ola"_qs, u"812"_qs), result(3, u"Kari"_qs, u"640"_qs)}));
+    QVERIFY(writeGroup(4, {result(30, u"Ola"_qs, u"900"_qs)}));
+
+    EntryWindowDouble window;
+    const TotalReportBuild first = window.build(1);
+    // The window reselects LØP 1, which counts it a second time ...
+    window.select(first.reselectGroup);
+    QCOMPARE(window.totals.totalPoints, 812 + 640 + 900 + 812 + 640);
+    // ... and the next build starts from zero again.
+    const TotalReportBuild second = window.build(1);
+    QCOMPARE(second.report, first.report);
+    QCOMPARE(second.report.totalPointsText, u"2352"_qs);
+    QCOMPARE(second.report.athleteCountText, u"2"_qs);
+}
+
+void TestTotalReport::rowsOutsideTheGridAreEmpty()
+{
+    const TotalReport never;
+    QCOMPARE(never.lastReportRow, 0);
+    QVERIFY(never.listing().isEmpty());
+    QCOMPARE(never.row(0), ResultRow());
+    QCOMPARE(never.row(1), ResultRow());
+
+    EntryWindowDouble window;
+    const TotalReport report = window.build(0).report;
+    QCOMPARE(report.row(-1), ResultRow());
+    QCOMPARE(report.row(0), ResultRow());
+    QCOMPARE(report.row(report.gridRowCount), ResultRow());
+}
+
+QTEST_GUILESS_MAIN(TestTotalReport)
+#include "test_totalreport.moc"
