@@ -1,0 +1,339 @@
+#include "app/mainwindow.h"
+
+#include "app/builtintexts.h"
+#include "app/menukeys.h"
+#include "app/pictures.h"
+#include "app/reportdirectory.h"
+#include "platform/controls.h"
+#include "platform/messageboxes.h"
+#include "platform/pointer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor maroon(0x80, 0x00, 0x00);
+const QColor teal(0x00, 0x80, 0x80);
+const QColor silver(0xc0, 0xc0, 0xc0);
+const QColor grey(0x80, 0x80, 0x80);
+
+// Where the pointer goes after the registry window has closed: over the menu.
+const QPoint pointerAfterRegistry(400, 360);
+
+void paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paintText(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
+// The menu buttons never take the keyboard focus, so the window keeps it and
+// its digit keys keep working.
+QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                        const QString &caption, const QFont &font)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPlainTextEdit *makeText(QWidget *parent, const char *name, int left, int top, const QString &text)
+{
+    auto *memo = ui::make<QPlainTextEdit>(parent, name, left, top, 553, 281);
+    memo->setFont(ui::font("Arial", 13));
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Reachable by a click, skipped by Tab.
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setTabStopDistance(8 * memo->fontMetrics().averageCharWidth());
+    memo->setPlainText(text);
+    return memo;
+}
+
+bool keyCodesAreX11()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
+} // namespace
+
+Thovedprogram::Thovedprogram(ProgramWindows &windows) : windows_(windows)
+{
+    setObjectName(u"hovedprogram"_qs);
+    setWindowTitle(u"Skriv rapport for veteranserien"_qs);
+    // The main window is a window of its own on the task bar, not a dialog.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setClientSize(844, 614);
+    setFont(ui::font("Tahoma", 11));
+    buildControls();
+    wireHandlers();
+    FormCreate();
+}
+
+void Thovedprogram::buildControls()
+{
+    hode = makePanel(this, "hode", 20, 18, 796, 121);
+    paint(hode, maroon, Qt::white);
+    auto *caption = ui::make<QLabel>(hode, "hodeTekst", 2, 2, 792, 117);
+    caption->setText(u"RESULTATRAPPORT       VETERANSERIEN"_qs);
+    caption->setFont(ui::font("Arial", 32, true));
+    caption->setAlignment(Qt::AlignCenter);
+    paintText(caption, Qt::white);
+    auto *topLine = ui::make<QLabel>(hode, "hodeLinje", 2, 6, 792, 20);
+    topLine->setText(u"Lagserien i friidrett for veteraner  -  menn og kvinner"_qs);
+    topLine->setFont(ui::font("Arial", 11, true));
+    topLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    paintText(topLine, silver);
+    Label2 = ui::makeLabel(hode, "Label2", 0, 88, u"POENGTABELL   2023"_qs);
+    Label2->setFont(ui::font("Arial", 16, true));
+    paintText(Label2, silver);
+    ui::setLabelText(Label2, Label2->text());
+    Label2->move((hode->width() - Label2->width()) / 2, hode->height() - Label2->height() - 6);
+
+    hovedmeny = makePanel(this, "hovedmeny", 24, 146, 785, 397);
+    inn = ui::make<QGroupBox>(hovedmeny, "inn", 136, 90, 513, 225);
+    SpeedButton14 = makeButton(inn, "SpeedButton14", 136, 13, 241, 36, u"Velg  rapportkatalog"_qs,
+                               ui::font("Arial", 16));
+    SpeedButton14->setIcon(folderIcon());
+    SpeedButton14->setIconSize(QSize(24, 24));
+    SpeedButton7 = makeButton(inn, "SpeedButton7", 80, 72, 369, 50, u"OPPRETT / AKTIVER RAPPORT"_qs,
+                              ui::font("Arial", 21, true));
+    SpeedButton8 = makeButton(inn, "SpeedButton8", 80, 134, 369, 50, u"SKRIV / LES  RAPPORT"_qs,
+                              ui::font("Arial", 27, true));
+
+    Label12 = ui::makeLabel(hovedmeny, "Label12", 0, 34);
+    Label12->setFont(ui::font("Arial", 21, true));
+    paint(Label12, Qt::blue, Qt::yellow);
+    Label12->hide();
+
+    SpeedButton16 = makeButton(hovedmeny, "SpeedButton16", 56, 321, 90, 36, u"  Om "_qs, font());
+    SpeedButton15 = makeButton(hovedmeny, "SpeedButton15", 176, 321, 81, 36, u" Hjelp"_qs, font());
+    SpeedButton18 = makeButton(hovedmeny, "SpeedButton18", 288, 315, 241, 49, u" AVSLUTT"_qs,
+                               ui::font("Arial", 27, true));
+    SpeedButton1 =
+        makeButton(hovedmeny, "SpeedButton1", 568, 321, 169, 36, u" Statutter"_qs, font());
+
+    Panel2 = makePanel(this, "Panel2", 20, 548, 796, 47);
+    paint(Panel2, maroon, Qt::white);
+    Label3 = ui::makeLabel(Panel2, "Label3", 16, 16);
+    Label3->setFont(ui::font("Arial", 16, true));
+    paint(Label3, teal, Qt::white);
+    ui::setLabelText(Label3, u"RAPPORTKATALOG:"_qs);
+    Label4 = ui::makeLabel(Panel2, "Label4", 192, 16);
+    Label4->setFont(ui::font("Arial", 16));
+    paintText(Label4, Qt::white);
+    ui::setLabelText(Label4, u"?"_qs);
+
+    Panel9 = makePanel(this, "Panel9", 24, 154, 585, 377);
+    paint(Panel9, grey, Qt::white);
+    Label28 = ui::makeLabel(Panel9, "Label28", 16, 8);
+    Label28->setFont(ui::font("Arial", 16, true));
+    paintText(Label28, Qt::white);
+    ui::setLabelText(Label28, u"Hjelp : "_qs);
+    SpeedButton23 =
+        makeButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs, ui::font("Arial", 16, true));
+    paintText(SpeedButton23, Qt::red);
+    SpeedButton23->setToolTip(u"Lukk"_qs);
+    Memo1 = makeText(Panel9, "Memo1", 16, 41, helpText());
+    Memo2 = makeText(Panel9, "Memo2", 16, 42, statutesText());
+    utskriftsknapp = makeButton(Panel9, "utskriftsknapp", 20, 338, 24, 24, QString(), font());
+    utskriftsknapp->setIcon(printerIcon());
+    utskriftsknapp->setIconSize(QSize(20, 20));
+    utskriftsknapp->setToolTip(u"Print statutter "_qs);
+    SpeedButton2 = makeButton(Panel9, "SpeedButton2", 216, 328, 137, 33, u"LUKK"_qs,
+                              ui::font("Arial", 19, true));
+    Panel9->hide();
+}
+
+void Thovedprogram::wireHandlers()
+{
+    connect(SpeedButton14, &QPushButton::clicked, this, &Thovedprogram::SpeedButton14Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Thovedprogram::SpeedButton7Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &Thovedprogram::SpeedButton8Click);
+    connect(SpeedButton15, &QPushButton::clicked, this, &Thovedprogram::SpeedButton15Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Thovedprogram::SpeedButton1Click);
+    connect(SpeedButton23, &QPushButton::clicked, this, &Thovedprogram::SpeedButton23Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Thovedprogram::SpeedButton23Click);
+    connect(utskriftsknapp, &QPushButton::clicked, this, &Thovedprogram::utskriftsknappClick);
+    connect(SpeedButton16, &QPushButton::clicked, this, &Thovedprogram::SpeedButton16Click);
+    connect(SpeedButton18, &QPushButton::clicked, this, &Thovedprogram::SpeedButton18Click);
+}
+
+void Thovedprogram::FormCreate()
+{
+    SpeedButton8->setEnabled(false);
+    ReportContext &context = windows_.context();
+    context.reportCount = 0;
+    context.roundAgeGraded = true;
+}
+
+void Thovedprogram::FormActivate()
+{
+    ReportContext &context = windows_.context();
+    context.reportDirectory = currentReportDirectory();
+    showReportDirectory(context.reportDirectory);
+    windows_.showDirectoryName(lastPathComponent(context.reportDirectory));
+}
+
+void Thovedprogram::showActiveReport(const QString &line)
+{
+    ui::setLabelText(Label12, line);
+    Label12->move(hovedmeny->width() / 2 - Label12->width() / 2, Label12->y());
+    Label12->show();
+    SpeedButton8->setEnabled(true);
+}
+
+void Thovedprogram::closeActiveReport()
+{
+    SpeedButton8->setEnabled(false);
+    ui::setLabelText(Label12, QString());
+    Label12->hide();
+}
+
+void Thovedprogram::showReportDirectory(const QString &path)
+{
+    ui::setLabelText(Label4, path);
+}
+
+bool Thovedprogram::openWindow(ProgramWindow which)
+{
+    ui::Form *form = windows_.form(which);
+    if (!form)
+        return false;
+    openModal(*form);
+    return true;
+}
+
+void Thovedprogram::SpeedButton14Click()
+{
+    openWindow(ProgramWindow::DirectoryChooser);
+}
+
+void Thovedprogram::SpeedButton7Click()
+{
+    windows_.context().editorStartMode = 1;
+    if (openWindow(ProgramWindow::Registry))
+        ui::pointer().moveTo(pointerAfterRegistry);
+}
+
+void Thovedprogram::SpeedButton8Click()
+{
+    windows_.context().editorStartMode = 2;
+    openWindow(ProgramWindow::Entry);
+}
+
+void Thovedprogram::showTextPanel(const QString &heading, QPlainTextEdit *text, bool printable)
+{
+    ui::setLabelText(Label28, heading);
+    QPlainTextEdit *other = text == Memo1 ? Memo2 : Memo1;
+    other->hide();
+    text->show();
+    text->raise();
+    utskriftsknapp->setVisible(printable);
+    Panel9->show();
+    Panel9->raise();
+}
+
+void Thovedprogram::SpeedButton15Click()
+{
+    showTextPanel(u"Veiledning"_qs, Memo1, false);
+}
+
+void Thovedprogram::SpeedButton1Click()
+{
+    showTextPanel(QString(), Memo2, true);
+}
+
+void Thovedprogram::SpeedButton23Click()
+{
+    Panel9->hide();
+}
+
+void Thovedprogram::utskriftsknappClick()
+{
+    if (windows_.printStatutes)
+        windows_.printStatutes();
+}
+
+void Thovedprogram::SpeedButton16Click()
+{
+    openWindow(ProgramWindow::About);
+}
+
+void Thovedprogram::SpeedButton18Click()
+{
+    windows_.quitProgram();
+}
+
+void Thovedprogram::keyPressEvent(QKeyEvent *event)
+{
+    // The keys belong to the window only while no text has the focus; a click
+    // into the help or the statutes takes it there.
+    QWidget *focused = focusWidget();
+    if (focused != Memo1 && focused != Memo2) {
+        FormKeyDown(event);
+        if (event->isAccepted())
+            return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
+void Thovedprogram::FormKeyDown(QKeyEvent *event)
+{
+    const quint32 scanCode = keyCodesAreX11() ? event->nativeScanCode() : 0;
+    switch (menuChoiceForKey(event->key(), event->modifiers(), scanCode)) {
+    case 1:
+        SpeedButton14Click();
+        return;
+    case 2:
+        SpeedButton7Click();
+        return;
+    case 3:
+        if (SpeedButton8->isEnabled())
+            SpeedButton8Click();
+        return;
+    default:
+        break;
+    }
+    if (isExitKey(event->key(), event->modifiers())) {
+        if (ui::boxes().confirm(u"Bekreft at du vil avslutte."_qs) == ui::Answer::Yes)
+            windows_.quitProgram();
+        return;
+    }
+    event->ignore();
+}
+
+void Thovedprogram::closeEvent(QCloseEvent *event)
+{
+    ui::Form::closeEvent(event);
+    windows_.quitProgram();
+}

@@ -1,0 +1,238 @@
+#include "app/builtintexts.h"
+#include "app/menukeys.h"
+#include "app/reportdirectory.h"
+#include "app/startup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAppCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lastPathComponent_data();
+    void lastPathComponent();
+    void reportDirectoryFollowsWorkingDirectory();
+    void menuChoiceForKey_data();
+    void menuChoiceForKey();
+    void exitKey_data();
+    void exitKey();
+    void missingDisplay_data();
+    void missingDisplay();
+    void helpTextShape();
+    void statutesShape();
+};
+
+void TestAppCore::lastPathComponent_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("nested") << "/home/ola/Pontarel"
+                            << "Pontarel";
+    QTest::newRow("blanks and letters") << "/home/ola/Lag Ø-2"
+                                        << "Lag Ø-2";
+    QTest::newRow("one level") << "/tmp"
+                               << "tmp";
+    QTest::newRow("root") << "/"
+                          << "";
+    QTest::newRow("no separator") << "Rapporter"
+                                  << "Rapporter";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestAppCore::lastPathComponent()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, last);
+    QCOMPARE(::lastPathComponent(QDir::toNativeSeparators(path)), last);
+}
+
+void TestAppCore::reportDirectoryFollowsWorkingDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(u"Lag A"_qs));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(u"Lag A"_qs)));
+    const QString shown = currentReportDirectory();
+    QDir::setCurrent(before);
+    QCOMPARE(QDir::fromNativeSeparators(shown), QDir(dir.filePath(u"Lag A"_qs)).canonicalPath());
+    QCOMPARE(::lastPathComponent(shown), u"Lag A"_qs);
+}
+
+void TestAppCore::menuChoiceForKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<int>("choice");
+    const int none = Qt::NoModifier;
+    QTest::newRow("1") << int(Qt::Key_1) << none << 0u << 1;
+    QTest::newRow("2") << int(Qt::Key_2) << none << 0u << 2;
+    QTest::newRow("3") << int(Qt::Key_3) << none << 0u << 3;
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << 0u << 1;
+    QTest::newRow("Ctrl+Shift+Alt+2")
+        << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << 0u
+        << 2;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << 0u << 0;
+    QTest::newRow("keypad 3 with Alt")
+        << int(Qt::Key_3) << int(Qt::KeypadModifier | Qt::AltModifier) << 89u << 0;
+    QTest::newRow("4") << int(Qt::Key_4) << none << 0u << 0;
+    QTest::newRow("0") << int(Qt::Key_0) << none << 0u << 0;
+    QTest::newRow("Shift+1 types !") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 10u << 1;
+    QTest::newRow("Shift+3 types #")
+        << int(Qt::Key_NumberSign) << int(Qt::ShiftModifier) << 12u << 3;
+    QTest::newRow("! without its keycode")
+        << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0u << 0;
+    QTest::newRow("keycode of 4") << int(Qt::Key_4) << none << 13u << 0;
+}
+
+void TestAppCore::menuChoiceForKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(uint, scanCode);
+    QFETCH(int, choice);
+    QCOMPARE(::menuChoiceForKey(key, Qt::KeyboardModifiers(modifiers), scanCode), choice);
+}
+
+void TestAppCore::exitKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("exits");
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true;
+    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+    QTest::newRow("Shift+Alt+X") << int(Qt::Key_X) << int(Qt::ShiftModifier | Qt::AltModifier)
+                                 << false;
+    QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::AltModifier)
+                                << false;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier) << false;
+}
+
+void TestAppCore::exitKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, exits);
+    QCOMPARE(isExitKey(key, Qt::KeyboardModifiers(modifiers)), exits);
+}
+
+void TestAppCore::missingDisplay_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("X display") << QByteArray(":0") << QByteArray() << QByteArray() << false;
+    QTest::newRow("Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray() << false;
+    QTest::newRow("platform chosen")
+        << QByteArray() << QByteArray() << QByteArray("offscreen") << false;
+}
+
+void TestAppCore::missingDisplay()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, platform);
+    QFETCH(bool, missing);
+    const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                qgetenv("QT_QPA_PLATFORM")};
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("DISPLAY", display);
+    set("WAYLAND_DISPLAY", wayland);
+    set("QT_QPA_PLATFORM", platform);
+    const QString message = missingDisplayMessage();
+    set("DISPLAY", saved[0]);
+    set("WAYLAND_DISPLAY", saved[1]);
+    set("QT_QPA_PLATFORM", saved[2]);
+
+    QCOMPARE(message.isEmpty(), !missing);
+    if (missing) {
+        QVERIFY(message.contains(u"xvfb-run"));
+        QVERIFY(message.contains(u"skjerm"));
+        QVERIFY(message.contains(u"display"));
+    }
+}
+
+void TestAppCore::helpTextShape()
+{
+    const QStringList lines = helpText().split(u'\n');
+    QCOMPARE(lines.size(), 36);
+    QVERIFY(!helpText().contains(u'\t'));
+    QCOMPARE(lines.first(), QString());
+    QCOMPARE(lines[1], u"   PONTAREL:    DATAPROGRAM  FOR VETERANSERIEN"_qs);
+    QVERIFY(lines[2].trimmed().startsWith(u"-----"));
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[34], u"   Se forøvrig veiledning på programsidene."_qs);
+
+    // The three menu choices in order, each heading on a line of its own.
+    const qsizetype first = lines.indexOf(u"   1. Velg rapportkatalog."_qs);
+    const qsizetype second = lines.indexOf(u"   2. OPPRETT / HENT RAPPORT"_qs);
+    const qsizetype third = lines.indexOf(u"   3. SKRIV RAPPORT"_qs);
+    QVERIFY(first > 2);
+    QVERIFY(second > first);
+    QVERIFY(third > second);
+    QVERIFY(helpText().contains(u"I hver katalog kan det noteres inntil 99"));
+}
+
+void TestAppCore::statutesShape()
+{
+    const QString text = statutesText();
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines.size(), 140);
+    QCOMPARE(lines[0], u" "_qs);
+    QCOMPARE(lines[1], u"  STATUTTER FOR VETERANSERIENE"_qs);
+    QVERIFY(text.contains(u'\t'));
+
+    const QStringList headings = {
+        u"  1.1. Serieutvalget."_qs,
+        u"  1.2. Serieinndeling."_qs,
+        u"  1.3. Generelle begrensninger."_qs,
+        u"  1.4. Opp- og nedrykkingsbestemmelser."_qs,
+        u"  1.5. Varighet."_qs,
+        u"  1.6. Stevner."_qs,
+        u"  1.7. Aldersbegrensning."_qs,
+        u"  1.8. Representasjon."_qs,
+        u"  1.9. Poengtabeller."_qs,
+        u"  1.10. Manuell tidtaking."_qs,
+        u"  1.11. Rapporter."_qs,
+        u"  1.12. Premiering."_qs,
+        u"  KONKURRANSEREGLER"_qs,
+        u"   2.1. Konkurransegrener."_qs,
+        u"  2.2. Antall resultater."_qs,
+        u"  2.3. Kretsserier."_qs,
+    };
+    qsizetype previous = 1;
+    for (const QString &heading : headings) {
+        const qsizetype at = lines.indexOf(heading);
+        QVERIFY2(at > previous, qPrintable(heading));
+        previous = at;
+    }
+
+    // The print begins a new page at every line holding "KONK": only the
+    // heading of the competition rules may hold it.
+    QStringList konk;
+    for (const QString &line : lines) {
+        if (line.contains(u"KONK"))
+            konk << line;
+    }
+    QCOMPARE(konk, QStringList{u"  KONKURRANSEREGLER"_qs});
+
+    // The hand-timing allowances the program adds.
+    for (const char16_t *allowance : {u"0,24", u"0,20", u"0,14"})
+        QVERIFY(text.contains(QStringView(allowance)));
+}
+
+QTEST_GUILESS_MAIN(TestAppCore)
+#include "test_appcore.moc"
