@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program and starts its windows.
+#
+# The program keeps its reports in its working directory. It starts in the
+# report directory ~/Pontarel, created when missing; inside the program
+# "Velg rapportkatalog" moves to another one. Without a display the program
+# says how to start it on a virtual one and ends with status 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$PWD"
 scripts/setup.sh
 scripts/build.sh default
-# Until the windows land, the start shows the points calculator on an example.
-exec build/src/cli/pontarel-cli points --gender menn --year 2023 --born 1971 --explain "100 m" 12,34
+reports="${HOME:?HOME is not set}/Pontarel"
+mkdir -p "$reports"
+cd "$reports"
+exec "$root/build/src/app/pontarel"
