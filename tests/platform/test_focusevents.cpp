@@ -1,4 +1,5 @@
 #include "platform/focusevents.h"
+#include "platform/stringgrid.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -103,6 +104,7 @@ private slots:
     void otherWindowTakesAndGivesBackFocus();
     void refusedExitStopsTheClick();
     void acceptedExitLetsTheClickThrough();
+    void refusedExitStopsTheGridPress();
     void handlerPingPongStops();
     void hiddenWindowStartsAfresh();
     void keyDownSeesKeyFirst();
@@ -283,6 +285,41 @@ void TestFocusEvents::acceptedExitLetsTheClickThrough()
     QTest::mouseClick(f.button, Qt::LeftButton);
     QCOMPARE(f.clicks, 1);
     QCOMPARE(f.log, (QStringList{u"exit a"_qs, u"click"_qs}));
+}
+
+void TestFocusEvents::refusedExitStopsTheGridPress()
+{
+    // A press on a list while the field refuses to be left neither moves the
+    // list's selection nor reaches the list's press handler.
+    Fixture f;
+    auto *grid = new ui::StringGrid(&f.window);
+    grid->setGeometry(120, 10, 150, 80);
+    grid->setCols(2);
+    grid->setRows(3);
+    grid->setCell(1, 1, u"Kule"_qs);
+    grid->setCell(1, 2, u"Diskos"_qs);
+    grid->setRow(1);
+    int presses = 0;
+    QObject::connect(grid, &ui::StringGrid::mouseDown, [&presses] { ++presses; });
+    bool refuse = true;
+    f.events.setExitHandler(f.a, [&f, &refuse] {
+        if (refuse)
+            f.a->setFocus();
+    });
+    QVERIFY(f.start());
+    grid->show();
+    const QPoint secondRow = grid->visualItemRect(grid->item(1, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, secondRow);
+    QCOMPARE(QApplication::focusWidget(), f.a);
+    QCOMPARE(presses, 0);
+    QCOMPARE(grid->row(), 1);
+
+    refuse = false;
+    QTest::qWait(1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, secondRow);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(presses, 1);
+    QCOMPARE(grid->row(), 2);
 }
 
 void TestFocusEvents::handlerPingPongStops()

@@ -3,6 +3,8 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,6 +96,8 @@ private slots:
     void fixedSizeCentred();
     void fontsResolveToFreeFaces_data();
     void fontsResolveToFreeFaces();
+    void autoSizedLabel();
+    void pointerMoves();
 };
 
 void TestForm::createdOnceActivatedWhenShown()
@@ -250,6 +254,30 @@ void TestForm::fontsResolveToFreeFaces()
     QVERIFY(font.bold());
     QCOMPARE(QFontInfo(font).family(), face);
     QVERIFY(QFontInfo(font).bold());
+}
+
+void TestForm::autoSizedLabel()
+{
+    QWidget parent;
+    QLabel *label = ui::makeLabel(&parent, "Label12", 30, 34, u"kort"_qs);
+    QCOMPARE(label->objectName(), u"Label12"_qs);
+    QCOMPARE(label->pos(), QPoint(30, 34));
+    const int shortWidth = label->width();
+    ui::setLabelText(label, u"  Friidrettsklubben   1. divisjon   MENN   2023   "_qs);
+    QVERIFY(label->width() > shortWidth);
+    QCOMPARE(label->width(), label->sizeHint().width());
+}
+
+void TestForm::pointerMoves()
+{
+    {
+        RecordingPointer recorded;
+        ui::pointer().moveTo(QPoint(400, 360));
+        QCOMPARE(recorded.moves, QList<QPoint>{QPoint(400, 360)});
+    }
+    // Without the double the real pointer moves.
+    ui::pointer().moveTo(QPoint(123, 45));
+    QCOMPARE(QCursor::pos(), QPoint(123, 45));
 }
 
 QTEST_MAIN(TestForm)
