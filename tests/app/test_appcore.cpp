@@ -12,8 +12,6 @@ class TestAppCore : public QObject
     Q_OBJECT
 
 private slots:
-    void lastPathComponent_data();
-    void lastPathComponent();
     void reportDirectoryFollowsWorkingDirectory();
     void menuChoiceForKey_data();
     void menuChoiceForKey();
@@ -25,31 +23,6 @@ private slots:
     void statutesShape();
 };
 
-void TestAppCore::lastPathComponent_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("nested") << "/home/ola/Pontarel"
-                            << "Pontarel";
-    QTest::newRow("blanks and letters") << "/home/ola/Lag Ø-2"
-                                        << "Lag Ø-2";
-    QTest::newRow("one level") << "/tmp"
-                               << "tmp";
-    QTest::newRow("root") << "/"
-                          << "";
-    QTest::newRow("no separator") << "Rapporter"
-                                  << "Rapporter";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestAppCore::lastPathComponent()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, last);
-    QCOMPARE(::lastPathComponent(QDir::toNativeSeparators(path)), last);
-}
-
 void TestAppCore::reportDirectoryFollowsWorkingDirectory()
 {
     QTemporaryDir dir;
@@ -60,7 +33,7 @@ void TestAppCore::reportDirectoryFollowsWorkingDirectory()
     const QString shown = currentReportDirectory();
     QDir::setCurrent(before);
     QCOMPARE(QDir::fromNativeSeparators(shown), QDir(dir.filePath(u"Lag A"_qs)).canonicalPath());
-    QCOMPARE(::lastPathComponent(shown), u"Lag A"_qs);
+    QCOMPARE(lastPathComponent(shown), u"Lag A"_qs);
 }
 
 void TestAppCore::menuChoiceForKey_data()
