@@ -1,0 +1,86 @@
+#pragma once
+
+// Every Norwegian text the result entry shows in a box: the field messages, the
+// refusals of a note, the three questions and the three "?" help messages. The
+// window shows what these give it; it never spells a message itself.
+//
+// A box is either centred on the screen or placed with its top-left corner at
+// a fixed screen position. Its lines are shown one under the other; text()
+// joins them with "\n".
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+enum class EntryMessageId {
+    // Field entry.
+    M1WrongEvent,      // event number 1..34 that the event list does not hold
+    M2NoEventNumber,   // event number field empty or without leading digits
+    M3NoEventName,     // result field entered without an event name
+    M4BirthYear,       // birth year wrong on leaving its field
+    M5NoTableOnYear,   // no table, found on leaving the birth-year field
+    M6NoTableOnResult, // no table, found on leaving the result field
+    M7HighPoints,      // more than 1500 points
+    M8ResultFormat,    // note: result holds another character
+    M9NoteBirthYear,   // note: birth year wrong
+    M10Date,           // note: date wrong
+    // Refusals of a note before the field checks.
+    NoGroup,
+    NoteWrongEvent,
+    NoResult,
+    // Questions.
+    ConfirmChange,
+    ConfirmDelete,
+    UnsavedNotes,
+    // The "?" buttons.
+    HelpAthleteSearch,
+    HelpPlaceSearch,
+    HelpResultFormat,
+    // A group file that could not be written.
+    SaveFailed,
+};
+
+enum class EntryButtons { Ok, YesNo, YesNoCancel };
+
+struct EntryMessage
+{
+    EntryMessageId id;
+    QStringList lines;
+    // Top-left corner on the screen; none means centred.
+    std::optional<QPoint> topLeft;
+    EntryButtons buttons = EntryButtons::Ok;
+
+    QString text() const { return lines.join(u'\n'); }
+    bool centred() const { return !topLeft.has_value(); }
+    bool operator==(const EntryMessage &) const = default;
+};
+
+namespace entrymessages {
+
+// The message with this id. M5 and M6 carry the class label as the window
+// shows it; the questions and SaveFailed have their own functions below and
+// give their fixed parts here.
+EntryMessage message(EntryMessageId id);
+
+// M5 or M6: «  Det finnes ikke tabell for klasse» followed directly by the
+// class label (« MV85-89 »).
+EntryMessage noTable(EntryMessageId id, QStringView classLabel);
+
+// "Bekreft at du vil endre registrering nr. 3   " / "" / "[ Kule(7.26)  :  Ola ]",
+// Yes, No and Cancel at 450, 360.
+EntryMessage confirmChange(int row, QStringView eventLabel, QStringView athlete);
+
+// As confirmChange with "slette" for "endre", at 300, 260.
+EntryMessage confirmDelete(int row, QStringView eventLabel, QStringView athlete);
+
+// "Resultnoteringer er ikke lagret !" / "Skal resultatnoteringene lagres ?",
+// Yes and No, centred.
+EntryMessage unsavedNotes();
+
+// The group's results were not stored; the second line is the system's reason.
+EntryMessage saveFailed(QStringView fileName, QStringView reason);
+
+} // namespace entrymessages

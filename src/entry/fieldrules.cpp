@@ -1,0 +1,154 @@
+#include "entry/fieldrules.h"
+
+#include "scoring/eventcatalogue.h"
+#include "scoring/points.h"
+#include "scoring/resultparsing.h"
+#include "scoring/textutil.h"
+
+namespace {
+
+// Points from here on bring the warning that the result or event may be wrong.
+constexpr std::int32_t kHighPoints = 1500;
+// The cap of the points computation; shown with " >" in front.
+constexpr std::int32_t kPointsCap = 2000;
+
+EntryRefusal refuse(EntryMessageId id, EntryFocus focus)
+{
+    return EntryRefusal{entrymessages::message(id), focus};
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+QString noClassLabel()
+{
+    return u" KLASSE "_qs;
+}
+
+EntryFields clearedEntryFields()
+{
+    return EntryFields{};
+}
+
+EventCheck checkEvent(QStringView oevnr, int activeGroup, std::uint8_t gender)
+{
+    EventCheck check;
+    const std::int32_t n = textutil::readWholeNumber(textutil::trimSpaces(oevnr));
+    check.currentEventNumber = static_cast<std::uint8_t>(n & 0xFF);
+    if (n >= 1 && n <= kEventCount) {
+        if (groupAcceptsEvent(activeGroup, gender, n))
+            check.eventName = eventName(n).toString();
+        else
+            check.refusal = refuse(EntryMessageId::M1WrongEvent, EntryFocus::Oevnr);
+    } else if (n == 0) {
+        check.refusal = refuse(EntryMessageId::M2NoEventNumber, EntryFocus::Oevnr);
+    }
+    return check;
+}
+
+bool birthYearAcceptable(QStringView faar)
+{
+    const QString t = textutil::trimSpaces(faar);
+    if (t.isEmpty())
+        return true;
+    return textutil::readWholeNumber(t) != 0 && t.size() >= 4;
+}
+
+BirthYearExit leaveBirthYear(ReportContext &context, QStringView ovtekst, QStringView faar,
+                             std::uint8_t currentEventNumber)
+{
+    BirthYearExit exit;
+    if (!birthYearAcceptable(faar)) {
+        exit.refusal = refuse(EntryMessageId::M4BirthYear, EntryFocus::Faar);
+        return exit;
+    }
+    exit.birthYearValid = true;
+    const int ageClass = ageClassOf(context.reportYear, faar);
+    exit.ageClass = ageClass;
+    exit.classLabel = classLabel(ageClass, context.gender);
+
+    // Only for its effect on tableExists; a computation that stops before the
+    // age factor leaves the previous outcome standing.
+    computePoints(context, ovtekst, u"1", faar);
+
+    if (!context.tableExists) {
+        exit.refusal =
+            EntryRefusal{entrymessages::noTable(EntryMessageId::M5NoTableOnYear, *exit.classLabel),
+                         EntryFocus::Oevnr};
+        return exit;
+    }
+    if (currentEventNumber >= 1 && currentEventNumber <= kEventCount) {
+        exit.markCaption = markCaption(currentEventNumber).toString();
+        const QStringView mark = markText(currentEventNumber, context.gender, ageClass);
+        exit.mark = mark.isEmpty() ? QString() : u"("_qs + mark.toString() + u")"_qs;
+    } else {
+        exit.mark = QString();
+    }
+    return exit;
+}
+
+std::optional<EntryRefusal> enterResult(QStringView ovtekst)
+{
+    if (ovtekst.isEmpty())
+        return refuse(EntryMessageId::M3NoEventName, EntryFocus::Oevnr);
+    return std::nullopt;
+}
+
+ResultExit leaveResult(ReportContext &context, QStringView ovtekst, QStringView resultat,
+                       QStringView faar, QStringView classLabelShown)
+{
+    ResultExit exit;
+    exit.resultat = cleanNumberText(resultat);
+    if (exit.resultat.isEmpty() || !isDigit(exit.resultat.front()))
+        return exit;
+
+    const std::int32_t p = computePoints(context, ovtekst, exit.resultat, faar);
+    exit.scored = true;
+    exit.pointsValue = p;
+    exit.points = p == kPointsCap ? u" >2000"_qs : u"  "_qs + QString::number(p);
+    if (!context.tableExists) {
+        exit.refusal =
+            EntryRefusal{entrymessages::noTable(EntryMessageId::M6NoTableOnResult, classLabelShown),
+                         EntryFocus::Oevnr};
+    } else if (p > kHighPoints) {
+        exit.refusal = refuse(EntryMessageId::M7HighPoints, EntryFocus::Unchanged);
+        exit.highPointsWarned = true;
+    }
+    return exit;
+}
+
+QString leaveDate(QStringView dato)
+{
+    return cleanNumberText(dato);
+}
+
+std::optional<EntryRefusal> checkResultFormat(QStringView resultat)
+{
+    for (QChar c : resultat) {
+        if (c < u'.' || c > u':')
+            return refuse(EntryMessageId::M8ResultFormat, EntryFocus::Resultat);
+    }
+    return std::nullopt;
+}
+
+std::optional<EntryRefusal> checkNoteBirthYear(QStringView faar)
+{
+    if (!birthYearAcceptable(faar))
+        return refuse(EntryMessageId::M9NoteBirthYear, EntryFocus::Faar);
+    return std::nullopt;
+}
+
+std::optional<EntryRefusal> checkDate(QStringView dato)
+{
+    if (dato.size() >= 5) {
+        const std::int32_t day = textutil::readWholeNumber(dato.first(2));
+        const std::int32_t month = textutil::readWholeNumber(dato.last(2));
+        if (day >= 1 && day <= 31 && month >= 1 && month <= 12)
+            return std::nullopt;
+    }
+    return refuse(EntryMessageId::M10Date, EntryFocus::Dato);
+}
