@@ -123,8 +123,8 @@ EntryMessage message(EntryMessageId id)
                    u"       Resultater i teksniske øvelser kan noteres i "_qs,
                    u"       meter eller centimeter."_qs},
                   440, 284);
-    case Id::SaveFailed:
-        return saveFailed({}, {});
+    case Id::FileProblem:
+        return fileProblem({});
     }
     return centred(id, {});
 }
@@ -155,11 +155,12 @@ EntryMessage unsavedNotes()
         EntryButtons::YesNo};
 }
 
-EntryMessage saveFailed(QStringView fileName, QStringView reason)
+EntryMessage fileProblem(QStringView text)
 {
-    return centred(EntryMessageId::SaveFailed,
-                   {u"Resultatene er ikke lagret !"_qs,
-                    joined({u"Filen ", fileName, u" kunne ikke skrives:"}), reason.toString()});
+    QStringList lines;
+    for (QStringView line : text.split(u'\n'))
+        lines.append(line.toString());
+    return centred(EntryMessageId::FileProblem, lines);
 }
 
 } // namespace entrymessages

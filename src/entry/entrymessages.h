@@ -39,8 +39,8 @@ enum class EntryMessageId {
     HelpAthleteSearch,
     HelpPlaceSearch,
     HelpResultFormat,
-    // A group file that could not be written.
-    SaveFailed,
+    // A group file that could not be read or written.
+    FileProblem,
 };
 
 enum class EntryButtons { Ok, YesNo, YesNoCancel };
@@ -61,7 +61,7 @@ struct EntryMessage
 namespace entrymessages {
 
 // The message with this id. M5 and M6 carry the class label as the window
-// shows it; the questions and SaveFailed have their own functions below and
+// shows it; the questions and FileProblem have their own functions below and
 // give their fixed parts here.
 EntryMessage message(EntryMessageId id);
 
@@ -80,7 +80,9 @@ EntryMessage confirmDelete(int row, QStringView eventLabel, QStringView athlete)
 // Yes and No, centred.
 EntryMessage unsavedNotes();
 
-// The group's results were not stored; the second line is the system's reason.
-EntryMessage saveFailed(QStringView fileName, QStringView reason);
+// A file that could not be read or written, centred: the lines of the
+// message the file operation composed (its lines separated by "\n"), which
+// end with the system's reason.
+EntryMessage fileProblem(QStringView text);
 
 } // namespace entrymessages

@@ -27,7 +27,9 @@
 #include <cstdint>
 #include <optional>
 
-// The texts of the entry fields, named as the window's controls.
+// The texts of the entry panel, named as the window's controls. A default
+// EntryFields is a cleared entry: every field empty, the class label " KLASSE "
+// and the mark caption empty.
 struct EntryFields
 {
     QString oevnr;    // event number
@@ -39,17 +41,19 @@ struct EntryFields
     QString sted;     // place
     QString dato;     // date «dd.mm»
     QString points;   // points as shown: two blanks and the number, or « >2000»
+    QString classLabel = u" KLASSE "_qs; // Label33
+    QString markCaption;                 // Label8: "Vekt:", "Hekkehøyde:" or empty
 
     bool operator==(const EntryFields &) const = default;
 };
 
 // Where the focus goes after a rule has run.
-enum class EntryFocus { Unchanged, Oevnr, Deltaker, Faar, Resultat, Sted, Dato };
+enum class EntryFocus { Unchanged, Oevnr, Deltaker, Faar, Resultat, Sted, Dato, ChoiceList };
 
 // The class label shown while no class is known, and after clearing the entry.
 QString noClassLabel();
 
-// Field texts of an empty entry (every field empty).
+// The entry after clearing: EntryFields{}.
 EntryFields clearedEntryFields();
 
 // A message to show and where the focus goes afterwards.
