@@ -93,8 +93,9 @@ Lookup searchPlaces(const PlaceList &places, QStringView sok)
         const QString &place = entries.at(i);
         if (!place.contains(t))
             continue;
-        const bool offered = std::any_of(lookup.matches.cbegin(), lookup.matches.cend(),
-                                         [&place](const LookupMatch &m) { return m.text == place; });
+        const bool offered =
+            std::any_of(lookup.matches.cbegin(), lookup.matches.cend(),
+                        [&place](const LookupMatch &m) { return m.text == place; });
         if (!offered)
             lookup.matches.append(LookupMatch{place, QString()});
     }

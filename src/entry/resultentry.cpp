@@ -11,8 +11,8 @@ void ResultEntry::setCurrentRow(int row)
         m_currentRow = row;
 }
 
-void ResultEntry::applyRefusal(const std::optional<EntryRefusal> &refusal,
-                               EntryPrompter &prompter, EntryFocus &focus)
+void ResultEntry::applyRefusal(const std::optional<EntryRefusal> &refusal, EntryPrompter &prompter,
+                               EntryFocus &focus)
 {
     if (!refusal)
         return;

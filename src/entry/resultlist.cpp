@@ -1,5 +1,9 @@
 #include "entry/resultlist.h"
 
+#include "scoring/textutil.h"
+
+#include <utility>
+
 ResultRow &ResultList::row(int number)
 {
     return rows.at(number - 1);
@@ -17,6 +21,23 @@ int ResultList::firstFreeRow() const
             return number;
     }
     return 1;
+}
+
+void ResultList::sortByPoints()
+{
+    // Three passes put four rows in order; a strict comparison keeps equal
+    // points in the order they were noted.
+    for (int pass = 0; pass < kRowCount - 1; ++pass) {
+        for (int i = 2; i <= kRowCount; ++i) {
+            if (rowPoints(row(i)) > rowPoints(row(i - 1)))
+                std::swap(row(i), row(i - 1));
+        }
+    }
+}
+
+std::int32_t rowPoints(const ResultRow &row)
+{
+    return textutil::readWholeNumber(row[ResultRow::Points]);
 }
 
 void ResultList::clear()

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 
 // One noted result as the program holds and shows it.
 struct ResultRow
@@ -51,10 +52,20 @@ struct ResultList
     // The lowest empty row, 1 when all four are filled.
     int firstFreeRow() const;
 
+    // Descending points, stable: three passes in which each of rows 2, 3, 4
+    // changes places, all ten cells, with the row above when it has more
+    // points. Rows with equal points, and empty rows and rows of 0 points
+    // below every row with more, keep their order.
+    void sortByPoints();
+
     void clear();
 
     bool operator==(const ResultList &) const = default;
 };
+
+// The points of a row: cell 5 read as a whole number, so an empty cell and
+// the capped «>2000» count 0.
+std::int32_t rowPoints(const ResultRow &row);
 
 // The event label of cell 0: the event text followed, when `mark` is not
 // empty, by `mark` as it stands if it contains "(", else by "(" + mark + ")".

@@ -62,10 +62,10 @@ void TestLookup::athleteSearch_data()
                              << EntryFocus::ChoiceList;
     QTest::newRow("Ab C: one") << "Ab C" << QStringList{u"Ab Cd"_qs} << EntryFocus::Resultat;
     QTest::newRow("ab: none, case counts") << "ab" << QStringList{} << EntryFocus::Faar;
-    QTest::newRow("parts in either order") << "Gh Ef" << QStringList{u"Ef Gh"_qs}
-                                           << EntryFocus::Resultat;
-    QTest::newRow("blanks around") << "  Ab  " << QStringList{u"Ab Cd"_qs, u"Ij Ab"_qs}
-                                   << EntryFocus::ChoiceList;
+    QTest::newRow("parts in either order")
+        << "Gh Ef" << QStringList{u"Ef Gh"_qs} << EntryFocus::Resultat;
+    QTest::newRow("blanks around")
+        << "  Ab  " << QStringList{u"Ab Cd"_qs, u"Ij Ab"_qs} << EntryFocus::ChoiceList;
     QTest::newRow("both parts needed") << "Ab Gh" << QStringList{} << EntryFocus::Faar;
     QTest::newRow("longer than every name") << "Ab Cde" << QStringList{} << EntryFocus::Faar;
 }
@@ -94,8 +94,7 @@ void TestLookup::athleteMatchCarriesBirthYear()
     const Lookup lookup = searchAthletes(athletes(kThree), u"Ij");
     QCOMPARE(lookup.matches, QList<LookupMatch>({{u"Ij Ab"_qs, u"1952"_qs}}));
     // A new name that a known one contains turns into the known one.
-    QCOMPARE(texts(searchAthletes(athletes({u"Ab Cde"_qs}), u"Ab Cd")),
-             QStringList{u"Ab Cde"_qs});
+    QCOMPARE(texts(searchAthletes(athletes({u"Ab Cde"_qs}), u"Ab Cd")), QStringList{u"Ab Cde"_qs});
 }
 
 void TestLookup::onlyTheFirstTwentyEntriesAreSearched()
@@ -128,9 +127,8 @@ void TestLookup::placeSearch_data()
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<EntryFocus>("focus");
 
-    QTest::newRow("Arena: both, list order") << "Arena"
-                                             << QStringList{u"Arena"_qs, u"Arena Nord"_qs}
-                                             << EntryFocus::ChoiceList;
+    QTest::newRow("Arena: both, list order")
+        << "Arena" << QStringList{u"Arena"_qs, u"Arena Nord"_qs} << EntryFocus::ChoiceList;
     QTest::newRow("Nord: one") << "Nord" << QStringList{u"Arena Nord"_qs} << EntryFocus::Dato;
     QTest::newRow("whole text, blank included")
         << "a N" << QStringList{u"Arena Nord"_qs} << EntryFocus::Dato;
@@ -142,8 +140,7 @@ void TestLookup::placeSearch()
     QFETCH(QString, sok);
     QFETCH(QStringList, found);
     QFETCH(EntryFocus, focus);
-    const Lookup lookup =
-        searchPlaces(places({u"Arena"_qs, u"Bislett"_qs, u"Arena Nord"_qs}), sok);
+    const Lookup lookup = searchPlaces(places({u"Arena"_qs, u"Bislett"_qs, u"Arena Nord"_qs}), sok);
     QVERIFY(lookup.searched);
     QCOMPARE(texts(lookup), found);
     QCOMPARE(lookup.focus(), focus);

@@ -171,10 +171,10 @@ void TestResultEntry::roadOfOneResult()
     QVERIFY(m_entry->unsavedChanges());
     QCOMPARE(m_entry->currentRow(), 2);
     const ResultRow &row = m_entry->list().row(1);
-    QCOMPARE(QStringList(row.cells.begin(), row.cells.end()),
-             QStringList({u"Kule(4)"_qs, QString(), u"Ola Nordmann"_qs, u"1950"_qs, u"12.34"_qs,
-                          QString::number(points), u"Bislett"_qs, u"08.06"_qs, u"30"_qs,
-                          u"(4)"_qs}));
+    QCOMPARE(
+        QStringList(row.cells.begin(), row.cells.end()),
+        QStringList({u"Kule(4)"_qs, QString(), u"Ola Nordmann"_qs, u"1950"_qs, u"12.34"_qs,
+                     QString::number(points), u"Bislett"_qs, u"08.06"_qs, u"30"_qs, u"(4)"_qs}));
 
     QVERIFY(m_entry->save(m_prompter));
     QVERIFY(!m_entry->unsavedChanges());
@@ -207,9 +207,9 @@ void TestResultEntry::noteRefusals_data()
     QTest::newRow("result with a letter")
         << "resultat"
         << "12.3a" << EntryMessageId::M8ResultFormat << EntryFocus::Resultat;
-    QTest::newRow("birth year short") << "faar"
-                                      << "195" << EntryMessageId::M9NoteBirthYear
-                                      << EntryFocus::Faar;
+    QTest::newRow("birth year short")
+        << "faar"
+        << "195" << EntryMessageId::M9NoteBirthYear << EntryFocus::Faar;
     QTest::newRow("date short") << "dato"
                                 << "8.6" << EntryMessageId::M10Date << EntryFocus::Dato;
     QTest::newRow("month 13") << "dato"
@@ -225,7 +225,7 @@ void TestResultEntry::noteRefusals()
 
     m_entry->selectGroup(kKast, m_prompter);
     EntryFields f = type({u"30"_qs, u"Ola"_qs, u"1950"_qs, u"1234"_qs});
-    QString *target = field == u"ovtekst"   ? &f.ovtekst
+    QString *target = field == u"ovtekst"    ? &f.ovtekst
                       : field == u"resultat" ? &f.resultat
                       : field == u"faar"     ? &f.faar
                                              : &f.dato;
@@ -268,8 +268,7 @@ void TestResultEntry::fifthNoteAsksToChangeRowOne()
     m_prompter.answers = {false};
     NoteOutcome outcome = m_entry->note(f, m_prompter);
     QCOMPARE(outcome.status, NoteStatus::Declined);
-    QCOMPARE(m_prompter.shown.last(),
-             entrymessages::confirmChange(1, u"Kule(7.26)", u"Ola 1400"));
+    QCOMPARE(m_prompter.shown.last(), entrymessages::confirmChange(1, u"Kule(7.26)", u"Ola 1400"));
     QCOMPARE(m_prompter.shown.last().text(), u"Bekreft at du vil endre registrering nr. 1   \n\n"
                                              "[ Kule(7.26)  :  Ola 1400 ]"_qs);
     QCOMPARE(column(ResultRow::Athlete), rows);
@@ -394,7 +393,7 @@ void TestResultEntry::noteScoresAgainUnlessWarned()
     m_entry->selectGroup(kKast, m_prompter);
     EntryFields f = type({u"30"_qs, u"Ola"_qs, {}, u"1200"_qs});
     const QString scored = f.points;
-    f.points = u"  1"_qs;    // stale, as after an edit that left the field another way
+    f.points = u"  1"_qs;     // stale, as after an edit that left the field another way
     f.resultat = u"12,00"_qs; // and not yet cleaned
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Refused); // "," is refused first
 

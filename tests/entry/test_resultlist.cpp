@@ -71,17 +71,15 @@ void TestResultList::sortByPoints_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("noted 500, 300, 400")
-        << QStringList{u"a:500"_qs, u"b:300"_qs, u"c:400"_qs, {}}
-        << QStringList{u"a"_qs, u"c"_qs, u"b"_qs, {}};
+    QTest::newRow("noted 500, 300, 400") << QStringList{u"a:500"_qs, u"b:300"_qs, u"c:400"_qs, {}}
+                                         << QStringList{u"a"_qs, u"c"_qs, u"b"_qs, {}};
     QTest::newRow("reversed") << QStringList{u"a:1"_qs, u"b:2"_qs, u"c:3"_qs, u"d:4"_qs}
                               << QStringList{u"d"_qs, u"c"_qs, u"b"_qs, u"a"_qs};
     QTest::newRow("equal points keep their order")
         << QStringList{u"a:300"_qs, u"b:500"_qs, u"c:300"_qs, u"d:500"_qs}
         << QStringList{u"b"_qs, u"d"_qs, u"a"_qs, u"c"_qs};
-    QTest::newRow("new result in row 1 of a gap")
-        << QStringList{u"new:450"_qs, {}, {}, u"d:600"_qs}
-        << QStringList{u"d"_qs, u"new"_qs, {}, {}};
+    QTest::newRow("new result in row 1 of a gap") << QStringList{u"new:450"_qs, {}, {}, u"d:600"_qs}
+                                                  << QStringList{u"d"_qs, u"new"_qs, {}, {}};
     QTest::newRow("cap sorts below every row with points")
         << QStringList{u"cap:>2000"_qs, u"b:1"_qs, u"c:"_qs, u"d:700"_qs}
         << QStringList{u"d"_qs, u"b"_qs, u"cap"_qs, u"c"_qs};
@@ -89,8 +87,7 @@ void TestResultList::sortByPoints_data()
         << QStringList{u"z:0"_qs, {}, u"e:"_qs, u"p:5"_qs}
         << QStringList{u"p"_qs, u"z"_qs, {}, u"e"_qs};
     QTest::newRow("0-point result in the empty row 4 stays")
-        << QStringList{u"a:900"_qs, {}, {}, u"n:0"_qs}
-        << QStringList{u"a"_qs, {}, {}, u"n"_qs};
+        << QStringList{u"a:900"_qs, {}, {}, u"n:0"_qs} << QStringList{u"a"_qs, {}, {}, u"n"_qs};
     QTest::newRow("empty list") << QStringList{{}, {}, {}, {}} << QStringList{{}, {}, {}, {}};
 }
 
