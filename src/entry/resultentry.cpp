@@ -31,9 +31,10 @@ void ResultEntry::reset(EntryFields &fields)
     fields = clearedEntryFields();
 }
 
-GroupLoad ResultEntry::selectGroup(int group, EntryPrompter &prompter)
+std::optional<GroupLoad> ResultEntry::selectGroup(int group, EntryPrompter &prompter)
 {
-    askToSaveUnsaved(prompter);
+    if (group < 1 || group > kGroupCount || !askToSaveUnsaved(prompter))
+        return std::nullopt;
     m_list.clear();
     m_highPointsWarned = false;
     m_activeGroup = group;
@@ -47,10 +48,11 @@ GroupLoad ResultEntry::selectGroup(int group, EntryPrompter &prompter)
     return load;
 }
 
-void ResultEntry::askToSaveUnsaved(EntryPrompter &prompter)
+bool ResultEntry::askToSaveUnsaved(EntryPrompter &prompter)
 {
     if (m_unsavedChanges && prompter.confirm(entrymessages::unsavedNotes()))
-        save(prompter);
+        return save(prompter);
+    return true;
 }
 
 bool ResultEntry::save(EntryPrompter &prompter)

@@ -24,6 +24,7 @@
 #include "entry/resultlist.h"
 
 #include <cstdint>
+#include <optional>
 
 // Shows the entry's boxes; the window implements it over the platform's boxes.
 class EntryPrompter
@@ -90,14 +91,17 @@ public:
 
     // The group buttons: with unsaved changes asks the unsaved-notes question
     // first (Yes saves the group still active), then empties the list and the
-    // warning, makes `group` active and loads its file. The fields stay. A file
-    // that could not be created or read is told to the user. The result gives
-    // the save button's caption.
-    GroupLoad selectGroup(int group, EntryPrompter &prompter);
+    // warning, makes `group` (1..5) active and loads its file. The fields stay.
+    // A file that could not be created or read is told to the user. The
+    // result gives the save button's caption. None when nothing happened: the
+    // save after Yes failed (the list stays, still unsaved, so the notes are
+    // not lost by the reload), or `group` is not 1..5.
+    std::optional<GroupLoad> selectGroup(int group, EntryPrompter &prompter);
 
     // The unsaved-notes question, asked only while there are unsaved changes;
-    // Yes saves. Before closing the window and before the total report.
-    void askToSaveUnsaved(EntryPrompter &prompter);
+    // Yes saves. Before closing the window and before the total report. False
+    // when the save failed (and was told): the caller should keep the list.
+    bool askToSaveUnsaved(EntryPrompter &prompter);
 
     // The save button: writes the list to the active group's file. On success
     // the unsaved state ends; a failure is told to the user and leaves the

@@ -139,12 +139,18 @@ void TestResultEntry::noteNeedsGroup()
     QCOMPARE(f, before);
     QVERIFY(m_entry->list().row(1).isEmpty());
     QVERIFY(!m_entry->unsavedChanges());
+
+    // Only groups 1..5 can be selected.
+    QVERIFY(!m_entry->selectGroup(0, m_prompter));
+    QVERIFY(!m_entry->selectGroup(6, m_prompter));
+    QCOMPARE(m_entry->activeGroup(), 0);
 }
 
 void TestResultEntry::roadOfOneResult()
 {
-    const GroupLoad load = m_entry->selectGroup(kKast, m_prompter);
-    QCOMPARE(load.saveButtonCaption, u"LAGRE  KAST"_qs);
+    const std::optional<GroupLoad> load = m_entry->selectGroup(kKast, m_prompter);
+    QVERIFY(load && load->status);
+    QCOMPARE(load->saveButtonCaption, u"LAGRE  KAST"_qs);
     QVERIFY(QFileInfo::exists(u"RAPP34.VSR"_qs));
     QCOMPARE(fileSize(u"RAPP34.VSR"_qs), 0);
     QCOMPARE(m_entry->currentRow(), 1);
@@ -494,11 +500,26 @@ void TestResultEntry::failedSaveStaysUnsaved()
     QVERIFY(m_prompter.shown.last().centred());
     QVERIFY(m_prompter.shown.last().text().contains(u"RAPP34.VSR"_qs));
 
-    // So the question comes again when the group is left.
+    // Yes to the question when the group is left saves, fails again, and
+    // the group stays with its note rather than reloading it away.
+    m_prompter.clear();
+    m_prompter.answers = {true};
+    QVERIFY(!m_entry->selectGroup(kLop1, m_prompter));
+    QCOMPARE(m_prompter.ids(),
+             QList<EntryMessageId>({EntryMessageId::UnsavedNotes, EntryMessageId::FileProblem}));
+    QCOMPARE(m_entry->activeGroup(), kKast);
+    QCOMPARE(m_entry->list().row(1)[ResultRow::Athlete], u"A"_qs);
+    QVERIFY(m_entry->unsavedChanges());
+    m_prompter.answers = {true};
+    QVERIFY(!m_entry->askToSaveUnsaved(m_prompter)); // before closing: the window may stay
+
+    // No goes on and drops the note, as it always does.
     m_prompter.clear();
     m_prompter.answers = {false};
-    m_entry->selectGroup(kLop1, m_prompter);
+    QVERIFY(m_entry->selectGroup(kLop1, m_prompter));
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::UnsavedNotes});
+    QCOMPARE(m_entry->activeGroup(), kLop1);
+    QVERIFY(!m_entry->unsavedChanges());
 }
 
 void TestResultEntry::unreadableGroupFileIsTold()
