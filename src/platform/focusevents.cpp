@@ -97,9 +97,22 @@ QWidget *FocusEvents::focusedControl() const
     return controlFor(focus);
 }
 
+void FocusEvents::hold()
+{
+    held_ = true;
+}
+
+void FocusEvents::release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    settle();
+}
+
 void FocusEvents::settle()
 {
-    if (busy_)
+    if (busy_ || held_)
         return; // the running round compares again when its handler returns
     QWidget *target = focusedControl();
     if (!target || target == current_)

@@ -128,6 +128,13 @@ public:
 
     bool handlerRunning() const { return busy_; }
 
+    // While held, focus changes run no handlers; releasing compares at once.
+    // A form holds its events from showing until its activation handler has
+    // run, so the control Qt focuses first on showing is not entered and
+    // left before the activation handler puts the focus where it belongs.
+    void hold();
+    void release();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -147,6 +154,7 @@ private:
     QHash<const QWidget *, KeyCharHandler> keyChar_;
     QSet<const QWidget *> wantsEnter_;
     bool busy_ = false;
+    bool held_ = false;
 
     // Propagation of one key press to the parents passes the filter again;
     // only its first delivery is handled.

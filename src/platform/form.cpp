@@ -65,7 +65,10 @@ void Form::showAndActivate()
 void Form::activate()
 {
     ++activations_;
+    const QPointer<Form> self = this;
     FormActivate();
+    if (self)
+        events_.release();
 }
 
 int Form::openModal(Form &child)
@@ -80,7 +83,10 @@ int Form::openModal(Form &child)
 void Form::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!centred_ || event->spontaneous())
+    if (event->spontaneous())
+        return;
+    events_.hold();
+    if (!centred_)
         return;
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)

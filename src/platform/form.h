@@ -9,7 +9,9 @@
 // - Activation: FormActivate() runs each time the window is shown, and again
 //   when a window of the program that it opened with openModal() has closed.
 //   It never runs because a message box opened or closed (Qt's
-//   WindowActivate is not used).
+//   WindowActivate is not used). The focus events of a window that is being
+//   shown start once its FormActivate has run: only the control that
+//   FormActivate gives the focus to is entered.
 // - Size and place: a fixed client size in pixels; centred on the screen each
 //   time it is shown unless placed otherwise with setCentred(false).
 // - Keys: ESC does not close the window and ENTER never clicks a button on
@@ -78,6 +80,7 @@ public:
     int showModal();
     // Shows the window without a modal loop and runs FormActivate at once:
     // for the main window at start-up and for tests that drive a window.
+    // (A plain show() leaves the focus events held until activate() runs.)
     void showAndActivate();
     // Runs FormActivate now.
     void activate();

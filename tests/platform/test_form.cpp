@@ -58,6 +58,17 @@ protected:
     }
 };
 
+// The same window whose activation puts the focus in its second field.
+class Tandreform : public Tproveform
+{
+protected:
+    void FormActivate() override
+    {
+        log << u"FormActivate"_qs;
+        felt2->setFocus();
+    }
+};
+
 // Runs `action` on the next modal widget once it is shown.
 void withNextModal(std::function<void(QWidget *)> action)
 {
@@ -87,6 +98,8 @@ private slots:
     void initTestCase() { ui::installFontSubstitutes(); }
     void createdOnceActivatedWhenShown();
     void showModalActivatesInsideItsLoop();
+    void focusEventsStartAfterActivation_data();
+    void focusEventsStartAfterActivation();
     void childClosingActivatesAgain();
     void realChildClosingActivatesAgain();
     void closedParentIsNotActivated();
@@ -129,6 +142,37 @@ void TestForm::showModalActivatesInsideItsLoop()
     QCOMPARE(form.activationCount(), 1);
     QVERIFY(form.visibleAtActivation);
     QVERIFY(!form.isVisible());
+}
+
+void TestForm::focusEventsStartAfterActivation_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("showModal") << true;
+    QTest::newRow("shown and active before activation") << false;
+}
+
+void TestForm::focusEventsStartAfterActivation()
+{
+    // Qt focuses the first field on showing; the activation moves the focus
+    // to the second. The first field must not be entered or left for that.
+    QFETCH(bool, modal);
+    Tandreform form;
+    QStringList logInLoop;
+    if (modal) {
+        withNextModal([&](QWidget *) {
+            logInLoop = form.log;
+            form.close();
+        });
+        form.showModal();
+    } else {
+        // A window system that activates the window at once.
+        form.show();
+        QVERIFY(reactivate(form));
+        QCOMPARE(QApplication::focusWidget(), form.felt1);
+        form.activate();
+        logInLoop = form.log;
+    }
+    QCOMPARE(logInLoop, (QStringList{u"FormCreate"_qs, u"FormActivate"_qs, u"felt2Enter"_qs}));
 }
 
 void TestForm::childClosingActivatesAgain()
