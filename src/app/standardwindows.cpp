@@ -1,8 +1,16 @@
 #include "app/programwindows.h"
 
+#include "entry/entrywindow.h"
+
+#include <memory>
+
 // The windows of the other subsystems that the program is built with, each
 // created in its place of the start-up order.
 ProgramWindows::Creators ProgramWindows::standardCreators()
 {
-    return {};
+    Creators creators;
+    creators.entryWindow = [](ProgramWindows &windows) {
+        windows.install(std::make_unique<Tskrivresform>(windows));
+    };
+    return creators;
 }

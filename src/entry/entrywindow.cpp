@@ -1,0 +1,698 @@
+#include "entry/entrywindow.h"
+
+#include "app/formfont.h"
+#include "app/mainwindow.h"
+#include "entry/boxprompter.h"
+#include "output/reporttextfile.h"
+#include "platform/controls.h"
+#include "platform/stringgrid.h"
+#include "scoring/eventcatalogue.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor maroon(0x80, 0x00, 0x00);
+const QColor teal(0x00, 0x80, 0x80);
+const QColor silver(0xc0, 0xc0, 0xc0);
+const QColor grey(0x80, 0x80, 0x80);
+const QColor red(0xff, 0x00, 0x00);
+
+constexpr int kEventRows = 34;
+
+void paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paintText(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+void paintField(QLineEdit *field, const QColor &background, const QColor &text)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    field->setPalette(palette);
+}
+
+QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height,
+                  QFrame::Shadow shadow = QFrame::Raised)
+{
+    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    return panel;
+}
+
+QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
+                    const QFont &font)
+{
+    QLabel *label = ui::makeLabel(parent, name, left, top);
+    label->setFont(font);
+    ui::setLabelText(label, text);
+    return label;
+}
+
+// Speed buttons never take the focus: a click leaves it in the field.
+QPushButton *makeSpeedButton(QWidget *parent, const char *name, int left, int top, int width,
+                             int height, const QString &caption, const QFont &font)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width)
+{
+    auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 25);
+    field->setFont(formFont("Arial", 16, true));
+    return field;
+}
+
+QIcon helpPicture()
+{
+    QPixmap picture(28, 28);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x00, 0x00, 0xa0));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 24, 24);
+    painter.setPen(Qt::yellow);
+    painter.setFont(formFont("Arial", 19, true));
+    painter.drawText(QRect(2, 2, 24, 24), Qt::AlignCenter, u"?"_qs);
+    return QIcon(picture);
+}
+
+QIcon deletePicture()
+{
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(red, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(5, 5, 19, 19);
+    painter.drawLine(19, 5, 5, 19);
+    return QIcon(picture);
+}
+
+QString entryHelpText()
+{
+    QFile file(u":/entrytexts/entryhelp.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void styleGrid(ui::StringGrid *grid, const char *cells, const char *heading)
+{
+    grid->setStyleSheet(QString::fromLatin1("QTableWidget { %1 gridline-color: #808080; }"
+                                            " QHeaderView::section { %2 border: 0px;"
+                                            " border-right: 1px solid #808080; }")
+                            .arg(QLatin1String(cells), QLatin1String(heading)));
+}
+
+} // namespace
+
+Tskrivresform::Tskrivresform(ProgramWindows &windows) : windows_(windows), entry_(windows.context())
+{
+    setObjectName(u"skrivresform"_qs);
+    setWindowTitle(u"Skriv rapport"_qs);
+    setClientSize(844, 614);
+    setFont(formFont("Tahoma", 11));
+    buildControls();
+    wireHandlers();
+    FormCreate();
+}
+
+Tskrivresform::~Tskrivresform() = default;
+
+void Tskrivresform::buildControls()
+{
+    Manuell = makePanel(this, "Manuell", 24, 21, 790, 263, QFrame::Sunken);
+    paint(Manuell, teal, Qt::black);
+
+    Panel1 = makePanel(Manuell, "Panel1", 9, 8, 161, 246);
+    paint(Panel1, silver, Qt::black);
+    Label9 =
+        makeCaption(Panel1, "Label9", 12, 8, u"Velg øvelse-gruppe"_qs, formFont("Arial", 13, true));
+    paintText(Label9, maroon);
+    const QFont groupFont = formFont("Arial", 16, true);
+    const int tops[kGroupCount] = {32, 72, 112, 152, 190};
+    const char *names[kGroupCount] = {"SpeedButton1", "SpeedButton6", "SpeedButton7",
+                                      "SpeedButton8", "SpeedButton9"};
+    QPushButton **buttons[kGroupCount] = {&SpeedButton1, &SpeedButton6, &SpeedButton7,
+                                          &SpeedButton8, &SpeedButton9};
+    for (int g = 0; g < kGroupCount; ++g) {
+        *buttons[g] = makeSpeedButton(Panel1, names[g], 8, tops[g], 140, 32,
+                                      groupButtonCaption(g + 1).toString(), groupFont);
+    }
+
+    buildEntryPanel();
+
+    Panel7 = makePanel(Manuell, "Panel7", 600, 8, 185, 246);
+    paint(Panel7, silver, Qt::black);
+    oevliste = ui::make<ui::StringGrid>(Panel7, "oevliste", 8, 9, 169, 230);
+    oevliste->setCols(2);
+    oevliste->setRows(kEventRows + 1);
+    oevliste->setFont(formFont("Arial", 13));
+    styleGrid(oevliste, "background-color: white; color: black;",
+              "background-color: #c0c0c0; color: black;");
+    oevliste->setColWidth(0, 27);
+    oevliste->setColWidth(1, 122);
+    oevliste->setDefaultRowHeight(18);
+    oevliste->setHeadingHeight(18);
+    oevliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    oevliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    oevliste->setFocusPolicy(Qt::ClickFocus);
+    oevliste->setToolTip(u" Klikk aktuell øvelse  "_qs);
+
+    buildLowerPart();
+    buildHelpPanel();
+    buildChoicePanel();
+}
+
+void Tskrivresform::buildEntryPanel()
+{
+    Panel2 = makePanel(Manuell, "Panel2", 180, 11, 409, 246);
+    paint(Panel2, silver, Qt::black);
+    const QFont labelFont = formFont("Tahoma", 11);
+
+    Label20 = makeCaption(Panel2, "Label20", 16, 4, u"Skriv inn resultatdata:"_qs,
+                          formFont("Arial", 13, true));
+    paintText(Label20, maroon);
+
+    Label3 = makeCaption(Panel2, "Label3", 25, 38, u"Øvelse:"_qs, labelFont);
+    oevnr = makeField(Panel2, "oevnr", 85, 29, 35);
+    oevnr->setToolTip(u" Skriv øvelse-nummer  (se tabellen til høyre)  eller klikk øvelsen "_qs);
+    limitTyping(oevnr, 20);
+    ovtekst = makeField(Panel2, "ovtekst", 126, 28, 117);
+    ovtekst->setReadOnly(true);
+    ovtekst->setFocusPolicy(Qt::ClickFocus);
+    paintField(ovtekst, Qt::yellow, red);
+    ovtekst->setToolTip(u" Klikk øvelse i tabellen til høyre "_qs);
+
+    Label8 = makeCaption(Panel2, "Label8", 249, 10, u"Mrk:"_qs, labelFont);
+    Label8->setToolTip(u" vekt, hekkhøyde "_qs);
+    mrk = makeField(Panel2, "mrk", 249, 28, 89);
+    mrk->setReadOnly(true);
+    paintField(mrk, Qt::yellow, red);
+    mrk->setToolTip(u" vekt, hekkhøyde"_qs);
+
+    Label10 = makeCaption(Panel2, "Label10", 25, 70, u"Utøver:"_qs, labelFont);
+    deltaker = makeField(Panel2, "deltaker", 85, 60, 229);
+    limitTyping(deltaker, 30);
+    SpeedButton17 = makeSpeedButton(Panel2, "SpeedButton17", 321, 60, 25, 27, u"?"_qs,
+                                    formFont("Arial", 16, true));
+
+    Label12 = makeCaption(Panel2, "Label12", 25, 101, u"F.år:"_qs, labelFont);
+    faar = makeField(Panel2, "faar", 85, 92, 53);
+    paintField(faar, Qt::white, Qt::black);
+    faar->setToolTip(u" Skriv fødselsåret med 4 siffer "_qs);
+    limitTyping(faar, 4);
+    Label33 = makeCaption(Panel2, "Label33", 144, 100, noClassLabel(), formFont("Arial", 13, true));
+    paint(Label33, Qt::yellow, red);
+
+    Label6 = makeCaption(Panel2, "Label6", 221, 102, u"Poeng:"_qs, labelFont);
+    points = makeField(Panel2, "points", 216, 122, 57);
+    points->setReadOnly(true);
+    points->setFocusPolicy(Qt::ClickFocus);
+    paintField(points, Qt::yellow, red);
+    Label32 = makeCaption(Panel2, "Label32", 293, 104, u" Tabell for: "_qs, formFont("Arial", 13));
+    Label31 = makeCaption(Panel2, "Label31", 293, 124, u" MENN "_qs, formFont("Arial", 19, true));
+    paint(Label31, Qt::yellow, red);
+
+    Label11 = makeCaption(Panel2, "Label11", 25, 132, u"Resultat:"_qs, labelFont);
+    resultat = makeField(Panel2, "resultat", 86, 122, 93);
+    paintField(resultat, Qt::white, red);
+    SpeedButton20 = makeSpeedButton(Panel2, "SpeedButton20", 185, 122, 25, 27, u"?"_qs,
+                                    formFont("Arial", 16, true));
+
+    Label17 = makeCaption(Panel2, "Label17", 25, 160, u"Sted:"_qs, labelFont);
+    sted = makeField(Panel2, "sted", 85, 153, 165);
+    limitTyping(sted, 20);
+    SpeedButton19 = makeSpeedButton(Panel2, "SpeedButton19", 257, 153, 25, 27, u"?"_qs,
+                                    formFont("Arial", 16, true));
+
+    Label2 = makeCaption(Panel2, "Label2", 25, 190, u"Dato:"_qs, labelFont);
+    dato = makeField(Panel2, "dato", 85, 184, 53);
+    dato->setToolTip(u" Skriv dato i tallformat, eks: 08.06  (dd.mm) "_qs);
+    limitTyping(dato, 5);
+
+    Lagre = ui::make<QPushButton>(Panel2, "Lagre", 149, 184, 209, 36);
+    Lagre->setText(u"Noter resultat"_qs);
+    Lagre->setFont(formFont("Arial", 16, true));
+    Lagre->setToolTip(u" Noter resultat på resultatlista "_qs);
+    Lagre->setEnabled(false);
+    SpeedButton4 = makeSpeedButton(Panel2, "SpeedButton4", 364, 185, 34, 34, QString(), font());
+    SpeedButton4->setIcon(deletePicture());
+    SpeedButton4->setIconSize(QSize(24, 24));
+    SpeedButton4->setToolTip(u" Slett resultat "_qs);
+
+    Label34 = makeCaption(Panel2, "Label34", 19, 226,
+                          u" Tast ENTER i Dato-feltet og deretter [Noter resultat]-knappen "_qs,
+                          formFont("Arial", 13));
+    paint(Label34, silver, maroon);
+
+    // Kept from the form, never shown and without effect.
+    Inne = ui::make<QCheckBox>(Panel2, "Inne", 250, 100, 100, 20);
+    Inne->setText(u" Innendørs"_qs);
+    Inne->setToolTip(u" Innendørsresultater merkes ved å krysse av i denne boksen "_qs);
+    Inne->hide();
+
+    // The walking order; the read-only fields are left out.
+    setTabOrder(oevnr, deltaker);
+    setTabOrder(deltaker, faar);
+    setTabOrder(faar, resultat);
+    setTabOrder(resultat, sted);
+    setTabOrder(sted, dato);
+    setTabOrder(dato, Lagre);
+}
+
+void Tskrivresform::buildLowerPart()
+{
+    Panel5 = makePanel(this, "Panel5", 24, 284, 789, 47);
+    paint(Panel5, grey, Qt::black);
+    Button4 = ui::make<QPushButton>(Panel5, "Button4", 10, 4, 143, 39);
+    Button4->setText(u"AVSLUTT"_qs);
+    Button4->setFont(formFont("Arial", 19, true));
+    Button4->setFocusPolicy(Qt::ClickFocus);
+    SpeedButton2 = makeSpeedButton(Panel5, "SpeedButton2", 158, 6, 36, 36, QString(), font());
+    SpeedButton2->setIcon(helpPicture());
+    SpeedButton2->setIconSize(QSize(28, 28));
+    Lagreknapp = ui::make<QPushButton>(Panel5, "Lagreknapp", 232, 6, 309, 36);
+    Lagreknapp->setText(u"LAGRE   RESULTATER"_qs);
+    Lagreknapp->setFont(formFont("Arial", 21, true));
+    paintText(Lagreknapp, red);
+    Lagreknapp->setEnabled(false);
+    SpeedButton12 = makeSpeedButton(Panel5, "SpeedButton12", 564, 6, 217, 36, u" Totalrapport"_qs,
+                                    formFont("Arial", 19, true));
+    SpeedButton12->setToolTip(u" List ut hele rapporten "_qs);
+
+    Panel4 = makePanel(this, "Panel4", 24, 330, 789, 38);
+    paint(Panel4, maroon, Qt::white);
+    Label1 = makeCaption(Panel4, "Label1", 12, 8, QString(), formFont("Arial", 21, true));
+    paintText(Label1, Qt::yellow);
+    Label4 = makeCaption(Panel4, "Label4", 12, 10, QString(), formFont("Arial", 16, true));
+    paintText(Label4, Qt::white);
+
+    resultatliste = ui::make<ui::StringGrid>(this, "resultatliste", 24, 366, 789, 152);
+    resultatliste->setCols(ResultRow::kCellCount);
+    resultatliste->setRows(ResultList::kRowCount + 1);
+    resultatliste->setFont(formFont("Arial", 16, true));
+    styleGrid(resultatliste, "background-color: black; color: yellow;",
+              "background-color: #ff00ff; color: yellow;");
+    resultatliste->horizontalHeader()->setFont(formFont("Arial", 16, true));
+    const int widths[ResultRow::kCellCount] = {136, 1, 198, 60, 92, 67, 162, 64, 2, 3};
+    for (int col = 0; col < ResultRow::kCellCount; ++col)
+        resultatliste->setColWidth(col, widths[col]);
+    resultatliste->setDefaultRowHeight(28);
+    resultatliste->setHeadingHeight(28);
+    resultatliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultatliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultatliste->setFocusPolicy(Qt::ClickFocus);
+
+    const QPoint places[4] = {{28, 536}, {94, 550}, {174, 566}, {414, 582}};
+    const char *labelNames[4] = {"Label22", "Label23", "Label24", "Label25"};
+    for (int i = 0; i < 4; ++i) {
+        declarationLabels[i] = makeCaption(this, labelNames[i], places[i].x(), places[i].y(),
+                                           QString(), formFont("Arial", 13, true));
+        paintText(declarationLabels[i], maroon);
+    }
+
+    Panel6 = makePanel(this, "Panel6", 24, 24, 792, 574);
+    Panel6->hide();
+}
+
+void Tskrivresform::buildHelpPanel()
+{
+    Panel3 = makePanel(this, "Panel3", 149, 58, 561, 447);
+    paint(Panel3, grey, Qt::white);
+    Label5 = makeCaption(Panel3, "Label5", 16, 6, u"Hjelp:  Skriv rapport "_qs,
+                         formFont("Tahoma", 16, true));
+    paintText(Label5, Qt::yellow);
+    Memo2 = ui::make<QPlainTextEdit>(Panel3, "Memo2", 16, 32, 529, 353);
+    Memo2->setFont(formFont("Arial", 13));
+    Memo2->setReadOnly(true);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setFocusPolicy(Qt::ClickFocus);
+    Memo2->setPlainText(entryHelpText());
+    SpeedButton27 = makeSpeedButton(Panel3, "SpeedButton27", 531, 4, 24, 24, u"X"_qs,
+                                    formFont("Tahoma", 16, true));
+    paintText(SpeedButton27, red);
+    SpeedButton15 = makeSpeedButton(Panel3, "SpeedButton15", 212, 396, 137, 36, u"LUKK"_qs,
+                                    formFont("Arial", 19, true));
+    Panel3->hide();
+}
+
+void Tskrivresform::buildChoicePanel()
+{
+    Panel10 = makePanel(this, "Panel10", 275, 98, 282, 175);
+    Panel10->setLineWidth(2);
+    paint(Panel10, grey, Qt::black);
+    Label29 = makeCaption(Panel10, "Label29", 16, 12, u"Alternative utøvere"_qs,
+                          formFont("Arial", 13, true));
+    paintText(Label29, Qt::white);
+    SpeedButton21 = makeSpeedButton(Panel10, "SpeedButton21", 256, 6, 20, 20, u"X"_qs,
+                                    formFont("Tahoma", 16, true));
+    paintText(SpeedButton21, red);
+    sokeliste = ui::make<ui::StringGrid>(Panel10, "sokeliste", 16, 32, 247, 113);
+    sokeliste->setCols(3);
+    sokeliste->setRows(7);
+    sokeliste->setFont(formFont("Arial", 13, true));
+    styleGrid(sokeliste, "background-color: white; color: black;",
+              "background-color: #c0c0c0; color: black;");
+    sokeliste->setColWidth(1, 187);
+    sokeliste->setColWidth(2, 38);
+    sokeliste->setDefaultRowHeight(21);
+    sokeliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sokeliste->setFocusPolicy(Qt::ClickFocus);
+    // Below the panel's visible area, as on the form.
+    Label30 =
+        makeCaption(Panel10, "Label30", 12, 284, u"Dobbelklikk eller ENTER på ønsket alternativ"_qs,
+                    formFont("Arial", 13));
+    Panel10->hide();
+}
+
+void Tskrivresform::wireHandlers()
+{
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tskrivresform::SpeedButton1Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &Tskrivresform::SpeedButton6Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &Tskrivresform::SpeedButton7Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &Tskrivresform::SpeedButton8Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &Tskrivresform::SpeedButton9Click);
+    connect(Button4, &QPushButton::clicked, this, &Tskrivresform::Button4Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tskrivresform::SpeedButton2Click);
+    connect(SpeedButton27, &QPushButton::clicked, this, &Tskrivresform::SpeedButton27Click);
+    connect(SpeedButton15, &QPushButton::clicked, this, &Tskrivresform::SpeedButton27Click);
+    connect(SpeedButton17, &QPushButton::clicked, this, &Tskrivresform::SpeedButton17Click);
+    connect(SpeedButton19, &QPushButton::clicked, this, &Tskrivresform::SpeedButton19Click);
+    connect(SpeedButton20, &QPushButton::clicked, this, &Tskrivresform::SpeedButton20Click);
+
+    onKeyDown(oevnr, &Tskrivresform::oevnrKeyDown);
+    onEnter(ovtekst, &Tskrivresform::ovtekstEnter);
+    onEnter(mrk, &Tskrivresform::ovtekstEnter);
+    onEnter(points, &Tskrivresform::pointsEnter);
+    onKeyDown(mrk, &Tskrivresform::mrkKeyDown);
+    connect(oevliste, &ui::StringGrid::mouseDown, this, &Tskrivresform::oevlisteMouseDown);
+    onEnter(deltaker, &Tskrivresform::deltakerEnter);
+    onExit(deltaker, &Tskrivresform::deltakerExit);
+    onKeyDown(deltaker, &Tskrivresform::deltakerKeyDown);
+    onExit(faar, &Tskrivresform::faarExit);
+    onKeyDown(faar, &Tskrivresform::faarKeyDown);
+    onEnter(resultat, &Tskrivresform::resultatEnter);
+    onExit(resultat, &Tskrivresform::resultatExit);
+    onKeyDown(resultat, &Tskrivresform::resultatKeyDown);
+    onKeyDown(sted, &Tskrivresform::stedKeyDown);
+    onEnter(dato, &Tskrivresform::datoEnter);
+    onExit(dato, &Tskrivresform::datoExit);
+    onKeyDown(dato, &Tskrivresform::datoKeyDown);
+    onKeyDown(Lagre, &Tskrivresform::LagreKeyDown);
+    setDefaultButton(Lagre);
+
+    connect(Lagre, &QPushButton::clicked, this, &Tskrivresform::LagreClick);
+    connect(Lagreknapp, &QPushButton::clicked, this, &Tskrivresform::LagreknappClick);
+    connect(SpeedButton4, &QPushButton::clicked, this, &Tskrivresform::SpeedButton4Click);
+    connect(resultatliste, &ui::StringGrid::mouseDown, this,
+            &Tskrivresform::resultatlisteMouseDown);
+    connect(sokeliste, &ui::StringGrid::dblClick, this, &Tskrivresform::sokelisteDblClick);
+    onKeyDown(sokeliste, &Tskrivresform::sokelisteKeyDown);
+    connect(SpeedButton21, &QPushButton::clicked, this, &Tskrivresform::SpeedButton21Click);
+}
+
+void Tskrivresform::limitTyping(QLineEdit *edit, int maximum)
+{
+    events().setKeyCharHandler(edit, [edit, maximum](ui::KeyChar &typed) {
+        if (typed.ch.unicode() < 0x20 || typed.ch.unicode() == 0x7f)
+            return;
+        if (edit->text().size() - edit->selectedText().size() >= maximum)
+            typed.swallow();
+    });
+}
+
+void Tskrivresform::FormCreate()
+{
+    for (std::size_t i = 0; i < declarationLines.size(); ++i)
+        ui::setLabelText(declarationLabels[i], declarationLines[i].toString());
+
+    const QString headings[ResultRow::kCellCount] = {
+        u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
+        u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString()};
+    for (int col = 0; col < ResultRow::kCellCount; ++col)
+        resultatliste->setCell(col, 0, headings[col]);
+    resultatliste->setColWidth(1, 1);
+
+    // Only the name and the birth year of an alternative show.
+    sokeliste->setColWidth(0, 0);
+    sokeliste->setHeadingHeight(0);
+
+    oevliste->setCell(0, 0, u"Nr"_qs);
+    oevliste->setCell(1, 0, u"Øvelse"_qs);
+}
+
+void Tskrivresform::FormActivate()
+{
+    resetEntryWindow();
+}
+
+QString Tskrivresform::activeReportLine() const
+{
+    return Label4->text();
+}
+
+void Tskrivresform::resetEntryWindow()
+{
+    Button1Click();
+    Lagreknapp->setEnabled(false);
+    ui::setLabelText(Label1, QString());
+
+    const Thovedprogram *main = windows_.mainWindow();
+    ui::setLabelText(Label4, main ? main->Label12->text() : QString());
+    Label4->move(Panel4->width() - Label4->width() - 12, Label4->y());
+
+    EntryFields fields;
+    entry_.reset(fields);
+    markActiveGroup();
+    Lagreknapp->show();
+    Lagre->setEnabled(false);
+    writeFields(fields);
+    showResultList();
+    resultatliste->setRow(1);
+
+    const bool women = windows_.context().gender == Gender::Women;
+    ui::setLabelText(Label31, women ? u" KVINNER "_qs : u" MENN "_qs);
+
+    showEventList(0);
+    oevnr->setFocus();
+    emit entryReset(Label4->text());
+}
+
+void Tskrivresform::selectGroup(int g)
+{
+    BoxPrompter prompter;
+    const std::optional<GroupLoad> load = entry_.selectGroup(g, prompter);
+    if (!load) {
+        syncSaveButton();
+        return;
+    }
+    showEventList(g);
+    Lagre->setEnabled(false);
+    ui::setLabelText(Label1, groupListTitle(g).toString());
+    oevnr->setFocus();
+    markActiveGroup();
+    Lagreknapp->setText(load->saveButtonCaption);
+    showResultList();
+    selectCurrentRow();
+    syncSaveButton();
+}
+
+void Tskrivresform::markActiveGroup()
+{
+    QPushButton *buttons[kGroupCount] = {SpeedButton1, SpeedButton6, SpeedButton7, SpeedButton8,
+                                         SpeedButton9};
+    for (int g = 1; g <= kGroupCount; ++g)
+        paintText(buttons[g - 1], g == entry_.activeGroup() ? red : grey);
+}
+
+bool Tskrivresform::angreClick()
+{
+    BoxPrompter prompter;
+    const bool kept = entry_.askToSaveUnsaved(prompter);
+    syncSaveButton();
+    return kept;
+}
+
+void Tskrivresform::Button4Click()
+{
+    // Notes whose save just failed are not thrown away by closing.
+    if (entry_.unsavedChanges() && !angreClick())
+        return;
+    close();
+}
+
+void Tskrivresform::showTotalReportView()
+{
+    setWindowTitle(u"TOTALRAPPORT"_qs);
+    Panel6->raise();
+    Panel6->show();
+}
+
+void Tskrivresform::Button1Click()
+{
+    hidePanel(Panel6);
+    Panel6->lower();
+    setWindowTitle(u"SKRIV  RAPPORT"_qs);
+}
+
+void Tskrivresform::SpeedButton2Click()
+{
+    Panel3->show();
+    Panel3->raise();
+}
+
+void Tskrivresform::SpeedButton27Click()
+{
+    hidePanel(Panel3);
+}
+
+void Tskrivresform::SpeedButton17Click()
+{
+    BoxPrompter().inform(entrymessages::message(EntryMessageId::HelpAthleteSearch));
+}
+
+void Tskrivresform::SpeedButton19Click()
+{
+    BoxPrompter().inform(entrymessages::message(EntryMessageId::HelpPlaceSearch));
+}
+
+void Tskrivresform::SpeedButton20Click()
+{
+    BoxPrompter().inform(entrymessages::message(EntryMessageId::HelpResultFormat));
+}
+
+void Tskrivresform::hidePanel(QWidget *panel)
+{
+    if (QWidget *focused = focusWidget(); focused && panel->isAncestorOf(focused) && isVisible())
+        setFocus();
+    panel->hide();
+}
+
+void Tskrivresform::showEventList(int group)
+{
+    for (int row = 1; row <= kEventRows; ++row) {
+        oevliste->setCell(0, row, QString());
+        oevliste->setCell(1, row, QString());
+    }
+    // Without a group every event is offered, as in the last group.
+    const QList<EventListRow> events =
+        groupEventList(group == 0 ? kGroupCount : group, windows_.context().gender);
+    for (int i = 0; i < events.size() && i < kEventRows; ++i) {
+        oevliste->setCell(0, i + 1, events[i].number);
+        oevliste->setCell(1, i + 1, events[i].name);
+    }
+    oevliste->setTopRow(1);
+}
+
+void Tskrivresform::showResultList()
+{
+    const ResultList &list = entry_.list();
+    for (int row = 1; row <= ResultList::kRowCount; ++row) {
+        for (int col = 0; col < ResultRow::kCellCount; ++col)
+            resultatliste->setCell(col, row, list.row(row).cells[std::size_t(col)]);
+    }
+}
+
+void Tskrivresform::selectCurrentRow()
+{
+    resultatliste->setRow(entry_.currentRow());
+}
+
+void Tskrivresform::syncSaveButton()
+{
+    Lagreknapp->setEnabled(entry_.unsavedChanges());
+}
+
+EntryFields Tskrivresform::readFields() const
+{
+    EntryFields fields;
+    fields.oevnr = oevnr->text();
+    fields.ovtekst = ovtekst->text();
+    fields.mrk = mrk->text();
+    fields.deltaker = deltaker->text();
+    fields.faar = faar->text();
+    fields.resultat = resultat->text();
+    fields.sted = sted->text();
+    fields.dato = dato->text();
+    fields.points = points->text();
+    fields.classLabel = Label33->text();
+    fields.markCaption = Label8->text();
+    return fields;
+}
+
+void Tskrivresform::writeFields(const EntryFields &fields)
+{
+    const auto put = [](QLineEdit *field, const QString &text) {
+        if (field->text() != text)
+            field->setText(text);
+    };
+    put(oevnr, fields.oevnr);
+    put(ovtekst, fields.ovtekst);
+    put(mrk, fields.mrk);
+    put(deltaker, fields.deltaker);
+    put(faar, fields.faar);
+    put(resultat, fields.resultat);
+    put(sted, fields.sted);
+    put(dato, fields.dato);
+    put(points, fields.points);
+    ui::setLabelText(Label33, fields.classLabel);
+    ui::setLabelText(Label8, fields.markCaption);
+}
+
+void Tskrivresform::moveFocus(EntryFocus focus)
+{
+    switch (focus) {
+    case EntryFocus::Unchanged:
+        return;
+    case EntryFocus::Oevnr:
+        oevnr->setFocus();
+        return;
+    case EntryFocus::Deltaker:
+        deltaker->setFocus();
+        return;
+    case EntryFocus::Faar:
+        faar->setFocus();
+        return;
+    case EntryFocus::Resultat:
+        resultat->setFocus();
+        return;
+    case EntryFocus::Sted:
+        sted->setFocus();
+        return;
+    case EntryFocus::Dato:
+        dato->setFocus();
+        return;
+    case EntryFocus::ChoiceList:
+        sokeliste->setFocus();
+        return;
+    }
+}

@@ -1,0 +1,229 @@
+#pragma once
+
+// The result entry window: the club types, scores, notes and saves the
+// results of the open report here, group by group. The window reads its
+// fields, hands them to ResultEntry (which holds the list, the group and the
+// entry state) and writes back what it is given; every box goes through the
+// platform's boxes.
+//
+// Opened modally for the active report of the ReportContext, from the main
+// window's "SKRIV / LES  RAPPORT" and from the registry window's
+// "ÅPNE   RAPPORT":
+//
+//     windows.mainWindow()->openModal(*windows.entryWindow());
+//
+// The total report view lives in this window's Panel6 (hidden unless shown)
+// and is built by its own class, which uses:
+//
+//     entry.SpeedButton12            // " Totalrapport": connect its clicked()
+//     entry.angreClick();            // the unsaved-notes question, while unsavedChanges()
+//     entry.totals().reset();        // the running totals and the two lists
+//     entry.selectGroup(g);          // load group g into resultList()
+//     entry.resultList().row(1..4)   // what the group left
+//     entry.showTotalReportView();   // caption "TOTALRAPPORT", Panel6 in front
+//     entry.resetEntryWindow();      // when no group was selected before
+//
+// and hears of every activation reset through entryReset(reportLine), which
+// also closes the view.
+
+#include "app/programwindows.h"
+#include "entry/resultentry.h"
+#include "platform/form.h"
+
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class StringGrid;
+}
+
+class Tskrivresform : public ui::Form
+{
+    Q_OBJECT
+
+public:
+    explicit Tskrivresform(ProgramWindows &windows);
+    ~Tskrivresform() override;
+
+    // The activation reset: no group, an empty list, cleared fields, the
+    // report line from the main window, the full event list.
+    void resetEntryWindow();
+    // The group buttons' action, g = 1..5. With unsaved notes the question
+    // comes first; when its save fails the group and its notes stay.
+    void selectGroup(int g);
+    int activeGroup() const { return entry_.activeGroup(); }
+    bool unsavedChanges() const { return entry_.unsavedChanges(); }
+    // The unsaved-notes question (asked only while there are unsaved notes);
+    // Yes saves. False when that save failed, so the caller keeps the notes.
+    bool angreClick();
+    // Colours the group buttons: the active one red, the others grey.
+    void markActiveGroup();
+
+    const ResultList &resultList() const { return entry_.list(); }
+    ReportTotals &totals() { return entry_.totals(); }
+    ResultEntry &entry() { return entry_; }
+    // The active report line as the window shows it in Label4.
+    QString activeReportLine() const;
+
+    // The total report view: shown with the caption "TOTALRAPPORT", closed
+    // (hidden, behind the entry, caption "SKRIV  RAPPORT") by Button1Click.
+    void showTotalReportView();
+    void Button1Click();
+    // "AVSLUTT": the unsaved-notes question, then the window closes.
+    void Button4Click();
+
+    // Controls, named as the window's form names them.
+    QFrame *Manuell = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label9 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *SpeedButton6 = nullptr;
+    QPushButton *SpeedButton7 = nullptr;
+    QPushButton *SpeedButton8 = nullptr;
+    QPushButton *SpeedButton9 = nullptr;
+
+    QFrame *Panel2 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *oevnr = nullptr;
+    QLineEdit *ovtekst = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *mrk = nullptr;
+    QLabel *Label10 = nullptr;
+    QLineEdit *deltaker = nullptr;
+    QPushButton *SpeedButton17 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLineEdit *faar = nullptr;
+    QLabel *Label33 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLineEdit *points = nullptr;
+    QLabel *Label32 = nullptr;
+    QLabel *Label31 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLineEdit *resultat = nullptr;
+    QPushButton *SpeedButton20 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLineEdit *sted = nullptr;
+    QPushButton *SpeedButton19 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *dato = nullptr;
+    QPushButton *Lagre = nullptr;
+    QPushButton *SpeedButton4 = nullptr;
+    QLabel *Label34 = nullptr;
+    QCheckBox *Inne = nullptr;
+
+    QFrame *Panel7 = nullptr;
+    ui::StringGrid *oevliste = nullptr;
+
+    QFrame *Panel5 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *Lagreknapp = nullptr;
+    QPushButton *SpeedButton12 = nullptr;
+
+    QFrame *Panel4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    ui::StringGrid *resultatliste = nullptr;
+    std::array<QLabel *, 4> declarationLabels{}; // Label22, Label23, Label24, Label25
+
+    QFrame *Panel6 = nullptr;
+
+    QFrame *Panel3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QPushButton *SpeedButton27 = nullptr;
+    QPushButton *SpeedButton15 = nullptr;
+
+    QFrame *Panel10 = nullptr;
+    QLabel *Label29 = nullptr;
+    QPushButton *SpeedButton21 = nullptr;
+    ui::StringGrid *sokeliste = nullptr;
+    QLabel *Label30 = nullptr;
+
+signals:
+    // Every activation reset, with the active report line it shows.
+    void entryReset(const QString &reportLine);
+
+protected:
+    void FormActivate() override;
+
+private:
+    void buildControls();
+    void buildEntryPanel();
+    void buildLowerPart();
+    void buildHelpPanel();
+    void buildChoicePanel();
+    void wireHandlers();
+    void FormCreate();
+
+    // Group buttons and the window's own buttons.
+    void SpeedButton1Click() { selectGroup(1); }
+    void SpeedButton6Click() { selectGroup(2); }
+    void SpeedButton7Click() { selectGroup(3); }
+    void SpeedButton8Click() { selectGroup(4); }
+    void SpeedButton9Click() { selectGroup(5); }
+    void SpeedButton2Click();
+    void SpeedButton27Click();
+    void SpeedButton17Click();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+
+    // Field entry (fieldentry.cpp).
+    void oevnrKeyDown(ui::KeyDown &key);
+    void ovtekstEnter();
+    void pointsEnter();
+    void mrkKeyDown(ui::KeyDown &key);
+    void oevlisteMouseDown(Qt::MouseButton button, QPoint position);
+    void deltakerEnter();
+    void deltakerExit();
+    void deltakerKeyDown(ui::KeyDown &key);
+    void faarExit();
+    void faarKeyDown(ui::KeyDown &key);
+    void resultatEnter();
+    void resultatExit();
+    void resultatKeyDown(ui::KeyDown &key);
+    void stedKeyDown(ui::KeyDown &key);
+    void datoEnter();
+    void datoExit();
+    void datoKeyDown(ui::KeyDown &key);
+    void LagreKeyDown(ui::KeyDown &key);
+
+    // The result list and the lookup (fieldentry.cpp).
+    void LagreClick();
+    void LagreknappClick();
+    void SpeedButton4Click();
+    void resultatlisteMouseDown(Qt::MouseButton button, QPoint position);
+    void SpeedButton5Click();
+    void SpeedButton16Click();
+    void sokelisteDblClick();
+    void sokelisteKeyDown(ui::KeyDown &key);
+    void SpeedButton21Click();
+
+    // Between the fields and the entry model.
+    EntryFields readFields() const;
+    void writeFields(const EntryFields &fields);
+    void moveFocus(EntryFocus focus);
+    void showEventList(int group);
+    void showResultList();
+    void selectCurrentRow();
+    void syncSaveButton();
+    void showLookup(const Lookup &lookup);
+    // Hides a panel; a focus inside it goes to the window itself first, so
+    // that no field's enter handler runs for a move the user did not make.
+    void hidePanel(QWidget *panel);
+    // Typing stops at `maximum` characters; texts set by the window are kept whole.
+    void limitTyping(QLineEdit *edit, int maximum);
+
+    ProgramWindows &windows_;
+    ResultEntry entry_;
+    Lookup lookup_;
+};
