@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
 
     entry->showAndActivate();
     entry->activateWindow();
-    QTest::qWaitForWindowActive(entry);
+    if (!QTest::qWaitForWindowActive(entry))
+        std::fprintf(stderr, "the window did not become active\n");
     entry->SpeedButton8->click();
     note(*entry, u"30"_qs, u"Ola Nordmann"_qs, u"1950"_qs, u"1112"_qs, u"Bislett"_qs, u"0806"_qs);
     note(*entry, u"31"_qs, u"Per Hansen"_qs, u"1961"_qs, u"3805"_qs, u"Lillehammer"_qs, u"1507"_qs);

@@ -98,6 +98,8 @@ private slots:
     void placeLookup();
     void helpPanelAndMessages();
     void failedSaveIsToldAndKept();
+    void noTableForTheClass();
+    void mainWindowOpensIt();
 
 private:
     void open(std::uint8_t gender = Gender::Men);
@@ -879,6 +881,44 @@ void TestEntryWindow::failedSaveIsToldAndKept()
     QCOMPARE(boxes->shown.size(), 3);
     QVERIFY(w->isVisible());
     QCOMPARE(cell(2, 1), u"Ola"_qs);
+}
+
+void TestEntryWindow::noTableForTheClass()
+{
+    open(Gender::Women);
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    type(u"8"_qs);
+    key(Qt::Key_Return);
+    QCOMPARE(w->ovtekst->text(), u"110m HK"_qs);
+    key(Qt::Key_Down);
+    type(u"1950"_qs);
+    key(Qt::Key_Tab);
+    QCOMPARE(boxes->shown.size(), 1);
+    QCOMPARE(
+        boxes->shown[0].lines,
+        QStringList({u"  Det finnes ikke tabell for klasse KV70-74 "_qs, u"  i denne øvelsen !"_qs,
+                     QString(), u"  SJEKK ØVELSE eller DELTAKER og FØDSELSÅR !"_qs}));
+    QCOMPARE(boxes->shown[0].place, ui::BoxPlace(QPoint(450, 200)));
+    QCOMPARE(focused(), w->oevnr);
+}
+
+void TestEntryWindow::mainWindowOpensIt()
+{
+    Thovedprogram *main = windows->mainWindow();
+    windows->context().activeReportNumber = u"1"_qs;
+    windows->context().gender = Gender::Men;
+    main->showActiveReport(kReportLine);
+    QString shownLine;
+    runner->whileOpen = [&](ui::Form &child) {
+        child.showAndActivate();
+        shownLine = w->Label4->text();
+        return int(QDialog::Accepted);
+    };
+    main->showAndActivate();
+    QTest::mouseClick(main->SpeedButton8, Qt::LeftButton);
+    QCOMPARE(runner->opened, QStringList({w->objectName()}));
+    QCOMPARE(windows->context().editorStartMode, std::uint8_t(2));
+    QCOMPARE(shownLine, kReportLine);
 }
 
 QTEST_MAIN(TestEntryWindow)
