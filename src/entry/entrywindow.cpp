@@ -494,7 +494,7 @@ void Tskrivresform::resetEntryWindow()
     entry_.reset(fields);
     markActiveGroup();
     Lagreknapp->show();
-    Lagre->setEnabled(false);
+    disableNoteButton();
     writeFields(fields);
     showResultList();
     resultatliste->setRow(1);
@@ -516,7 +516,7 @@ void Tskrivresform::selectGroup(int g)
         return;
     }
     showEventList(g);
-    Lagre->setEnabled(false);
+    disableNoteButton();
     ui::setLabelText(Label1, groupListTitle(g).toString());
     oevnr->setFocus();
     markActiveGroup();
@@ -625,6 +625,13 @@ void Tskrivresform::showResultList()
 void Tskrivresform::selectCurrentRow()
 {
     resultatliste->setRow(entry_.currentRow());
+}
+
+void Tskrivresform::disableNoteButton()
+{
+    if (Lagre->hasFocus())
+        oevnr->setFocus();
+    Lagre->setEnabled(false);
 }
 
 void Tskrivresform::syncSaveButton()

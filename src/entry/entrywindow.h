@@ -216,6 +216,9 @@ private:
     void showResultList();
     void selectCurrentRow();
     void syncSaveButton();
+    // Disables "Noter resultat"; a focus on it goes to the event number
+    // first, so that it does not wander to whatever control comes next.
+    void disableNoteButton();
     void showLookup(const Lookup &lookup);
     // Hides a panel; a focus inside it goes to the window itself first, so
     // that no field's enter handler runs for a move the user did not make.

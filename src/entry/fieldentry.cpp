@@ -188,7 +188,7 @@ void Tskrivresform::LagreClick()
     // does not wander to whatever control comes next.
     moveFocus(outcome.focus);
     if (outcome.status == NoteStatus::Noted) {
-        Lagre->setEnabled(false);
+        disableNoteButton();
         showResultList();
         selectCurrentRow();
         syncSaveButton();
@@ -217,7 +217,7 @@ void Tskrivresform::SpeedButton4Click()
 
 void Tskrivresform::resultatlisteMouseDown(Qt::MouseButton, QPoint)
 {
-    Lagre->setEnabled(false);
+    disableNoteButton();
     EntryFields fields = readFields();
     BoxPrompter prompter;
     const EntryFocus focus = entry_.chooseRow(resultatliste->row(), fields, prompter);

@@ -99,6 +99,7 @@ private slots:
     void helpPanelAndMessages();
     void failedSaveIsToldAndKept();
     void noTableForTheClass();
+    void groupChangeWhileTheNoteButtonHasTheFocus();
     void mainWindowOpensIt();
 
 private:
@@ -900,6 +901,26 @@ void TestEntryWindow::noTableForTheClass()
                      QString(), u"  SJEKK ØVELSE eller DELTAKER og FØDSELSÅR !"_qs}));
     QCOMPARE(boxes->shown[0].place, ui::BoxPlace(QPoint(450, 200)));
     QCOMPARE(focused(), w->oevnr);
+}
+
+void TestEntryWindow::groupChangeWhileTheNoteButtonHasTheFocus()
+{
+    open();
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+    type(u"2"_qs);
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    QCOMPARE(focused(), w->Lagre);
+    // Disabling the focused note button sends the focus to the event number
+    // without passing through another field's checks.
+    QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+    QVERIFY(!w->Lagre->isEnabled());
+    QCOMPARE(focused(), w->oevnr);
+    QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u" | ")));
 }
 
 void TestEntryWindow::mainWindowOpensIt()
