@@ -551,11 +551,14 @@ void TestEntryWindow::fifthNoteAsksToChangeRowOne()
 
 void TestEntryWindow::choosingARowAndChangingIt()
 {
+    // A stored place longer than one can type stays whole.
+    const QString longPlace = u"Nordre Aasen idrettspark"_qs;
     writeGroupFile(u"RAPP11.VSR"_qs, {record(2, u"A"_qs, u"500"_qs), record(2, u"B"_qs, u"400"_qs),
-                                      record(2, u"C"_qs, u"300"_qs)});
+                                      record(2, u"C"_qs, u"300"_qs, u"1950"_qs, longPlace)});
     open();
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
     clickRow(w->resultatliste, 3);
+    QCOMPARE(w->sted->text(), longPlace);
     QCOMPARE(focused(), w->oevnr);
     QCOMPARE(w->oevnr->text(), u"2"_qs);
     QCOMPARE(w->ovtekst->text(), u"100 m"_qs);
@@ -882,6 +885,15 @@ void TestEntryWindow::failedSaveIsToldAndKept()
     QCOMPARE(boxes->shown.size(), 3);
     QVERIFY(w->isVisible());
     QCOMPARE(cell(2, 1), u"Ola"_qs);
+
+    // Another group: Yes fails too, and the group stays with its notes.
+    boxes->answers = {ui::Answer::Yes};
+    QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), 5);
+    QCOMPARE(w->activeGroup(), 1);
+    QCOMPARE(w->Label1->text(), u"LØP 1"_qs);
+    QCOMPARE(cell(2, 1), u"Ola"_qs);
+    QVERIFY(w->Lagreknapp->isEnabled());
 }
 
 void TestEntryWindow::noTableForTheClass()
