@@ -99,6 +99,7 @@ private slots:
     void helpPanelAndMessages();
     void failedSaveIsToldAndKept();
     void noTableForTheClass();
+    void blankEventRowAsksForANumber();
     void groupChangeWhileTheNoteButtonHasTheFocus();
     void mainWindowOpensIt();
 
@@ -933,6 +934,26 @@ void TestEntryWindow::groupChangeWhileTheNoteButtonHasTheFocus()
     QVERIFY(!w->Lagre->isEnabled());
     QCOMPARE(focused(), w->oevnr);
     QVERIFY2(boxes->shown.isEmpty(), qPrintable(boxes->texts().join(u" | ")));
+}
+
+void TestEntryWindow::blankEventRowAsksForANumber()
+{
+    open(Gender::Women);
+    QTest::mouseClick(w->SpeedButton6, Qt::LeftButton);
+    int blank = 0;
+    for (int row = 1; row <= 34 && blank == 0; ++row) {
+        if (w->oevliste->cell(1, row).isEmpty() && !w->oevliste->cell(1, row + 1).isEmpty())
+            blank = row;
+    }
+    QVERIFY(blank > 0);
+    w->oevnr->setText(u"13"_qs);
+    w->ovtekst->setText(u"1500 m"_qs);
+    clickRow(w->oevliste, blank);
+    QCOMPARE(w->oevnr->text(), QString());
+    QCOMPARE(w->ovtekst->text(), QString());
+    QCOMPARE(boxes->shown.size(), 1);
+    QCOMPARE(boxes->shown[0].lines.first(), u"Øvelse må angis med en tallkode (nr) !"_qs);
+    QCOMPARE(focused(), w->oevnr);
 }
 
 void TestEntryWindow::mainWindowOpensIt()
