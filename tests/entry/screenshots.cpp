@@ -122,5 +122,9 @@ int main(int argc, char *argv[])
     type(u"e"_qs);
     key(Qt::Key_Return);
     ok = save(entry, dir, u"entrywindow-lookup.png"_qs) && ok;
+    entry->SpeedButton21->click();
+
+    entry->SpeedButton2->click();
+    ok = save(entry, dir, u"entrywindow-help.png"_qs) && ok;
     return ok ? 0 : 1;
 }
