@@ -1,5 +1,5 @@
 #include "app/programwindows.h"
-
+#include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 
 #include <memory>
@@ -11,6 +11,9 @@ ProgramWindows::Creators ProgramWindows::standardCreators()
     Creators creators;
     creators.entryWindow = [](ProgramWindows &windows) {
         windows.install(std::make_unique<Tskrivresform>(windows));
+    };
+    creators.editor = [](ProgramWindows &windows) {
+        windows.install(std::make_unique<TEditor>(windows));
     };
     return creators;
 }

@@ -1,0 +1,558 @@
+#include "editor/editorwindow.h"
+
+#include "platform/controls.h"
+#include "platform/messageboxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int kClientWidth = 862;
+constexpr int kMenuHeight = 22;
+constexpr int kBodyHeight = 668;
+const QPoint kScreenPlace(40, 40);
+// Where the text area stands on the sheet, top and height; its left edge and
+// width follow the margin.
+constexpr int kTextTop = 58;
+constexpr int kTextHeight = 592;
+// "Slett tekst" puts the text back to this size, whatever the box shows.
+constexpr int kClearedFontSize = 10;
+
+const QString kTextFilter = u"Tekstfiler (*.txt)"_qs;
+
+void paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A toolbar picture: a sheet of paper with a mark on it, or a plain sign.
+QIcon sheetIcon(const QString &mark, const QColor &colour)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
+    painter.drawLine(15, 1, 15, 6);
+    painter.drawLine(15, 6, 20, 6);
+    QFont font = ui::font("Arial", 8, true);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(4, 7, 16, 15), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+QIcon diskIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0x00, 0x00, 0x80));
+    painter.drawRect(2, 2, 19, 19);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 3, 11, 7);
+    painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    painter.drawRect(7, 14, 9, 7);
+    return QIcon(pixmap);
+}
+
+QIcon printerIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 2, 11, 8);
+    painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    painter.drawRect(2, 9, 19, 9);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 15, 11, 7);
+    return QIcon(pixmap);
+}
+
+QIcon eraseIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0xff, 0x80, 0x80));
+    painter.drawPolygon(
+        QPolygon({QPoint(3, 15), QPoint(13, 5), QPoint(21, 13), QPoint(13, 21), QPoint(9, 21)}));
+    painter.drawLine(8, 10, 16, 18);
+    return QIcon(pixmap);
+}
+
+QPushButton *makeToolButton(QWidget *parent, const char *name, int left, const QIcon &icon,
+                            const QString &hint)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, 6, 32, 32);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(hint);
+    button->setFlat(true);
+    // The focus stays in the text, with its selection, when a button is used.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QComboBox *makeBox(QWidget *parent, const char *name, int left, int width, const QStringList &items,
+                   const QString &text)
+{
+    auto *box = ui::make<QComboBox>(parent, name, left, 10, width, 24);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setEditText(text);
+    return box;
+}
+
+QPlainTextEdit *makeArea(QWidget *parent, const char *name)
+{
+    auto *area = ui::make<QPlainTextEdit>(parent, name, 0, 0, 10, 10);
+    area->setFrameShape(QFrame::NoFrame);
+    paint(area, Qt::white, Qt::black);
+    return area;
+}
+
+} // namespace
+
+TEditor::TEditor(ProgramWindows &windows) : windows_(windows)
+{
+    setObjectName(u"Editor"_qs);
+    setClientSize(kClientWidth, kMenuHeight + kBodyHeight);
+    setCentred(false);
+    buildControls();
+    buildMenu();
+    wireHandlers();
+    FormCreate();
+}
+
+void TEditor::buildControls()
+{
+    client = ui::make<QWidget>(this, "client", 0, kMenuHeight, kClientWidth, kBodyHeight);
+    paint(client, QColor(0x80, 0x80, 0x80), Qt::black);
+
+    Panel1 = ui::make<QFrame>(client, "Panel1", 0, 0, kClientWidth, 44);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    paint(Panel1, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+    SpeedButton1 =
+        makeToolButton(Panel1, "SpeedButton1", 8, sheetIcon(u"R"_qs, Qt::red), u" Rapport "_qs);
+    SpeedButton2 =
+        makeToolButton(Panel1, "SpeedButton2", 42, sheetIcon(u"1"_qs, Qt::blue), u" Notater 1 "_qs);
+    SpeedButton3 = makeToolButton(Panel1, "SpeedButton3", 76, sheetIcon(u"2"_qs, Qt::blue),
+                                  u" Notater 2   "_qs);
+    SpeedButton9 = makeToolButton(Panel1, "SpeedButton9", 110, sheetIcon(u"3"_qs, Qt::blue),
+                                  u" Notater 3 "_qs);
+    SpeedButton12 = makeToolButton(Panel1, "SpeedButton12", 160, sheetIcon(u"X"_qs, Qt::red),
+                                   u"Slett TXT-fil"_qs);
+    SpeedButton4 = makeToolButton(Panel1, "SpeedButton4", 194, diskIcon(), u"Lagre fil"_qs);
+    SpeedButton7 = makeToolButton(Panel1, "SpeedButton7", 228, QIcon(), u"Lagre Som"_qs);
+    SpeedButton7->setText(u"Som"_qs);
+    SpeedButton7->hide();
+    SpeedButton5 = makeToolButton(Panel1, "SpeedButton5", 228, printerIcon(), u"Utskrift"_qs);
+    SpeedButton8 = makeToolButton(Panel1, "SpeedButton8", 278, eraseIcon(), u"Slett tekst"_qs);
+
+    const QFont boxFont = ui::font("Arial", 10);
+    Label6 = ui::makeLabel(Panel1, "Label6", 340, 14, u"Marg:"_qs);
+    Label6->setFont(boxFont);
+    ui::setLabelText(Label6, Label6->text());
+    QStringList margins;
+    for (int m = 0; m <= 30; ++m)
+        margins << QString::number(m);
+    margbox = makeBox(Panel1, "margbox", 384, 52, margins, u"4"_qs);
+    margbox->lineEdit()->setMaxLength(2);
+    Label5 = ui::makeLabel(Panel1, "Label5", 462, 14, u"Skrift:"_qs);
+    Label5->setFont(boxFont);
+    ui::setLabelText(Label5, Label5->text());
+    skrift = makeBox(Panel1, "skrift", 510, 56,
+                     {u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs, u"12"_qs, u"14"_qs,
+                      u"16"_qs, u"18"_qs, u"20"_qs},
+                     u"10"_qs);
+    skrift->setToolTip(u"Skrift-størrelse"_qs);
+    Stil = makeBox(Panel1, "Stil", 578, 90, {u"Normal"_qs, u"Fet"_qs}, u"Normal"_qs);
+    Stil->setToolTip(u"Skrift-stil"_qs);
+
+    SpeedButton6 = ui::make<QPushButton>(Panel1, "SpeedButton6", 818, 6, 32, 32);
+    SpeedButton6->setText(u"X"_qs);
+    SpeedButton6->setFont(ui::font("Arial", 14, true));
+    SpeedButton6->setFlat(true);
+    SpeedButton6->setFocusPolicy(Qt::NoFocus);
+    SpeedButton6->setToolTip(u"Avslutt"_qs);
+    {
+        QPalette palette = SpeedButton6->palette();
+        palette.setColor(QPalette::ButtonText, Qt::red);
+        SpeedButton6->setPalette(palette);
+    }
+
+    Memo3 = makeArea(client, "Memo3");
+    ui::place(Memo3, 20, 54, 800, 600);
+    Memo3->setEnabled(false);
+    Memo3->setFont(ui::font("Courier New", 12, true));
+    {
+        // Disabled, it still shows as the white sheet the text stands on.
+        QPalette palette = Memo3->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
+        Memo3->setPalette(palette);
+    }
+
+    memo1 = makeArea(client, "memo1");
+    memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        // The selection stays visible while the focus is elsewhere (a box,
+        // the print panel), so that printing a selection shows what it prints.
+        QPalette palette = memo1->palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Active, QPalette::HighlightedText));
+        memo1->setPalette(palette);
+    }
+    memo1->setFont(ui::font("Courier New", 10));
+
+    Memo2 = makeArea(client, "Memo2");
+    Memo2->hide();
+
+    Panel3 = ui::make<QFrame>(client, "Panel3", 200, 120, 460, 360);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    paint(Panel3, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+    Panel3->hide();
+}
+
+void TEditor::buildMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(u"MainMenu1"_qs);
+    MainMenu1->setNativeMenuBar(false);
+    ui::place(MainMenu1, 0, 0, kClientWidth, kMenuHeight);
+
+    const auto item = [this](QMenu *menu, const char *name, const QString &text,
+                             const QKeySequence &shortcut = {}) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        // Active wherever the focus is in the window, the boxes included.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+
+    File1 = MainMenu1->addMenu(u"&File"_qs);
+    File1->setObjectName(u"File1"_qs);
+    TabellfilA1 = item(File1, "TabellfilA1", u"Tabellfil A"_qs);
+    TabellfilC1 = item(File1, "TabellfilC1", u"Tabellfil C"_qs);
+    TabellfilC2 = item(File1, "TabellfilC2", u"Tabellfil C"_qs);
+    Notatfil1 = item(File1, "Notatfil1", u"Notatfil"_qs);
+    File1->addSeparator();
+    Lagre1 = item(File1, "Lagre1", u"Lagre "_qs, QKeySequence(Qt::CTRL | Qt::Key_L));
+    LagreSom1 = item(File1, "LagreSom1", u"Lagre Som"_qs);
+    File1->addSeparator();
+    Print1 = item(File1, "Print1", u"Print"_qs, QKeySequence(Qt::CTRL | Qt::Key_P));
+    File1->addSeparator();
+    Avslutteditor1 = item(File1, "Avslutteditor1", u"Avslutt editor"_qs);
+
+    Edit1 = MainMenu1->addMenu(u"&Edit"_qs);
+    Edit1->setObjectName(u"Edit1"_qs);
+    Klipput1 = item(Edit1, "Klipput1", u"Klipp ut"_qs, QKeySequence(Qt::CTRL | Qt::Key_X));
+    Kopier1 = item(Edit1, "Kopier1", u"Kopier"_qs, QKeySequence(Qt::CTRL | Qt::Key_C));
+    Liminn1 = item(Edit1, "Liminn1", u"Lim inn"_qs, QKeySequence(Qt::CTRL | Qt::Key_V));
+    Slett1 = item(Edit1, "Slett1", u"Slett"_qs, QKeySequence(Qt::CTRL | Qt::Key_D));
+    Edit1->addSeparator();
+    Velgalt1 = item(Edit1, "Velgalt1", u"Velg alt"_qs, QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void TEditor::wireHandlers()
+{
+    connect(SpeedButton1, &QPushButton::clicked, this, &TEditor::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TEditor::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TEditor::SpeedButton3Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &TEditor::SpeedButton9Click);
+    connect(SpeedButton12, &QPushButton::clicked, this, &TEditor::SpeedButton12Click);
+    connect(SpeedButton4, &QPushButton::clicked, this, &TEditor::SpeedButton4Click);
+    connect(SpeedButton7, &QPushButton::clicked, this, &TEditor::LagreSom1Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, [this] {
+        if (showPrintPanel)
+            showPrintPanel();
+    });
+    connect(SpeedButton8, &QPushButton::clicked, this, &TEditor::SpeedButton8Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &TEditor::SpeedButton6Click);
+
+    connect(TabellfilA1, &QAction::triggered, this, &TEditor::SpeedButton1Click);
+    connect(TabellfilC1, &QAction::triggered, this, &TEditor::SpeedButton2Click);
+    connect(TabellfilC2, &QAction::triggered, this, &TEditor::SpeedButton3Click);
+    connect(Notatfil1, &QAction::triggered, this, &TEditor::SpeedButton9Click);
+    connect(Lagre1, &QAction::triggered, this, &TEditor::SpeedButton4Click);
+    connect(LagreSom1, &QAction::triggered, this, &TEditor::LagreSom1Click);
+    connect(Print1, &QAction::triggered, this, [this] {
+        if (printNow)
+            printNow();
+    });
+    connect(Avslutteditor1, &QAction::triggered, this, &TEditor::SpeedButton6Click);
+    connect(Klipput1, &QAction::triggered, memo1, &QPlainTextEdit::cut);
+    connect(Kopier1, &QAction::triggered, memo1, &QPlainTextEdit::copy);
+    connect(Liminn1, &QAction::triggered, memo1, &QPlainTextEdit::paste);
+    connect(Slett1, &QAction::triggered, this,
+            [this] { memo1->textCursor().removeSelectedText(); });
+    connect(Velgalt1, &QAction::triggered, memo1, &QPlainTextEdit::selectAll);
+
+    connect(memo1, &QPlainTextEdit::textChanged, this, &TEditor::memo1Change);
+    onKeyDown(memo1, &TEditor::memo1KeyDown);
+
+    onExit(skrift, &TEditor::skriftExit);
+    onExit(Stil, &TEditor::StilExit);
+    onExit(margbox, &TEditor::margboxExit);
+    connect(skrift, &QComboBox::textActivated, this, &TEditor::skriftExit);
+    connect(Stil, &QComboBox::textActivated, this, &TEditor::StilExit);
+    connect(margbox, &QComboBox::textActivated, this, &TEditor::margboxExit);
+}
+
+void TEditor::FormCreate()
+{
+    setCaption(files_.currentFileName());
+    margboxExit();
+}
+
+void TEditor::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        move(kScreenPlace);
+}
+
+void TEditor::FormActivate()
+{
+    move(kScreenPlace);
+    files_.open();
+    setCaption(files_.currentFileName());
+    StilExit();
+    skriftExit();
+    margboxExit();
+    memo1->setFocus();
+    if (const std::optional<EditorFile> start = editorStartFile(windows_.context().editorStartMode))
+        loadFile(*start);
+}
+
+void TEditor::setCaption(const QString &fileName)
+{
+    setWindowTitle(editorCaption(fileName));
+}
+
+void TEditor::hidePrintPanel()
+{
+    Panel3->hide();
+}
+
+void TEditor::memo1Change()
+{
+    if (!settingText_)
+        files_.markChanged();
+}
+
+void TEditor::memo1KeyDown(ui::KeyDown &key)
+{
+    // Ctrl+D is the menu's "Slett" (delete the selection), not the text
+    // area's own deletion of the next character.
+    if (key.key == Qt::Key_D && key.ctrl()) {
+        key.swallow();
+        Slett1->trigger();
+    }
+}
+
+void TEditor::loadFile(EditorFile file)
+{
+    hidePrintPanel();
+    if (files_.needsSaveQuestion(file)) {
+        const ui::Answer answer = ui::boxes().confirm(changedFileQuestion(files_.currentFileName()),
+                                                      ui::Choices::YesNoCancel);
+        if (answer == ui::Answer::Cancel)
+            return;
+        // A text that could not be saved is not thrown away by the load.
+        if (answer == ui::Answer::Yes && !save())
+            return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    memo1->hide();
+    const EditorLoad load = files_.load(file, memo1->toPlainText());
+    settingText_ = true;
+    memo1->setPlainText(load.text);
+    settingText_ = false;
+    QApplication::restoreOverrideCursor();
+    memo1->show();
+
+    if (!load.status) {
+        ui::boxes().information(load.status.message);
+        return;
+    }
+    setCaption(files_.currentFileName());
+    if (load.tooLarge)
+        ui::boxes().information(kTooLargeMessage);
+    // A continued load goes on where the text ends.
+    if (files_.resumeLine(file) > 0)
+        memo1->moveCursor(QTextCursor::End);
+}
+
+void TEditor::SpeedButton1Click()
+{
+    loadFile(EditorFile::Report);
+}
+
+void TEditor::SpeedButton2Click()
+{
+    loadFile(EditorFile::Notes1);
+}
+
+void TEditor::SpeedButton3Click()
+{
+    loadFile(EditorFile::Notes2);
+}
+
+void TEditor::SpeedButton9Click()
+{
+    loadFile(EditorFile::Notes3);
+}
+
+bool TEditor::save()
+{
+    const FileResult saved = files_.save(memo1->toPlainText());
+    if (!saved) {
+        ui::boxes().information(saved.message);
+        return false;
+    }
+    return true;
+}
+
+void TEditor::SpeedButton4Click()
+{
+    save();
+}
+
+void TEditor::LagreSom1Click()
+{
+    hidePrintPanel();
+    const QString workingDirectory = QDir::currentPath();
+    const QString current = files_.currentFileName();
+    if (current.isEmpty())
+        return;
+    const QString chosen = ui::boxes().saveFileName(u"Lagre Som"_qs, current, kTextFilter);
+    if (!chosen.isEmpty()) {
+        const FileResult saved = files_.saveCopyAs(chosen, memo1->toPlainText());
+        if (!saved)
+            ui::boxes().information(saved.message);
+    }
+    // The dialog may have moved the working directory, through which the
+    // report's files are found.
+    QDir::setCurrent(workingDirectory);
+}
+
+void TEditor::clearText()
+{
+    memo1->clear();
+    QFont font = memo1->font();
+    font.setPointSize(kClearedFontSize);
+    memo1->setFont(font);
+    files_.markChanged();
+}
+
+void TEditor::SpeedButton8Click()
+{
+    clearText();
+}
+
+void TEditor::SpeedButton12Click()
+{
+    const ui::Answer answer =
+        ui::boxes().confirm(emptyFileQuestion(files_.currentFileName()), ui::Choices::YesNoCancel);
+    if (answer != ui::Answer::Yes)
+        return;
+    const FileResult emptied = files_.emptyCurrentFile();
+    if (!emptied) {
+        ui::boxes().information(emptied.message);
+        return;
+    }
+    clearText();
+    files_.markUnchanged();
+}
+
+bool TEditor::mayClose()
+{
+    if (!files_.textChanged())
+        return true;
+    switch (ui::boxes().confirm(QString(kCloseQuestion), ui::Choices::YesNoCancel)) {
+    case ui::Answer::Yes:
+        return save();
+    case ui::Answer::No:
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TEditor::SpeedButton6Click()
+{
+    if (mayClose())
+        accept();
+}
+
+void TEditor::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close box asks like "Avslutt" does: closing there must
+    // not drop the changes without a word.
+    if (mayClose())
+        ui::Form::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TEditor::skriftExit()
+{
+    const int size = editorFontSize(skrift->currentText());
+    skrift->setEditText(QString::number(size));
+    QFont font = memo1->font();
+    font.setPointSize(size);
+    memo1->setFont(font);
+}
+
+void TEditor::StilExit()
+{
+    QFont font = memo1->font();
+    font.setBold(Stil->currentText() == u"Fet");
+    memo1->setFont(font);
+}
+
+void TEditor::margboxExit()
+{
+    marginChars_ = editorMargin(margbox->currentText());
+    margbox->setEditText(QString::number(marginChars_));
+    ui::place(memo1, textAreaLeft(marginChars_), kTextTop, textAreaWidth(marginChars_),
+              kTextHeight);
+}

@@ -1,0 +1,295 @@
+#include "output/totalreportview.h"
+
+#include "app/formfont.h"
+#include "app/programwindows.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/messageboxes.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QColor maroon(0x80, 0x00, 0x00);
+const QColor fuchsia(0xff, 0x00, 0xff);
+const QColor silver(0xc0, 0xc0, 0xc0);
+
+const QString kReportCaption = u"TOTALRAPPORT"_qs;
+const QString kEntryCaption = u"SKRIV  RAPPORT"_qs;
+
+// The result list's headings, which the view's grid shares.
+const std::array<QString, ResultRow::kCellCount> kHeadings = {
+    u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
+    u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString(),
+};
+// Columns 1, 8 and 9 are hidden; their cells keep the row's data.
+constexpr std::array<int, ResultRow::kCellCount> kColumnWidths = {127, 1,   187, 59, 83,
+                                                                  53,  175, 50,  0,  0};
+constexpr int kRowHeight = 21;
+
+void paint(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paintText(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                        const QString &caption, const QFont &font)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QIcon printerIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 2, 11, 8);
+    painter.setBrush(silver);
+    painter.drawRect(2, 9, 19, 9);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 15, 11, 7);
+    return QIcon(pixmap);
+}
+
+QIcon textFileIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
+    painter.setPen(QPen(Qt::blue, 1));
+    for (int y = 8; y <= 19; y += 3)
+        painter.drawLine(7, y, 17, y);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
+                                 TotalReportHost host)
+    : QFrame(entryWindow), windows_(windows), host_(std::move(host))
+{
+    setObjectName(u"Panel6"_qs);
+    ui::place(this, 24, 24, 792, 574);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    paint(this, silver, Qt::black);
+    buildControls();
+    wireHandlers();
+    hide();
+}
+
+void TotalReportView::buildControls()
+{
+    Label7 = ui::makeLabel(this, "Label7", 12, 10);
+    Label7->setFont(formFont("Arial", 16, true));
+    paintText(Label7, maroon);
+
+    SpeedButton3 =
+        makeButton(this, "SpeedButton3", 758, 6, 26, 26, u"X"_qs, formFont("Arial", 16, true));
+    SpeedButton3->setToolTip(u"Lukk"_qs);
+    paintText(SpeedButton3, Qt::red);
+
+    StringGrid1 = ui::make<QTableWidget>(this, "StringGrid1", 12, 38, 768, 382);
+    StringGrid1->setColumnCount(ResultRow::kCellCount);
+    StringGrid1->setRowCount(TotalReport::kMinGridRows - 1);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setFont(formFont("Arial", 13, true));
+    {
+        QPalette palette = StringGrid1->palette();
+        palette.setColor(QPalette::Base, Qt::black);
+        palette.setColor(QPalette::Text, Qt::yellow);
+        palette.setColor(QPalette::Window, Qt::black);
+        StringGrid1->setPalette(palette);
+    }
+    // Row 0, the headings, stays in place while the rows scroll.
+    QHeaderView *headings = StringGrid1->horizontalHeader();
+    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setMinimumSectionSize(0);
+    headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    headings->setFixedHeight(kRowHeight);
+    headings->setFont(formFont("Arial", 13, true));
+    headings->setStyleSheet(
+        u"QHeaderView::section { background-color: black; color: #ff00ff; border: 1px solid #404040; padding-left: 0px; }"_qs);
+    for (int c = 0; c < ResultRow::kCellCount; ++c) {
+        StringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[std::size_t(c)]));
+        StringGrid1->setColumnWidth(c, kColumnWidths[std::size_t(c)]);
+        StringGrid1->setColumnHidden(c, kColumnWidths[std::size_t(c)] == 0);
+    }
+    StringGrid1->setGridStyle(Qt::SolidLine);
+
+    const QFont totalsFont = formFont("Arial", 16, true);
+    const auto totalsLabel = [&](const char *name, int left, int top, const QString &text) {
+        QLabel *label = ui::makeLabel(this, name, left, top);
+        label->setFont(totalsFont);
+        paintText(label, maroon);
+        ui::setLabelText(label, text);
+        return label;
+    };
+    Label17 = totalsLabel("Label17", 500, 436, kReportCaption);
+    Label16 = totalsLabel("Label16", 24, 432, u"TOTALSUM    :"_qs);
+    Label18 = totalsLabel("Label18", 24, 456, u"Antall noteringer : "_qs);
+    Label19 = totalsLabel("Label19", 24, 480, u"Antall utøvere      :"_qs);
+    Label13 = totalsLabel("Label13", 230, 432, QString());
+    Label14 = totalsLabel("Label14", 230, 456, QString());
+    Label15 = totalsLabel("Label15", 230, 480, QString());
+
+    const std::array<const char *, 4> declarationNames = {"Label21", "Label26", "Label27",
+                                                          "Label28"};
+    for (std::size_t i = 0; i < declarationLabels.size(); ++i) {
+        declarationLabels[i] =
+            ui::makeLabel(this, declarationNames[i], 24, 0, declarationLines[i].toString());
+        declarationLabels[i]->hide();
+    }
+
+    Panel8 = ui::make<QFrame>(this, "Panel8", 12, 512, 768, 50);
+    Panel8->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    paint(Panel8, QColor(0x80, 0x80, 0x80), Qt::black);
+    const QFont buttonFont = formFont("Arial", 19, true);
+    SpeedButton13 = makeButton(Panel8, "SpeedButton13", 10, 7, 36, 36, QString(), buttonFont);
+    SpeedButton13->setIcon(printerIcon());
+    SpeedButton13->setIconSize(QSize(24, 24));
+    SpeedButton13->setToolTip(u" Print rapport "_qs);
+    SpeedButton23 = makeButton(Panel8, "SpeedButton23", 54, 7, 36, 36, QString(), buttonFont);
+    SpeedButton23->setIcon(textFileIcon());
+    SpeedButton23->setIconSize(QSize(24, 24));
+    SpeedButton23->setToolTip(u" Skriv rapport til tekstfil  og åpne EDITOR "_qs);
+    SpeedButton18 = makeButton(Panel8, "SpeedButton18", 100, 7, 130, 36, u" Editor"_qs, buttonFont);
+    SpeedButton18->setToolTip(u"Åpne Tekst-Editor"_qs);
+    Button1 = makeButton(Panel8, "Button1", 262, 7, 290, 36, u"SKRIV  RESULTATER"_qs, buttonFont);
+    Button2 = makeButton(Panel8, "Button2", 600, 7, 155, 36, u"AVSLUTT"_qs, buttonFont);
+}
+
+void TotalReportView::wireHandlers()
+{
+    connect(SpeedButton13, &QPushButton::clicked, this, &TotalReportView::SpeedButton13Click);
+    connect(SpeedButton23, &QPushButton::clicked, this, &TotalReportView::SpeedButton23Click);
+    connect(SpeedButton18, &QPushButton::clicked, this, &TotalReportView::SpeedButton18Click);
+    connect(Button1, &QPushButton::clicked, this, &TotalReportView::Button1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TotalReportView::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (host_.closeEntryWindow)
+            host_.closeEntryWindow();
+    });
+}
+
+void TotalReportView::setWindowCaption(const QString &caption)
+{
+    if (QWidget *host = window(); host && host != this)
+        host->setWindowTitle(caption);
+}
+
+void TotalReportView::showReportLine(const QString &line)
+{
+    ui::setLabelText(Label7, line);
+}
+
+void TotalReportView::Button1Click()
+{
+    hide();
+    lower();
+    setWindowCaption(kEntryCaption);
+}
+
+void TotalReportView::buildTotalReport()
+{
+    if (host_.unsavedChanges && host_.unsavedChanges() && host_.askUnsavedNotes)
+        host_.askUnsavedNotes();
+    for (QLabel *label : {Label13, Label14, Label15})
+        ui::setLabelText(label, QString());
+
+    const int active = host_.activeGroup ? host_.activeGroup() : 0;
+    ReportTotals unhosted;
+    ReportTotals &totals = host_.totals ? host_.totals() : unhosted;
+    const GroupSelector select =
+        host_.selectGroup ? host_.selectGroup : GroupSelector([](int) { return ResultList(); });
+    const TotalReportBuild build = ::buildTotalReport(totals, active, select);
+    report_ = build.report;
+    showReport();
+
+    // The entry window shows the group it showed before.
+    if (build.reselectGroup != 0)
+        select(build.reselectGroup);
+    else if (host_.resetEntryWindow)
+        host_.resetEntryWindow();
+
+    setWindowCaption(kReportCaption);
+    raise();
+    show();
+}
+
+void TotalReportView::showReport()
+{
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(report_.gridRowCount - 1);
+    for (int r = 1; r < report_.gridRowCount; ++r) {
+        const ResultRow &row = report_.row(r);
+        for (int c = 0; c < ResultRow::kCellCount; ++c) {
+            if (!row.cells[std::size_t(c)].isEmpty())
+                StringGrid1->setItem(r - 1, c, new QTableWidgetItem(row.cells[std::size_t(c)]));
+        }
+    }
+    StringGrid1->scrollToTop();
+    ui::setLabelText(Label13, report_.totalPointsText);
+    ui::setLabelText(Label14, report_.notingCountText);
+    ui::setLabelText(Label15, report_.athleteCountText);
+}
+
+void TotalReportView::SpeedButton13Click()
+{
+    if (printReport)
+        printReport(report_, host_.reportHeader ? host_.reportHeader() : ReportHeader());
+}
+
+void TotalReportView::SpeedButton23Click()
+{
+    const ReportHeader header = host_.reportHeader ? host_.reportHeader() : ReportHeader();
+    const FileResult written = writeReportTextFile(header, report_);
+    if (!written) {
+        // The editor would show an old file as if it were this report's.
+        ui::boxes().information(written.message);
+        return;
+    }
+    SpeedButton18Click();
+}
+
+void TotalReportView::SpeedButton18Click()
+{
+    ui::Form *editor = windows_.form(ProgramWindow::Editor);
+    auto *host = qobject_cast<ui::Form *>(window());
+    if (editor && host)
+        host->openModal(*editor);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// The total report view: a panel of the result entry window that covers its
+// entry controls and lists the whole active report, group by group with sums,
+// and the three totals. From it the report is written to RAPPORT.TXT and
+// opened in the editor, or printed.
+//
+// The panel builds nothing itself: buildTotalReport (core) selects the five
+// groups through the entry window, and the panel shows the outcome. The entry
+// window creates it once, as its child, and hands it what the view needs of
+// it:
+//
+//     TotalReportHost host;
+//     host.selectGroup = [this](int g) { selectGroup(g); return resultList(); };
+//     host.activeGroup = [this] { return activeGroup; };
+//     host.totals = [this]() -> ReportTotals & { return totals; };
+//     host.resetEntryWindow = [this] { resetEntryWindow(); };
+//     host.unsavedChanges = [this] { return unsavedChanges; };
+//     host.askUnsavedNotes = [this] { angreClick(); };
+//     host.closeEntryWindow = [this] { Button4Click(); };
+//     host.reportHeader = [&windows] { return ...registry window's list row...; };
+//     Panel6 = new TotalReportView(this, windows, std::move(host));
+//
+//     SpeedButton12 (" Totalrapport") → Panel6->buildTotalReport();
+//     resetEntryWindow() step 1        → Panel6->Button1Click();
+//     FormActivate after declarations → Panel6->setDeclarationLines() is done
+//                                       by the panel itself; Label7 by
+//                                       Panel6->showReportLine(line).
+//
+// The host must be a ui::Form: the editor is opened with its openModal(), so
+// that the host's activation reset runs when the editor closes (and closes
+// this view).
+
+#include "output/reporttextfile.h"
+#include "output/totalreport.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ProgramWindows;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// What the view needs of the result entry window.
+struct TotalReportHost
+{
+    // Selects group 1..5 as the group buttons do and returns the result list
+    // as it then stands.
+    std::function<ResultList(int group)> selectGroup;
+    // The group selected, 0 for none.
+    std::function<int()> activeGroup;
+    // The running totals that selecting a group adds to.
+    std::function<ReportTotals &()> totals;
+    // The entry window's activation reset (no group selected).
+    std::function<void()> resetEntryWindow;
+    // Notes not yet saved, and the question about them (Yes saves).
+    std::function<bool()> unsavedChanges;
+    std::function<void()> askUnsavedNotes;
+    // Closes the entry window as its own "AVSLUTT" does.
+    std::function<void()> closeEntryWindow;
+    // The active report's header data: the registry window's list headings and
+    // the row named by ReportContext::activeReportNumber.
+    std::function<ReportHeader()> reportHeader;
+};
+
+class TotalReportView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // A hidden panel at 24, 24 of `entryWindow`, 792 × 574.
+    TotalReportView(QWidget *entryWindow, ProgramWindows &windows, TotalReportHost host);
+
+    // " Totalrapport": asks about unsaved notes, lists all five groups with
+    // their sums and the totals, selects the group selected before again (or
+    // resets the entry window) and shows the view over the entry controls.
+    void buildTotalReport();
+    // "SKRIV  RESULTATER" and "X": hides the view behind the entry controls,
+    // window caption "SKRIV  RAPPORT". Also the first step of the entry
+    // window's activation reset.
+    void Button1Click();
+    // The active report line at the top left of the view.
+    void showReportLine(const QString &line);
+
+    // What the view last built: the grid's rows, lastReportRow and the totals.
+    const TotalReport &report() const { return report_; }
+    int lastReportRow() const { return report_.lastReportRow; }
+
+    // Filled by the printed report: SpeedButton13 prints what the view holds.
+    // Empty: the button does nothing.
+    std::function<void(const TotalReport &, const ReportHeader &)> printReport;
+
+    QTableWidget *StringGrid1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *Label19 = nullptr;
+    // The declaration lines, kept for the printed report; never shown.
+    std::array<QLabel *, 4> declarationLabels{};
+    QFrame *Panel8 = nullptr;
+    QPushButton *SpeedButton13 = nullptr;
+    QPushButton *SpeedButton23 = nullptr;
+    QPushButton *SpeedButton18 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
+    QPushButton *Button2 = nullptr;
+
+    // The handlers of the view's buttons.
+    void SpeedButton13Click(); // print
+    void SpeedButton23Click(); // RAPPORT.TXT, then the editor
+    void SpeedButton18Click(); // the editor
+
+private:
+    void buildControls();
+    void wireHandlers();
+    void showReport();
+    void setWindowCaption(const QString &caption);
+
+    ProgramWindows &windows_;
+    TotalReportHost host_;
+    TotalReport report_;
+};

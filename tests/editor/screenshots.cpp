@@ -1,0 +1,150 @@
+// Takes the screenshots of the editor and the total report view for the
+// README, from a small sample report written into a temporary directory:
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" \
+//         build/tests/editor/pontarel-editor-screenshots docs/screenshots
+//
+// Not a test: it only renders the windows as the program shows them.
+
+#include "app/programwindows.h"
+#include "editor/editorwindow.h"
+#include "entry/groupresultfile.h"
+#include "output/totalreportview.h"
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget *window, const QDir &dir, const QString &name)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    const QString path = dir.filePath(name);
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+ResultRecord result(int event, const QString &athlete, const QString &born, const QString &mark,
+                    const QString &points, const QString &place, const QString &date)
+{
+    ResultRecord record;
+    record.eventNumber = event;
+    record.athlete = athlete;
+    record.birthYear = born;
+    record.resultText = mark;
+    record.pointsText = points;
+    record.place = place;
+    record.date = date;
+    return record;
+}
+
+void writeGroup(int group, const QList<ResultRecord> &records)
+{
+    QFile file(groupFileName(u"1", group));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const ResultRecord &record : records)
+        file.write(encodeResultRecord(record));
+}
+
+ReportRecord sampleReport()
+{
+    ReportRecord record;
+    record.reportNumber = 1;
+    record.clubName = u"IL Veteran"_qs;
+    record.divisionAndGender = u"2. divisjon  Menn"_qs;
+    record.reportDate = u"15.10.2023"_qs;
+    record.contactPerson = u"Kari Nordmann"_qs;
+    record.address = u"Storgata 1, 6150 Ørsta"_qs;
+    record.phone = u"70 00 00 00"_qs;
+    record.email = u"post@veteran.example"_qs;
+    record.district = u"Sunnmøre"_qs;
+    record.year = u"2023"_qs;
+    return record;
+}
+
+// Hosts the total report view as the result entry window does.
+class EntryHost : public ui::Form
+{
+public:
+    explicit EntryHost(ProgramWindows &windows)
+    {
+        setClientSize(844, 614);
+        setWindowTitle(u"SKRIV  RAPPORT"_qs);
+        TotalReportHost host;
+        host.selectGroup = [this](int group) {
+            list.clear();
+            loadGroup(u"1", group, list, totals);
+            return list;
+        };
+        host.activeGroup = [] {
+            return 0;
+        };
+        host.totals = [this]() -> ReportTotals & {
+            return totals;
+        };
+        host.reportHeader = [] {
+            return reportHeaderFromRecord(sampleReport());
+        };
+        view = new TotalReportView(this, windows, std::move(host));
+        view->showReportLine(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
+    }
+
+    TotalReportView *view = nullptr;
+    ReportTotals totals;
+    ResultList list;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(u"PONTAREL"_qs);
+    ui::installFontSubstitutes();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pontarel-editor-screenshots OUTPUT-DIRECTORY\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(u"."_qs))
+        return 1;
+    dir.setPath(dir.absolutePath());
+
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path()))
+        return 1;
+    writeGroup(1, {result(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs, u"Bergen"_qs,
+                          u"12.06"_qs),
+                   result(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs, u"Ålesund"_qs,
+                          u"03.07"_qs)});
+    writeGroup(3, {result(24, u"Ola Nordmann"_qs, u"1960"_qs, u"5.12"_qs, u"801"_qs, u"Ørsta"_qs,
+                          u"20.08"_qs)});
+    writeGroup(4, {result(30, u"Knut Berg"_qs, u"1948"_qs, u"11.85"_qs, u"842"_qs, u"Volda"_qs,
+                          u"21.08"_qs)});
+
+    ProgramWindows windows;
+    windows.context().editorStartMode = 2;
+    TEditor *editor = windows.install(std::make_unique<TEditor>(windows));
+    EntryHost host(windows);
+    host.show();
+    host.view->buildTotalReport();
+    bool ok = save(&host, dir, u"totalreport.png"_qs);
+
+    writeReportTextFile(reportHeaderFromRecord(sampleReport()), host.view->report());
+    editor->showAndActivate();
+    ok = save(editor, dir, u"editor.png"_qs) && ok;
+    return ok ? 0 : 1;
+}

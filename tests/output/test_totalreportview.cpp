@@ -1,0 +1,361 @@
+#include "app/programwindows.h"
+#include "editor/editorwindow.h"
+#include "entry/groupresultfile.h"
+#include "output/totalreportview.h"
+#include "platform/doubles.h"
+#include "tempworkdir.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+ReportRecord orsta()
+{
+    ReportRecord record;
+    record.reportNumber = 3;
+    record.clubName = u"Ørsta IL"_qs;
+    record.divisionAndGender = u"Veteran 2  Menn"_qs;
+    record.reportDate = u"15.10.2023"_qs;
+    record.contactPerson = u"Kari Nordmann"_qs;
+    record.address = u"Storgata 1, 6150 Ørsta"_qs;
+    record.phone = u"70 00 00 00"_qs;
+    record.email = u"post@orsta.example"_qs;
+    record.district = u"Sunnmøre"_qs;
+    record.year = u"2023"_qs;
+    return record;
+}
+
+ResultRecord result(int event, const QString &athlete, const QString &points)
+{
+    ResultRecord record;
+    record.eventNumber = event;
+    record.athlete = athlete;
+    record.birthYear = u"1960"_qs;
+    record.resultText = u"13.45"_qs;
+    record.pointsText = points;
+    record.place = u"Bergen"_qs;
+    record.date = u"12.06"_qs;
+    return record;
+}
+
+// The result entry window as far as the view needs it: group selection over
+// report «3»'s group files, the activation reset and the unsaved notes.
+class EntryStandIn : public ui::Form
+{
+public:
+    explicit EntryStandIn(ProgramWindows &windows)
+    {
+        setObjectName(u"skrivresform"_qs);
+        setClientSize(844, 614);
+        TotalReportHost host;
+        host.selectGroup = [this](int group) {
+            selections << group;
+            activeGroup = group;
+            list.clear();
+            unsavedChanges = false;
+            loadGroup(u"3", group, list, totals);
+            return list;
+        };
+        host.activeGroup = [this] {
+            return activeGroup;
+        };
+        host.totals = [this]() -> ReportTotals & {
+            return totals;
+        };
+        host.resetEntryWindow = [this] {
+            resetEntryWindow();
+        };
+        host.unsavedChanges = [this] {
+            return unsavedChanges;
+        };
+        host.askUnsavedNotes = [this] {
+            ui::boxes().confirm(u"Resultnoteringer er ikke lagret !"_qs);
+        };
+        host.closeEntryWindow = [this] {
+            ++closings;
+        };
+        host.reportHeader = [] {
+            return reportHeaderFromRecord(orsta());
+        };
+        Panel6 = new TotalReportView(this, windows, std::move(host));
+    }
+
+    void resetEntryWindow()
+    {
+        ++resets;
+        Panel6->Button1Click();
+        activeGroup = 0;
+        list.clear();
+    }
+
+    TotalReportView *Panel6 = nullptr;
+    ReportTotals totals;
+    ResultList list;
+    int activeGroup = 0;
+    bool unsavedChanges = false;
+    QList<int> selections;
+    int resets = 0;
+    int closings = 0;
+
+protected:
+    void FormActivate() override { resetEntryWindow(); }
+};
+
+QString cell(QTableWidget *grid, int col, int row)
+{
+    const QTableWidgetItem *item = grid->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class TestTotalReportView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void gridShowsTheBuiltReport();
+    void reselectsTheGroupShownBefore_data();
+    void reselectsTheGroupShownBefore();
+    void fourResultsInEveryGroup();
+    void closingTheView();
+    void textFileButtonWritesTheFileAndOpensTheEditor();
+    void failedTextFileOpensNoEditor();
+
+private:
+    std::optional<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingBoxes> m_boxes;
+    std::unique_ptr<RecordingModalRunner> m_runner;
+    std::unique_ptr<ProgramWindows> m_windows;
+    EntryStandIn *m_entry = nullptr;
+};
+
+void TestTotalReportView::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+    m_boxes = std::make_unique<RecordingBoxes>();
+    m_runner = std::make_unique<RecordingModalRunner>();
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->context().editorStartMode = 2;
+    auto entry = std::make_unique<EntryStandIn>(*m_windows);
+    m_entry = entry.get();
+    m_windows->installForm(ProgramWindow::Entry, std::move(entry));
+    m_windows->install(std::make_unique<TEditor>(*m_windows));
+    m_entry->showAndActivate();
+}
+
+void TestTotalReportView::cleanup()
+{
+    m_windows.reset();
+    m_runner.reset();
+    m_boxes.reset();
+    m_dir.reset();
+}
+
+void TestTotalReportView::gridShowsTheBuiltReport()
+{
+    QVERIFY(writeBytes(groupFileName(u"3", 1),
+                       encodeResultRecord(result(2, u"Ola Nordmann"_qs, u"812"_qs))));
+    TotalReportView *view = m_entry->Panel6;
+    QVERIFY(!view->isVisible());
+    m_entry->unsavedChanges = true;
+
+    view->buildTotalReport();
+
+    // The unsaved notes are asked about first, once.
+    QCOMPARE(m_boxes->texts(), QStringList{u"Resultnoteringer er ikke lagret !"_qs});
+    QTableWidget *grid = view->StringGrid1;
+    QCOMPARE(grid->rowCount() + 1, 18);
+    QCOMPARE(view->lastReportRow(), 11);
+    QCOMPARE(cell(grid, 0, 1), u"LØP 1"_qs);
+    QCOMPARE(cell(grid, 2, 1), QString());
+    QCOMPARE(cell(grid, 0, 2), u"100 m"_qs);
+    QCOMPARE(cell(grid, 2, 2), u"Ola Nordmann"_qs);
+    QCOMPARE(cell(grid, 5, 2), u"812"_qs);
+    QCOMPARE(cell(grid, 8, 2), u"2"_qs);
+    QCOMPARE(cell(grid, 0, 3), u"SUM"_qs);
+    QCOMPARE(cell(grid, 5, 3), u"812"_qs);
+    QCOMPARE(cell(grid, 0, 4), QString());
+    const QStringList captions = {u"LØP 2"_qs, u"HOPP"_qs, u"KAST"_qs, u"VALGFRIE"_qs};
+    for (int g = 0; g < captions.size(); ++g) {
+        QCOMPARE(cell(grid, 0, 5 + 2 * g), captions[g]);
+        QCOMPARE(cell(grid, 2, 5 + 2 * g), u"Ingen resultater"_qs);
+    }
+    QCOMPARE(view->Label13->text(), u"812"_qs);
+    QCOMPARE(view->Label14->text(), u"1"_qs);
+    QCOMPARE(view->Label15->text(), u"1"_qs);
+    QCOMPARE(m_entry->windowTitle(), u"TOTALRAPPORT"_qs);
+    QVERIFY(view->isVisible());
+
+    // The grid's look: headings, hidden columns, widths, row height.
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), u" Øvelse"_qs);
+    QCOMPARE(grid->horizontalHeaderItem(7)->text(), u" Dato"_qs);
+    const int widths[] = {127, 1, 187, 59, 83, 53, 175, 50};
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(grid->columnWidth(c), widths[c]);
+    QVERIFY(grid->isColumnHidden(8) && grid->isColumnHidden(9));
+    QCOMPARE(grid->rowHeight(1), 21);
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    // Building again gives the same view.
+    const TotalReport first = view->report();
+    view->buildTotalReport();
+    QCOMPARE(view->report(), first);
+    QCOMPARE(view->Label13->text(), u"812"_qs);
+}
+
+void TestTotalReportView::reselectsTheGroupShownBefore_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::newRow("LØP 2 selected") << 2;
+    QTest::newRow("no group") << 0;
+}
+
+void TestTotalReportView::reselectsTheGroupShownBefore()
+{
+    QFETCH(int, before);
+    m_entry->activeGroup = before;
+    const int resets = m_entry->resets;
+
+    m_entry->Panel6->buildTotalReport();
+
+    const QList<int> expected =
+        before ? QList<int>{1, 2, 3, 4, 5, before} : QList<int>{1, 2, 3, 4, 5};
+    QCOMPARE(m_entry->selections, expected);
+    QCOMPARE(m_entry->activeGroup, before);
+    QCOMPARE(m_entry->resets, resets + (before ? 0 : 1));
+    // The reset closes the view; the build shows it after that.
+    QVERIFY(m_entry->Panel6->isVisible());
+    QCOMPARE(m_entry->Panel6->Label13->text(), u"0"_qs);
+}
+
+void TestTotalReportView::fourResultsInEveryGroup()
+{
+    // The same four athletes in every group, 100, 99, 98 and 97 points.
+    const int events[] = {1, 5, 24, 30, 1};
+    for (int g = 1; g <= 5; ++g) {
+        QByteArray bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes += encodeResultRecord(
+                result(events[g - 1], u"Utøver %1"_qs.arg(i), QString::number(100 - i)));
+        QVERIFY(writeBytes(groupFileName(u"3", g), bytes));
+    }
+    TotalReportView *view = m_entry->Panel6;
+    view->buildTotalReport();
+
+    QCOMPARE(view->lastReportRow(), 34);
+    QCOMPARE(view->StringGrid1->rowCount() + 1, 36);
+    for (int heading : {1, 8, 15, 22, 29})
+        QVERIFY(!cell(view->StringGrid1, 0, heading).isEmpty());
+    for (int sum : {6, 13, 20, 27, 34}) {
+        QCOMPARE(cell(view->StringGrid1, 0, sum), u"SUM"_qs);
+        QCOMPARE(cell(view->StringGrid1, 5, sum), u"394"_qs);
+    }
+    QCOMPARE(view->Label13->text(), u"1970"_qs);
+    QCOMPARE(view->Label14->text(), u"20"_qs);
+    QCOMPARE(view->Label15->text(), u"4"_qs);
+}
+
+void TestTotalReportView::closingTheView()
+{
+    TotalReportView *view = m_entry->Panel6;
+    for (QPushButton *button : {view->Button1, view->SpeedButton3}) {
+        view->buildTotalReport();
+        QVERIFY(view->isVisible());
+        button->click();
+        QVERIFY(!view->isVisible());
+        QCOMPARE(m_entry->windowTitle(), u"SKRIV  RAPPORT"_qs);
+    }
+    QCOMPARE(view->Button1->text(), u"SKRIV  RESULTATER"_qs);
+    QCOMPARE(view->SpeedButton3->toolTip(), u"Lukk"_qs);
+
+    view->buildTotalReport();
+    view->Button2->click();
+    QCOMPARE(m_entry->closings, 1);
+}
+
+void TestTotalReportView::textFileButtonWritesTheFileAndOpensTheEditor()
+{
+    QVERIFY(writeBytes(groupFileName(u"3", 1),
+                       encodeResultRecord(result(2, u"Ola Nordmann"_qs, u"812"_qs))));
+    TotalReportView *view = m_entry->Panel6;
+    view->buildTotalReport();
+    const int activations = m_entry->activationCount();
+
+    QString editorCaption;
+    QString editorText;
+    m_runner->whileOpen = [&](ui::Form &editor) {
+        editor.showAndActivate();
+        // The entry window has not been reset while the editor is open.
+        editorCaption = editor.windowTitle();
+        editorText = static_cast<TEditor &>(editor).memo1->toPlainText();
+        QVERIFY(view->isVisible());
+        return int(QDialog::Accepted);
+    };
+    view->SpeedButton23->click();
+
+    const QByteArray expected =
+        fileBytes(qEnvironmentVariable("PONTAREL_FIXTURES") + u"/output/rapport_one_result.txt"_qs);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
+    QCOMPARE(m_runner->opened, QStringList{u"Editor"_qs});
+    QCOMPARE(editorCaption, u"EDITOR - RAPPORT.TXT"_qs);
+    QVERIFY(editorText.contains(u"100 m         Ola Nordmann       1960   13.45   812"_qs));
+    QVERIFY(m_boxes->shown.isEmpty());
+    // Back in the entry window: its activation reset ran and closed the view.
+    QCOMPARE(m_entry->activationCount(), activations + 1);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(m_entry->windowTitle(), u"SKRIV  RAPPORT"_qs);
+
+    // " Editor" opens the editor alone, without writing the file.
+    QVERIFY(QFile::remove(u"RAPPORT.TXT"_qs));
+    view->buildTotalReport();
+    m_runner->whileOpen = nullptr;
+    view->SpeedButton18->click();
+    QCOMPARE(m_runner->opened.size(), 2);
+    QVERIFY(!QFile::exists(u"RAPPORT.TXT"_qs));
+}
+
+void TestTotalReportView::failedTextFileOpensNoEditor()
+{
+    QVERIFY(QDir().mkdir(u"RAPPORT.TXT"_qs));
+    TotalReportView *view = m_entry->Panel6;
+    view->buildTotalReport();
+
+    view->SpeedButton23->click();
+
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QVERIFY(m_boxes->shown[0].text.contains(u"RAPPORT.TXT"));
+    QVERIFY(m_runner->opened.isEmpty());
+    QVERIFY(view->isVisible());
+}
+
+QTEST_MAIN(TestTotalReportView)
+#include "test_totalreportview.moc"
