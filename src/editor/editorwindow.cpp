@@ -506,7 +506,7 @@ bool TEditor::mayClose()
 {
     if (!files_.textChanged())
         return true;
-    switch (ui::boxes().confirm(QString(kCloseQuestion), ui::Choices::YesNoCancel)) {
+    switch (ui::boxes().confirm(kCloseQuestion.toString(), ui::Choices::YesNoCancel)) {
     case ui::Answer::Yes:
         return save();
     case ui::Answer::No:

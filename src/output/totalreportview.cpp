@@ -5,12 +5,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messageboxes.h"
+#include "platform/stringgrid.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -115,18 +115,13 @@ void TotalReportView::buildControls()
     SpeedButton3->setToolTip(u"Lukk"_qs);
     paintText(SpeedButton3, Qt::red);
 
-    StringGrid1 = ui::make<QTableWidget>(this, "StringGrid1", 12, 38, 768, 382);
-    StringGrid1->setColumnCount(ResultRow::kCellCount);
-    StringGrid1->setRowCount(TotalReport::kMinGridRows - 1);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1 = ui::make<ui::StringGrid>(this, "StringGrid1", 12, 38, 768, 382);
+    StringGrid1->setCols(ResultRow::kCellCount);
+    StringGrid1->setRows(TotalReport::kMinGridRows);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    StringGrid1->setWordWrap(false);
+    StringGrid1->setDefaultRowHeight(kRowHeight);
+    StringGrid1->setHeadingHeight(kRowHeight);
     StringGrid1->setFont(formFont("Arial", 13, true));
     {
         QPalette palette = StringGrid1->palette();
@@ -135,21 +130,15 @@ void TotalReportView::buildControls()
         palette.setColor(QPalette::Window, Qt::black);
         StringGrid1->setPalette(palette);
     }
-    // Row 0, the headings, stays in place while the rows scroll.
-    QHeaderView *headings = StringGrid1->horizontalHeader();
-    headings->setSectionResizeMode(QHeaderView::Fixed);
-    headings->setMinimumSectionSize(0);
-    headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    headings->setFixedHeight(kRowHeight);
-    headings->setFont(formFont("Arial", 13, true));
-    headings->setStyleSheet(
-        u"QHeaderView::section { background-color: black; color: #ff00ff; border: 1px solid #404040; padding-left: 0px; }"_qs);
+    StringGrid1->horizontalHeader()->setFont(formFont("Arial", 13, true));
+    StringGrid1->horizontalHeader()->setStyleSheet(
+        u"QHeaderView { background-color: black; }"
+        u"QHeaderView::section { background-color: black; color: #ff00ff;"
+        u" border: 1px solid #404040; padding-left: 0px; }"_qs);
     for (int c = 0; c < ResultRow::kCellCount; ++c) {
-        StringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[std::size_t(c)]));
-        StringGrid1->setColumnWidth(c, kColumnWidths[std::size_t(c)]);
-        StringGrid1->setColumnHidden(c, kColumnWidths[std::size_t(c)] == 0);
+        StringGrid1->setCell(c, 0, kHeadings[std::size_t(c)]);
+        StringGrid1->setColWidth(c, kColumnWidths[std::size_t(c)]);
     }
-    StringGrid1->setGridStyle(Qt::SolidLine);
 
     const QFont totalsFont = formFont("Arial", 16, true);
     const auto totalsLabel = [&](const char *name, int left, int top, const QString &text) {
@@ -253,14 +242,13 @@ void TotalReportView::buildTotalReport()
 
 void TotalReportView::showReport()
 {
-    StringGrid1->clearContents();
-    StringGrid1->setRowCount(report_.gridRowCount - 1);
+    StringGrid1->clearCells();
+    StringGrid1->setRows(report_.gridRowCount);
+    StringGrid1->setDefaultRowHeight(kRowHeight);
     for (int r = 1; r < report_.gridRowCount; ++r) {
         const ResultRow &row = report_.row(r);
-        for (int c = 0; c < ResultRow::kCellCount; ++c) {
-            if (!row.cells[std::size_t(c)].isEmpty())
-                StringGrid1->setItem(r - 1, c, new QTableWidgetItem(row.cells[std::size_t(c)]));
-        }
+        for (int c = 0; c < ResultRow::kCellCount; ++c)
+            StringGrid1->setCell(c, r, row.cells[std::size_t(c)]);
     }
     StringGrid1->scrollToTop();
     ui::setLabelText(Label13, report_.totalPointsText);

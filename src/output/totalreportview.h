@@ -41,9 +41,11 @@
 #include <functional>
 
 class ProgramWindows;
+namespace ui {
+class StringGrid;
+}
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // What the view needs of the result entry window.
 struct TotalReportHost
@@ -94,7 +96,7 @@ public:
     // Empty: the button does nothing.
     std::function<void(const TotalReport &, const ReportHeader &)> printReport;
 
-    QTableWidget *StringGrid1 = nullptr;
+    ui::StringGrid *StringGrid1 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label13 = nullptr;
     QLabel *Label14 = nullptr;

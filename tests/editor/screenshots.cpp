@@ -1,7 +1,7 @@
 // Takes the screenshots of the editor and the total report view for the
 // README, from a small sample report written into a temporary directory:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" \
+//     xvfb-run -a -s "-screen 0 1280x1024x24"
 //         build/tests/editor/pontarel-editor-screenshots docs/screenshots
 //
 // Not a test: it only renders the windows as the program shows them.

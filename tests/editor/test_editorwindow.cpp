@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -458,8 +459,8 @@ void TestEditorWindow::menuAndClipboard()
     QVERIFY(writeBytes(u"NOTAT1.TXT"_qs, "en to tre\r\n"));
     openEditor(1);
     QTextCursor cursor = m_editor->memo1->textCursor();
-    cursor.setPosition(3);
-    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    cursor.setPosition(2);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
     m_editor->memo1->setTextCursor(cursor);
     m_editor->Klipput1->trigger();
     QCOMPARE(QApplication::clipboard()->text(), u" to"_qs);

@@ -3,6 +3,7 @@
 #include "entry/groupresultfile.h"
 #include "output/totalreportview.h"
 #include "platform/doubles.h"
+#include "platform/stringgrid.h"
 #include "tempworkdir.h"
 
 #include <QFile>
@@ -124,10 +125,9 @@ protected:
     void FormActivate() override { resetEntryWindow(); }
 };
 
-QString cell(QTableWidget *grid, int col, int row)
+QString cell(const ui::StringGrid *grid, int col, int row)
 {
-    const QTableWidgetItem *item = grid->item(row - 1, col);
-    return item ? item->text() : QString();
+    return grid->cell(col, row);
 }
 
 } // namespace
@@ -191,8 +191,8 @@ void TestTotalReportView::gridShowsTheBuiltReport()
 
     // The unsaved notes are asked about first, once.
     QCOMPARE(m_boxes->texts(), QStringList{u"Resultnoteringer er ikke lagret !"_qs});
-    QTableWidget *grid = view->StringGrid1;
-    QCOMPARE(grid->rowCount() + 1, 18);
+    ui::StringGrid *grid = view->StringGrid1;
+    QCOMPARE(grid->rows(), 18);
     QCOMPARE(view->lastReportRow(), 11);
     QCOMPARE(cell(grid, 0, 1), u"LØP 1"_qs);
     QCOMPARE(cell(grid, 2, 1), QString());
@@ -215,12 +215,13 @@ void TestTotalReportView::gridShowsTheBuiltReport()
     QVERIFY(view->isVisible());
 
     // The grid's look: headings, hidden columns, widths, row height.
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), u" Øvelse"_qs);
-    QCOMPARE(grid->horizontalHeaderItem(7)->text(), u" Dato"_qs);
+    QCOMPARE(grid->cell(0, 0), u" Øvelse"_qs);
+    QCOMPARE(grid->cell(7, 0), u" Dato"_qs);
     const int widths[] = {127, 1, 187, 59, 83, 53, 175, 50};
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(grid->columnWidth(c), widths[c]);
-    QVERIFY(grid->isColumnHidden(8) && grid->isColumnHidden(9));
+        QCOMPARE(grid->colWidth(c), widths[c]);
+    QVERIFY(grid->colWidth(8) == 0 && grid->colWidth(9) == 0);
+    QCOMPARE(grid->cell(8, 2), u"2"_qs); // hidden, but the row's data are there
     QCOMPARE(grid->rowHeight(1), 21);
     QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
 
@@ -271,7 +272,7 @@ void TestTotalReportView::fourResultsInEveryGroup()
     view->buildTotalReport();
 
     QCOMPARE(view->lastReportRow(), 34);
-    QCOMPARE(view->StringGrid1->rowCount() + 1, 36);
+    QCOMPARE(view->StringGrid1->rows(), 36);
     for (int heading : {1, 8, 15, 22, 29})
         QVERIFY(!cell(view->StringGrid1, 0, heading).isEmpty());
     for (int sum : {6, 13, 20, 27, 34}) {
@@ -311,12 +312,13 @@ void TestTotalReportView::textFileButtonWritesTheFileAndOpensTheEditor()
 
     QString editorCaption;
     QString editorText;
+    bool viewShownMeanwhile = false;
     m_runner->whileOpen = [&](ui::Form &editor) {
         editor.showAndActivate();
         // The entry window has not been reset while the editor is open.
         editorCaption = editor.windowTitle();
         editorText = static_cast<TEditor &>(editor).memo1->toPlainText();
-        QVERIFY(view->isVisible());
+        viewShownMeanwhile = view->isVisible();
         return int(QDialog::Accepted);
     };
     view->SpeedButton23->click();
@@ -327,6 +329,7 @@ void TestTotalReportView::textFileButtonWritesTheFileAndOpensTheEditor()
     QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
     QCOMPARE(m_runner->opened, QStringList{u"Editor"_qs});
     QCOMPARE(editorCaption, u"EDITOR - RAPPORT.TXT"_qs);
+    QVERIFY(viewShownMeanwhile);
     QVERIFY(editorText.contains(u"100 m         Ola Nordmann       1960   13.45   812"_qs));
     QVERIFY(m_boxes->shown.isEmpty());
     // Back in the entry window: its activation reset ran and closed the view.
