@@ -215,8 +215,11 @@ void TotalReportView::Button1Click()
 
 void TotalReportView::buildTotalReport()
 {
-    if (host_.unsavedChanges && host_.unsavedChanges() && host_.askUnsavedNotes)
-        host_.askUnsavedNotes();
+    // A report listed from the files while notes whose save just failed are
+    // on screen would hide them; the user first sees the failure.
+    if (host_.unsavedChanges && host_.unsavedChanges() && host_.askUnsavedNotes &&
+        !host_.askUnsavedNotes())
+        return;
     for (QLabel *label : {Label13, Label14, Label15})
         ui::setLabelText(label, QString());
 

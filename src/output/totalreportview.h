@@ -12,20 +12,18 @@
 //
 //     TotalReportHost host;
 //     host.selectGroup = [this](int g) { selectGroup(g); return resultList(); };
-//     host.activeGroup = [this] { return activeGroup; };
-//     host.totals = [this]() -> ReportTotals & { return totals; };
+//     host.activeGroup = [this] { return activeGroup(); };
+//     host.totals = [this]() -> ReportTotals & { return totals(); };
 //     host.resetEntryWindow = [this] { resetEntryWindow(); };
-//     host.unsavedChanges = [this] { return unsavedChanges; };
-//     host.askUnsavedNotes = [this] { angreClick(); };
+//     host.unsavedChanges = [this] { return unsavedChanges(); };
+//     host.askUnsavedNotes = [this] { return angreClick(); };
 //     host.closeEntryWindow = [this] { Button4Click(); };
-//     host.reportHeader = [&windows] { return ...registry window's list row...; };
+//     host.reportHeader = [&windows] { return ...the registry window's list row...; };
 //     Panel6 = new TotalReportView(this, windows, std::move(host));
 //
-//     SpeedButton12 (" Totalrapport") → Panel6->buildTotalReport();
-//     resetEntryWindow() step 1        → Panel6->Button1Click();
-//     FormActivate after declarations → Panel6->setDeclarationLines() is done
-//                                       by the panel itself; Label7 by
-//                                       Panel6->showReportLine(line).
+//     SpeedButton12 (" Totalrapport")  -> Panel6->buildTotalReport()
+//     the activation reset, first step -> Panel6->Button1Click()
+//     the active report line           -> Panel6->showReportLine(line) (Label7)
 //
 // The host must be a ui::Form: the editor is opened with its openModal(), so
 // that the host's activation reset runs when the editor closes (and closes
@@ -59,9 +57,11 @@ struct TotalReportHost
     std::function<ReportTotals &()> totals;
     // The entry window's activation reset (no group selected).
     std::function<void()> resetEntryWindow;
-    // Notes not yet saved, and the question about them (Yes saves).
+    // Notes not yet saved, and the question about them (Yes saves); the
+    // question gives false when that save failed, and the build then stops
+    // with the notes kept and the view unchanged.
     std::function<bool()> unsavedChanges;
-    std::function<void()> askUnsavedNotes;
+    std::function<bool()> askUnsavedNotes;
     // Closes the entry window as its own "AVSLUTT" does.
     std::function<void()> closeEntryWindow;
     // The active report's header data: the registry window's list headings and

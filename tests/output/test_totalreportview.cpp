@@ -94,6 +94,7 @@ public:
         };
         host.askUnsavedNotes = [this] {
             ui::boxes().confirm(u"Resultnoteringer er ikke lagret !"_qs);
+            return saveSucceeds;
         };
         host.closeEntryWindow = [this] {
             ++closings;
@@ -117,6 +118,7 @@ public:
     ResultList list;
     int activeGroup = 0;
     bool unsavedChanges = false;
+    bool saveSucceeds = true;
     QList<int> selections;
     int resets = 0;
     int closings = 0;
@@ -141,6 +143,7 @@ private slots:
     void cleanup();
 
     void gridShowsTheBuiltReport();
+    void failedSaveOfNotesStopsTheBuild();
     void reselectsTheGroupShownBefore_data();
     void reselectsTheGroupShownBefore();
     void fourResultsInEveryGroup();
@@ -226,10 +229,26 @@ void TestTotalReportView::gridShowsTheBuiltReport()
     QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // Building again gives the same view.
+    m_entry->selections.clear();
     const TotalReport first = view->report();
     view->buildTotalReport();
     QCOMPARE(view->report(), first);
     QCOMPARE(view->Label13->text(), u"812"_qs);
+}
+
+void TestTotalReportView::failedSaveOfNotesStopsTheBuild()
+{
+    m_entry->activeGroup = 3;
+    m_entry->unsavedChanges = true;
+    m_entry->saveSucceeds = false;
+
+    m_entry->Panel6->buildTotalReport();
+
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QVERIFY(m_entry->selections.isEmpty());
+    QCOMPARE(m_entry->activeGroup, 3);
+    QVERIFY(m_entry->unsavedChanges);
+    QVERIFY(!m_entry->Panel6->isVisible());
 }
 
 void TestTotalReportView::reselectsTheGroupShownBefore_data()
