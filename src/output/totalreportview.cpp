@@ -6,6 +6,8 @@
 #include "platform/form.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
+#include "registry/reportlistfile.h"
+#include "scoring/textutil.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +92,27 @@ QIcon textFileIcon()
 }
 
 } // namespace
+
+ReportHeader activeReportHeader(ProgramWindows &windows)
+{
+    const int number = textutil::readWholeNumber(windows.context().activeReportNumber);
+    ReportHeader header;
+    const ui::Form *registry = windows.form(ProgramWindow::Registry);
+    if (const auto *list =
+            registry ? registry->findChild<ui::StringGrid *>(u"arrangementsliste"_qs) : nullptr) {
+        for (int c = 0; c < ReportHeader::kColumnCount; ++c) {
+            header.headings[std::size_t(c)] = list->cell(c, 0);
+            header.values[std::size_t(c)] = list->cell(c, number);
+        }
+        return header;
+    }
+    ReportRecord active;
+    ReportListFile().readAll([&](const ReportRecord &record, int row) {
+        if (row == number)
+            active = record;
+    });
+    return reportHeaderFromRecord(active);
+}
 
 TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
                                  TotalReportHost host)
@@ -262,12 +285,14 @@ void TotalReportView::showReport()
 void TotalReportView::SpeedButton13Click()
 {
     if (printReport)
-        printReport(report_, host_.reportHeader ? host_.reportHeader() : ReportHeader());
+        printReport(report_,
+                    host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_));
 }
 
 void TotalReportView::SpeedButton23Click()
 {
-    const ReportHeader header = host_.reportHeader ? host_.reportHeader() : ReportHeader();
+    const ReportHeader header =
+        host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_);
     const FileResult written = writeReportTextFile(header, report_);
     if (!written) {
         // The editor would show an old file as if it were this report's.

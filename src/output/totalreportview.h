@@ -64,10 +64,16 @@ struct TotalReportHost
     std::function<bool()> askUnsavedNotes;
     // Closes the entry window as its own "AVSLUTT" does.
     std::function<void()> closeEntryWindow;
-    // The active report's header data: the registry window's list headings and
-    // the row named by ReportContext::activeReportNumber.
+    // The active report's header data; activeReportHeader() when empty.
     std::function<ReportHeader()> reportHeader;
 };
+
+// The active report's header data as the registry window's report list
+// (its grid "arrangementsliste") shows them: the heading row and the row
+// whose number is ReportContext::activeReportNumber read as a whole number,
+// so texts saved during the last visit of that window are the texts as typed.
+// Without that window, the stored record of that number in RAPPORT.VSR.
+ReportHeader activeReportHeader(ProgramWindows &windows);
 
 class TotalReportView : public QFrame
 {

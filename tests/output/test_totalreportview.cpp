@@ -2,8 +2,10 @@
 #include "editor/editorwindow.h"
 #include "entry/groupresultfile.h"
 #include "output/totalreportview.h"
+#include "platform/controls.h"
 #include "platform/doubles.h"
 #include "platform/stringgrid.h"
+#include "registry/reportlistfile.h"
 #include "tempworkdir.h"
 
 #include <QFile>
@@ -150,6 +152,7 @@ private slots:
     void closingTheView();
     void textFileButtonWritesTheFileAndOpensTheEditor();
     void failedTextFileOpensNoEditor();
+    void headerComesFromTheRegistryList();
 
 private:
     std::optional<TempWorkDir> m_dir;
@@ -377,6 +380,39 @@ void TestTotalReportView::failedTextFileOpensNoEditor()
     QVERIFY(m_boxes->shown[0].text.contains(u"RAPPORT.TXT"));
     QVERIFY(m_runner->opened.isEmpty());
     QVERIFY(view->isVisible());
+}
+
+void TestTotalReportView::headerComesFromTheRegistryList()
+{
+    // Stored: reports 1 to 3, the active one «03».
+    for (int n = 1; n <= 3; ++n) {
+        ReportRecord record = orsta();
+        record.reportNumber = n;
+        if (n != 3)
+            record.clubName = u"Klubb %1"_qs.arg(n);
+        QVERIFY(ReportListFile().write(record).ok);
+    }
+    m_windows->context().activeReportNumber = u"03"_qs;
+    QCOMPARE(activeReportHeader(*m_windows), reportHeaderFromRecord(orsta()));
+
+    // With the registry window there, its list as it shows the report: the
+    // texts typed there since.
+    auto registry = std::make_unique<ui::Form>();
+    auto *list = ui::make<ui::StringGrid>(registry.get(), "arrangementsliste", 0, 0, 400, 200);
+    list->setCols(10);
+    list->setRows(5);
+    const ReportHeader stored = reportHeaderFromRecord(orsta());
+    for (int c = 0; c < 10; ++c) {
+        list->setCell(c, 0, stored.headings[std::size_t(c)]);
+        list->setCell(c, 2, u"feil rad"_qs);
+        list->setCell(c, 3, stored.values[std::size_t(c)]);
+    }
+    list->setCell(1, 3, u"Ørsta IL Veteran"_qs);
+    m_windows->installForm(ProgramWindow::Registry, std::move(registry));
+
+    ReportHeader expected = stored;
+    expected.values[1] = u"Ørsta IL Veteran"_qs;
+    QCOMPARE(activeReportHeader(*m_windows), expected);
 }
 
 QTEST_MAIN(TestTotalReportView)
