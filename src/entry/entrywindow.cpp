@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
+#include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/stringgrid.h"
 #include "scoring/eventcatalogue.h"
@@ -340,8 +341,30 @@ void Tskrivresform::buildLowerPart()
         paintText(declarationLabels[i], maroon);
     }
 
-    Panel6 = makePanel(this, "Panel6", 24, 24, 792, 574);
-    Panel6->hide();
+    TotalReportHost host;
+    host.selectGroup = [this](int g) {
+        selectGroup(g);
+        return resultList();
+    };
+    host.activeGroup = [this] {
+        return activeGroup();
+    };
+    host.totals = [this]() -> ReportTotals & {
+        return totals();
+    };
+    host.resetEntryWindow = [this] {
+        resetEntryWindow();
+    };
+    host.unsavedChanges = [this] {
+        return unsavedChanges();
+    };
+    host.askUnsavedNotes = [this] {
+        return angreClick();
+    };
+    host.closeEntryWindow = [this] {
+        Button4Click();
+    };
+    Panel6 = new TotalReportView(this, windows_, std::move(host));
 }
 
 void Tskrivresform::buildHelpPanel()
@@ -396,6 +419,8 @@ void Tskrivresform::buildChoicePanel()
 
 void Tskrivresform::wireHandlers()
 {
+    connect(SpeedButton12, &QPushButton::clicked, Panel6, &TotalReportView::buildTotalReport);
+    connect(this, &Tskrivresform::entryReset, Panel6, &TotalReportView::showReportLine);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tskrivresform::SpeedButton1Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &Tskrivresform::SpeedButton6Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &Tskrivresform::SpeedButton7Click);

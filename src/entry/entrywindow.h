@@ -12,8 +12,9 @@
 //
 //     windows.mainWindow()->openModal(*windows.entryWindow());
 //
-// The total report view lives in this window's Panel6 (hidden unless shown)
-// and is built by its own class, which uses:
+// The total report view lives in this window's Panel6 (hidden unless shown),
+// a TotalReportView (output/totalreportview.h) that " Totalrapport" builds and
+// the activation reset closes; through the host the window gives it, it uses:
 //
 //     entry.SpeedButton12            // " Totalrapport": connect its clicked()
 //     entry.angreClick();            // the unsaved-notes question, while unsavedChanges()
@@ -40,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TotalReportView;
 
 namespace ui {
 class StringGrid;
@@ -135,7 +137,7 @@ public:
     ui::StringGrid *resultatliste = nullptr;
     std::array<QLabel *, 4> declarationLabels{}; // Label22, Label23, Label24, Label25
 
-    QFrame *Panel6 = nullptr;
+    TotalReportView *Panel6 = nullptr;
 
     QFrame *Panel3 = nullptr;
     QLabel *Label5 = nullptr;

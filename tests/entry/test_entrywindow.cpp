@@ -5,6 +5,7 @@
 #include "app/programwindows.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
+#include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/doubles.h"
 #include "platform/stringgrid.h"

@@ -1,5 +1,7 @@
+#include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
+#include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
@@ -153,6 +155,7 @@ private slots:
     void textFileButtonWritesTheFileAndOpensTheEditor();
     void failedTextFileOpensNoEditor();
     void headerComesFromTheRegistryList();
+    void entryWindowHostsTheView();
 
 private:
     std::optional<TempWorkDir> m_dir;
@@ -413,6 +416,47 @@ void TestTotalReportView::headerComesFromTheRegistryList()
     ReportHeader expected = stored;
     expected.values[1] = u"Ørsta IL Veteran"_qs;
     QCOMPARE(activeReportHeader(*m_windows), expected);
+}
+
+void TestTotalReportView::entryWindowHostsTheView()
+{
+    QVERIFY(writeBytes(groupFileName(u"3", 1),
+                       encodeResultRecord(result(2, u"Ola Nordmann"_qs, u"812"_qs))));
+    ProgramWindows program;
+    program.createWindows();
+    ReportContext &context = program.context();
+    context.activeReportNumber = u"3"_qs;
+    context.gender = Gender::Men;
+    context.reportYear = 2023;
+    context.editorStartMode = 2;
+    program.mainWindow()->showActiveReport(u"  Ørsta IL   MENN   2023  "_qs);
+    Tskrivresform *entry = program.entryWindow();
+    QVERIFY(entry && program.editor());
+    entry->showAndActivate();
+    TotalReportView *view = entry->Panel6;
+    QCOMPARE(view->Label7->text(), u"  Ørsta IL   MENN   2023  "_qs);
+
+    entry->SpeedButton7->click(); // HOPP
+    entry->SpeedButton12->click();
+    QVERIFY(view->isVisible());
+    QCOMPARE(entry->windowTitle(), u"TOTALRAPPORT"_qs);
+    QCOMPARE(view->StringGrid1->cell(2, 2), u"Ola Nordmann"_qs);
+    QCOMPARE(view->Label13->text(), u"812"_qs);
+    QCOMPARE(entry->activeGroup(), 3);
+
+    QString editorCaption;
+    m_runner->whileOpen = [&](ui::Form &editor) {
+        editor.showAndActivate();
+        editorCaption = editor.windowTitle();
+        return int(QDialog::Accepted);
+    };
+    view->SpeedButton23->click();
+    QCOMPARE(editorCaption, u"EDITOR - RAPPORT.TXT"_qs);
+    QVERIFY(fileBytes(u"RAPPORT.TXT"_qs).contains("Ola Nordmann"));
+    // Back from the editor the entry window is reset, the view closed.
+    QVERIFY(!view->isVisible());
+    QCOMPARE(entry->windowTitle(), u"SKRIV  RAPPORT"_qs);
+    QCOMPARE(entry->activeGroup(), 0);
 }
 
 QTEST_MAIN(TestTotalReportView)
