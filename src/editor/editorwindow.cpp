@@ -399,6 +399,7 @@ void TEditor::loadFile(EditorFile file)
             return;
     }
 
+    const bool continued = files_.resumeLine(file) > 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     memo1->hide();
     const EditorLoad load = files_.load(file, memo1->toPlainText());
@@ -415,9 +416,9 @@ void TEditor::loadFile(EditorFile file)
     setCaption(files_.currentFileName());
     if (load.tooLarge)
         ui::boxes().information(kTooLargeMessage);
-    // A continued load goes on where the text ends.
-    if (files_.resumeLine(file) > 0)
-        memo1->moveCursor(QTextCursor::End);
+    // A fresh load shows the file's beginning; a continued one where the
+    // text ends.
+    memo1->moveCursor(continued ? QTextCursor::End : QTextCursor::Start);
 }
 
 void TEditor::SpeedButton1Click()
