@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
+#include "app/statutesprinting.h"
 #include "platform/controls.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.createWindows();
+    statutesprint::installStatutesPrint(windows);
     windows.mainWindow()->showAndActivate();
     return application.exec();
 }

@@ -1,7 +1,11 @@
 #include "app/statutesprinting.h"
 
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "app/statutesprint.h"
 #include "platform/messageboxes.h"
+
+#include <QPlainTextEdit>
 
 namespace statutesprint {
 
@@ -23,6 +27,14 @@ std::optional<ui::PrintOutcome> printStatutes(const QString &text)
         ui::printPages(job, [&lines](ui::TextPrinter &printer) { writeStatutes(printer, lines); });
     ui::tellPrintOutcome(outcome);
     return outcome;
+}
+
+void installStatutesPrint(ProgramWindows &windows)
+{
+    windows.printStatutes = [&windows] {
+        if (const Thovedprogram *main = windows.mainWindow())
+            printStatutes(main->Memo2->toPlainText());
+    };
 }
 
 } // namespace statutesprint

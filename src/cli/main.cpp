@@ -1,7 +1,26 @@
 #include "cli/pointscalculator.h"
+#include "cli/printcommands.h"
+#include "platform/controls.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
+
+namespace {
+
+// The print commands draw with fonts and need a GUI application; without a
+// platform chosen they take the offscreen one, so they run without a display.
+int runPrintCommand(int argc, char *argv[], const QStringList &arguments, QIODevice &output,
+                    QIODevice &errors)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    ui::installFontSubstitutes();
+    return printcommands::run(arguments[1], arguments.mid(2), output, errors);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -15,5 +34,7 @@ int main(int argc, char *argv[])
     input.open(0, QIODevice::ReadOnly | QIODevice::Unbuffered);
     output.open(1, QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(2, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (arguments.size() > 1 && printcommands::isPrintCommand(arguments[1]))
+        return runPrintCommand(argc, argv, arguments, output, errors);
     return pointscalculator::run(arguments, input, output, errors);
 }

@@ -457,6 +457,7 @@ QString helpText()
                       ØVELSE RESULTAT
   pontarel-cli points < inndata > utdata
   pontarel-cli list [--dir KATALOG]
+  pontarel-cli print-statutes --pdf FIL
   pontarel-cli --help
 
 Regner ut aldersjusterte poeng for veteranserien med de samme tabellene og
@@ -493,6 +494,8 @@ Mange resultater (ingen argumenter etter points):
 Øvelser:
 )"_qs + events +
            u'\n' + reportlister::helpText() + uR"(
+print-statutes skriver statuttene som PDF-fil; se pontarel-cli print-statutes --help.
+
 Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
 skriving feilet; 2 ved feil i argumentene.
 )"_qs;

@@ -1,3 +1,6 @@
+#include "app/builtintexts.h"
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
 #include "app/statutesprint.h"
 #include "app/statutesprinting.h"
 #include "platform/doubles.h"
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -72,6 +76,7 @@ private slots:
     void withoutPrinterWritesStatutesPdf();
     void printerTakesTheStatutes();
     void failedPrintIsTold();
+    void printButtonPrintsTheStatutes();
 
 private:
     std::unique_ptr<TempWorkDir> workDir_;
@@ -184,6 +189,45 @@ void TestStatutesPrinting::failedPrintIsTold()
     QCOMPARE(boxes.shown.size(), 2);
     QCOMPARE(boxes.shown[1].lines,
              QStringList({u"Utskriften mislyktes:"_qs, u"Skriveren er frakoblet."_qs}));
+}
+
+void TestStatutesPrinting::printButtonPrintsTheStatutes()
+{
+    RecordingBoxes boxes;
+    RecordingPrinters printers;
+    RecordingPointer pointer;
+    ProgramWindows windows;
+    windows.createWindows({});
+    statutesprint::installStatutesPrint(windows);
+    Thovedprogram *main = windows.mainWindow();
+    main->showAndActivate();
+    QTest::mouseClick(main->SpeedButton1, Qt::LeftButton);
+    QVERIFY(main->utskriftsknapp->isVisible());
+
+    boxes.answers = {ui::Answer::No};
+    QTest::mouseClick(main->utskriftsknapp, Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList({u"Bekreft PRINT-utskrift."_qs}));
+    QCOMPARE(printers.asked, 0);
+
+    boxes.answers = {ui::Answer::Yes};
+    QTest::mouseClick(main->utskriftsknapp, Qt::LeftButton);
+    QCOMPARE(printers.asked, 1);
+    QCOMPARE(boxes.shown.size(), 3);
+    QVERIFY(boxes.shown[2].text.contains(u"STATUTTER.PDF"_qs));
+
+    // The statutes built into the program, as the panel shows them.
+    const PdfText pdf = pdfText(u"STATUTTER.PDF"_qs);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QList<QStringList> expected = expectedPages(statutesText());
+    QVERIFY(expected.size() >= 2);
+    QCOMPARE(pdf.pages.size(), expected.size());
+    for (qsizetype page = 0; page < expected.size(); ++page)
+        QCOMPARE(withoutBlanks(pdf.pages[page]), expected[page]);
+    QCOMPARE(pdf.textLines(0).front(), u"STATUTTER FOR VETERANSERIENE"_qs);
+    bool konkOpensAPage = false;
+    for (qsizetype page = 1; page < expected.size(); ++page)
+        konkOpensAPage |= pdf.textLines(page).value(1) == u"KONKURRANSEREGLER"_qs;
+    QVERIFY(konkOpensAPage);
 }
 
 QTEST_MAIN(TestStatutesPrinting)

@@ -1,0 +1,153 @@
+#include "app/builtintexts.h"
+#include "app/statutesprint.h"
+#include "platform/pdftools.h"
+#include "tempworkdir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(PONTAREL_CLI), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QStringList withoutBlanks(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            result << QString(line).remove(u' ').remove(u'\t');
+    }
+    return result;
+}
+
+} // namespace
+
+class TestPrintCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { workDir_ = std::make_unique<TempWorkDir>(); }
+    void cleanup() { workDir_.reset(); }
+
+    void statutesAsPdf();
+    void withoutDisplay();
+    void badArguments_data();
+    void badArguments();
+    void unwritableFile();
+
+private:
+    std::unique_ptr<TempWorkDir> workDir_;
+};
+
+void TestPrintCommands::statutesAsPdf()
+{
+    const Run run = runCli({u"print-statutes"_qs, u"--pdf"_qs, u"statutter.pdf"_qs});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(!run.err.contains(u"pontarel-cli"_qs), qPrintable(run.err));
+    const QString path = QDir::current().absoluteFilePath(u"statutter.pdf"_qs);
+    QVERIFY(run.out.startsWith(QDir::toNativeSeparators(path)));
+
+    const PdfText pdf = pdfText(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    QVERIFY(pdf.pages.size() >= 2);
+    QVERIFY(run.out.contains(u"(%1 sider)"_qs.arg(pdf.pages.size())));
+    QCOMPARE(pdf.textLines(0).front(), u"STATUTTER FOR VETERANSERIENE"_qs);
+    // Every statutes line from line 2 on is printed once, in order, and every
+    // page after the first opens with its number.
+    QStringList printed;
+    for (qsizetype page = 0; page < pdf.pages.size(); ++page) {
+        const QStringList lines = withoutBlanks(pdf.pages[page]);
+        if (page > 0)
+            QCOMPARE(lines.front(), u"-%1-"_qs.arg(page + 1));
+        printed << lines.mid(1);
+    }
+    QCOMPARE(printed, withoutBlanks(statutesText().split(u'\n').mid(2)));
+
+    const QStringList fonts = pdfFonts(path);
+    QVERIFY2(fonts.contains(u"LiberationSans-Bold"_qs), qPrintable(fonts.join(u", ")));
+}
+
+void TestPrintCommands::withoutDisplay()
+{
+    // No display and a platform that would need one: the points command never
+    // starts the GUI, and the print command needs only what it sets itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_qs);
+    environment.remove(u"WAYLAND_DISPLAY"_qs);
+    environment.remove(u"QT_QPA_PLATFORM"_qs);
+    const Run points = runCli({u"points"_qs, u"--gender"_qs, u"menn"_qs, u"--year"_qs, u"2023"_qs,
+                               u"--born"_qs, u"1971"_qs, u"100 m"_qs, u"12,34"_qs},
+                              environment);
+    QCOMPARE(points.status, 0);
+    QVERIFY(points.out.startsWith(u"827 poeng"_qs));
+
+    const Run print = runCli({u"print-statutes"_qs, u"--pdf=s.pdf"_qs}, environment);
+    QCOMPARE(print.status, 0);
+    QVERIFY(QFileInfo::exists(u"s.pdf"_qs));
+
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    const Run points2 = runCli({u"points"_qs, u"--gender"_qs, u"menn"_qs, u"--year"_qs, u"2023"_qs,
+                                u"100 m"_qs, u"12,34"_qs},
+                               environment);
+    QCOMPARE(points2.status, 0);
+}
+
+void TestPrintCommands::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{u"print-statutes"_qs} << u"--pdf FIL"_qs;
+    QTest::newRow("--pdf without name")
+        << QStringList{u"print-statutes"_qs, u"--pdf"_qs} << u"mangler filnavnet"_qs;
+    QTest::newRow("unknown argument")
+        << QStringList{u"print-statutes"_qs, u"--pdf"_qs, u"a.pdf"_qs, u"x"_qs}
+        << u"ukjent argument «x»"_qs;
+}
+
+void TestPrintCommands::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(QDir::current().entryList(QDir::Files).isEmpty());
+
+    const Run help = runCli({u"print-statutes"_qs, u"--help"_qs});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains(u"pontarel-cli print-statutes --pdf FIL"_qs));
+}
+
+void TestPrintCommands::unwritableFile()
+{
+    const Run run = runCli({u"print-statutes"_qs, u"--pdf"_qs, u"mangler/s.pdf"_qs});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(u"kunne ikke skrive"_qs), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPrintCommands)
+#include "test_printcommands.moc"
