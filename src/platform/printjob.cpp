@@ -124,9 +124,10 @@ PrintOutcome writePdf(const QString &path, QPageLayout::Orientation orientation,
         painted = paintPages(pdf, write, outcome.pages);
     }
     if (!painted) {
-        file.cancelWriting();
+        // The file's own reason, read before cancelling puts its own in place.
         outcome.error = file.error() != QFileDevice::NoError ? file.errorString()
                                                              : u"PDF-fila kunne ikke skrives."_qs;
+        file.cancelWriting();
         return outcome;
     }
     if (!file.commit()) {
