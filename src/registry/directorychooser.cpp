@@ -1,0 +1,175 @@
+#include "registry/directorychooser.h"
+
+#include "app/formfont.h"
+#include "app/mainwindow.h"
+#include "app/reportdirectory.h"
+#include "platform/controls.h"
+#include "platform/directorylist.h"
+#include "platform/messageboxes.h"
+#include "platform/pointer.h"
+#include "registry/registryrules.h"
+#include "registry/registrytexts.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Where the messages about a new directory's name stand on the screen.
+const QPoint nameMessagePlace(420, 326);
+const QPoint existsMessagePlace(420, 330);
+// Where the pointer goes once the registry window opened from here has closed.
+const QPoint pointerAfterRegistry(400, 360);
+
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
+                  const QFont &font)
+{
+    QLabel *label = ui::makeLabel(parent, name, left, top);
+    label->setFont(font);
+    ui::setLabelText(label, text);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                        const QString &caption, const QFont &font)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Tvelgkatalog::Tvelgkatalog(ProgramWindows &windows) : windows_(windows)
+{
+    setObjectName(u"velgkatalog"_qs);
+    buildControls();
+    wireHandlers();
+}
+
+void Tvelgkatalog::buildControls()
+{
+    setWindowTitle(registry::texts::chooserCaption);
+    setClientSize(494, 333);
+    setFont(formFont("Tahoma", 11));
+
+    Label2 = makeLabel(this, "Label2", 22, 32, u"Velg rapportkatalog:"_qs, formFont("Arial", 16));
+    Label1 = makeLabel(this, "Label1", 168, 34, QString(), formFont("Arial", 13, true));
+    DirectoryListBox1 = ui::make<ui::DirectoryList>(this, "DirectoryListBox1", 28, 72, 185, 164);
+    DirectoryListBox1->setPathLabel(Label1);
+    Label3 = makeLabel(this, "Label3", 28, 242, QString(), formFont("Arial", 13));
+
+    Bevel1 = ui::make<QFrame>(this, "Bevel1", 240, 72, 212, 164);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label22 =
+        makeLabel(this, "Label22", 272, 88, u"Opprett raportkatalog"_qs, formFont("Arial", 16));
+    Label23 = makeLabel(this, "Label23", 272, 112, u"KATALOGNAVN:"_qs, formFont("Tahoma", 11));
+    Label5 = makeLabel(this, "Label5", 272, 134, u"( bokstaver og / eller tall )"_qs,
+                       formFont("Arial Narrow", 13));
+    dirny = ui::make<QLineEdit>(this, "dirny", 272, 156, 148, 30);
+    dirny->setFont(formFont("Arial", 19, true));
+    dirny->setMaxLength(int(registry::kMaxDirectoryNameLength));
+    SpeedButton1 = makeButton(this, "SpeedButton1", 272, 192, 148, 33, u"Ny rapportkatalog"_qs,
+                              formFont("Tahoma", 11));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+    BitBtn1 = makeButton(this, "BitBtn1", 55, 280, 129, 33, u" OK"_qs, formFont("Arial", 19, true));
+    BitBtn3 =
+        makeButton(this, "BitBtn3", 280, 280, 129, 33, u"AVBRYT"_qs, formFont("Arial", 19, true));
+    setDefaultButton(BitBtn1);
+
+    setTabOrder(DirectoryListBox1, dirny);
+    setTabOrder(dirny, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn3);
+}
+
+void Tvelgkatalog::wireHandlers()
+{
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tvelgkatalog::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tvelgkatalog::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tvelgkatalog::BitBtn3Click);
+    // ENTER in the name field creates the directory; it does not confirm.
+    events().setWantsEnter(dirny);
+    onKeyDown(dirny, &Tvelgkatalog::dirnyKeyDown);
+}
+
+void Tvelgkatalog::FormActivate()
+{
+    DirectoryListBox1->setFocus();
+    directoryAtActivation_ = DirectoryListBox1->directory();
+    ui::setLabelText(Label3, QString(registry::texts::chooserHint).replace(u'\r', u'\n'));
+}
+
+void Tvelgkatalog::SpeedButton1Click()
+{
+    namespace texts = registry::texts;
+    using registry::NewDirectoryProblem;
+    const QString name = dirny->text();
+    const QDir here(DirectoryListBox1->directory());
+    switch (registry::checkNewDirectoryName(name, here)) {
+    case NewDirectoryProblem::EmptyName:
+        ui::boxes().information(texts::emptyDirectoryName, nameMessagePlace);
+        dirny->setFocus();
+        return;
+    case NewDirectoryProblem::AlreadyExists:
+        ui::boxes().information(texts::directoryExists, existsMessagePlace);
+        dirny->setFocus();
+        return;
+    case NewDirectoryProblem::BadCharacter:
+        ui::boxes().information(texts::badDirectoryName, nameMessagePlace);
+        dirny->setFocus();
+        return;
+    case NewDirectoryProblem::None:
+        break;
+    }
+    const QString reason = registry::createDirectory(here, name);
+    if (!reason.isEmpty()) {
+        ui::boxes().information(QStringList{texts::directoryNotCreated, name, reason});
+        dirny->setFocus();
+        return;
+    }
+    DirectoryListBox1->reread();
+    dirny->clear();
+}
+
+void Tvelgkatalog::dirnyKeyDown(ui::KeyDown &key)
+{
+    if (key.isEnter()) {
+        key.swallow();
+        SpeedButton1Click();
+    }
+}
+
+void Tvelgkatalog::BitBtn1Click()
+{
+    ReportContext &context = windows_.context();
+    const QString path = DirectoryListBox1->directory();
+    context.reportDirectory = path;
+    Thovedprogram *main = windows_.mainWindow();
+    if (main)
+        main->showReportDirectory(path);
+    windows_.showDirectoryName(lastPathComponent(path));
+    if (main)
+        main->closeActiveReport();
+    accept();
+    context.editorStartMode = 1;
+    if (ui::Form *registry = windows_.form(ProgramWindow::Registry))
+        openModal(*registry);
+    ui::pointer().moveTo(pointerAfterRegistry);
+}
+
+void Tvelgkatalog::BitBtn3Click()
+{
+    if (DirectoryListBox1->directory() != directoryAtActivation_ &&
+        !DirectoryListBox1->setDirectory(directoryAtActivation_)) {
+        // The directory has gone meanwhile: say so, and stay where the list is.
+        ui::boxes().information(QStringList{registry::texts::directoryGone,
+                                            QDir::toNativeSeparators(directoryAtActivation_)});
+    }
+    reject();
+}

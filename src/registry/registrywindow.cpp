@@ -1,0 +1,675 @@
+#include "registry/registrywindow.h"
+
+#include "app/formfont.h"
+#include "app/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/messageboxes.h"
+#include "platform/stringgrid.h"
+#include "registry/registryrules.h"
+#include "registry/registrytexts.h"
+#include "registry/reportlistfile.h"
+#include "registry/reportlisting.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor red(0xff, 0x00, 0x00);
+const QColor grey(0x80, 0x80, 0x80);
+const QColor silver(0xc0, 0xc0, 0xc0);
+const QColor yellow(0xff, 0xff, 0x00);
+const QColor fuchsia(0xff, 0x00, 0xff);
+
+// Where the year message stands: its top-left corner on the screen.
+const QPoint yearMessagePlace(460, 180);
+
+constexpr int kColumns = 10;
+constexpr int kRowHeight = 26;
+// Rows above the chosen one when the list is scrolled to it: after leaving the
+// number field, and after a save.
+constexpr int kRowsAboveOnExit = 8;
+constexpr int kRowsAboveOnSave = 7;
+
+const char16_t *const kHeadings[kColumns] = {
+    u" Nr",      u" Klubbnavn", u" Divisjon", u" Pr. dato", u" Kontaktperson",
+    u" Adresse", u" Telefon",   u" E-post",   u" Krets",    u" År",
+};
+constexpr int kColumnWidths[kColumns] = {46, 251, 240, 160, 0, 0, 0, 0, 0, 75};
+
+// The number column keeps the heading's colour, as a fixed column would.
+void paintNumberCell(ui::StringGrid *grid, int row)
+{
+    if (QTableWidgetItem *number = grid->item(row - grid->fixedRows(), 0))
+        number->setBackground(fuchsia);
+}
+
+void paint(QWidget *widget, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paintText(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height,
+                  QFrame::Shadow shadow = QFrame::Raised)
+{
+    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
+                        const QString &caption, const QFont &font, Qt::FocusPolicy focus)
+{
+    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(font);
+    button->setFocusPolicy(focus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
+{
+    auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 30);
+    field->setFont(formFont("Arial", 16, true));
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+QString readHelpText()
+{
+    QFile file(u":/registry/registryhelp.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+Tstevneform::Tstevneform(ProgramWindows &windows) : windows_(windows)
+{
+    setObjectName(u"stevneform"_qs);
+    buildControls();
+    wireHandlers();
+    FormCreate();
+}
+
+void Tstevneform::buildControls()
+{
+    setWindowTitle(registry::texts::registryCaption);
+    setClientSize(844, 614);
+    setFont(formFont("Tahoma", 11));
+
+    const QFont fieldLabelFont = formFont("Tahoma", 11, true);
+    Panel1 = makePanel(this, "Panel1", 20, 20, 800, 197);
+    paint(Panel1, silver);
+    SpeedButton3 = makeButton(Panel1, "SpeedButton3", 8, 8, 32, 32, u"?"_qs,
+                              formFont("Arial", 16, true), Qt::NoFocus);
+    SpeedButton3->setToolTip(u"Hjelp"_qs);
+
+    // Three columns, read downwards: the report, its contact data, the year
+    // and the gender.
+    const auto label = [&](const char *name, int left, int top, const QString &text) {
+        QLabel *l = ui::makeLabel(Panel1, name, left, top, text);
+        l->setFont(fieldLabelFont);
+        ui::setLabelText(l, text);
+        return l;
+    };
+    label("Label8", 52, 15, u"Rapp. Nr.:"_qs);
+    nr = makeField(Panel1, "nr", 140, 8, 60, 0);
+    label("Label9", 52, 51, u"Klubb/Lag:"_qs);
+    klubbnavn = makeField(Panel1, "klubbnavn", 140, 44, 205, 34);
+    label("Label10", 52, 87, u"Divisjon:"_qs);
+    divisjon = makeField(Panel1, "divisjon", 140, 80, 205, 34);
+    Label1 = label("Label1", 52, 115, QString());
+    dato = makeField(Panel1, "dato", 140, 116, 205, 17);
+
+    label("Label11", 356, 15, u"Kontaktperson:"_qs);
+    kontaktperson = makeField(Panel1, "kontaktperson", 462, 8, 200, 34);
+    label("Label13", 356, 51, u"Adresse:"_qs);
+    adresse = makeField(Panel1, "adresse", 462, 44, 200, 34);
+    label("Label14", 356, 87, u"Telefon:"_qs);
+    telefon = makeField(Panel1, "telefon", 462, 80, 120, 8);
+    label("Label15", 356, 123, u"Mail:"_qs);
+    mail = makeField(Panel1, "mail", 462, 116, 200, 34);
+    label("Label16", 356, 159, u"Krets:"_qs);
+    krets = makeField(Panel1, "krets", 462, 152, 200, 34);
+
+    label("Label17", 676, 15, u"År:"_qs);
+    ar = makeField(Panel1, "ar", 710, 8, 70, 4);
+    Kvinner = ui::make<QRadioButton>(Panel1, "Kvinner", 676, 62, 20, 24);
+    Label4 = ui::makeLabel(Panel1, "Label4", 698, 62, u"KVINNER"_qs);
+    Label4->setFont(formFont("Arial", 19, true));
+    ui::setLabelText(Label4, u"KVINNER"_qs);
+    Menn = ui::make<QRadioButton>(Panel1, "Menn", 676, 104, 20, 24);
+    Label5 = ui::makeLabel(Panel1, "Label5", 698, 104, u"MENN"_qs);
+    Label5->setFont(formFont("Arial", 19, true));
+    ui::setLabelText(Label5, u"MENN"_qs);
+
+    Panel2 = makePanel(this, "Panel2", 20, 218, 800, 41);
+    const QFont buttonFont = formFont("Arial", 19, true);
+    Button2 =
+        makeButton(Panel2, "Button2", 8, 4, 137, 33, u"AVBRYT"_qs, buttonFont, Qt::ClickFocus);
+    SpeedButton2 = makeButton(Panel2, "SpeedButton2", 152, 4, 257, 34, u"LAGRE   RAPPORTDATA"_qs,
+                              buttonFont, Qt::NoFocus);
+    paintText(SpeedButton2, red);
+    Button3 = makeButton(Panel2, "Button3", 415, 5, 209, 33, u"ÅPNE   RAPPORT"_qs, buttonFont,
+                         Qt::ClickFocus);
+    Label6 = ui::makeLabel(Panel2, "Label6", 632, 12, u"Katalog:"_qs);
+    Label6->setFont(formFont("Arial", 13));
+    ui::setLabelText(Label6, u"Katalog:"_qs);
+    Panel3 = makePanel(Panel2, "Panel3", 684, 4, 110, 32, QFrame::Sunken);
+    Label7 = ui::makeLabel(Panel3, "Label7", 4, 4);
+
+    arrangementsliste = ui::make<ui::StringGrid>(this, "arrangementsliste", 20, 260, 800, 321);
+    arrangementsliste->setFont(formFont("Arial", 16, true));
+    arrangementsliste->setFocusPolicy(Qt::ClickFocus);
+    arrangementsliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    arrangementsliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    arrangementsliste->setCols(kColumns);
+    arrangementsliste->setDefaultRowHeight(kRowHeight);
+    arrangementsliste->setHeadingHeight(kRowHeight);
+    arrangementsliste->setStyleSheet(
+        u"QTableWidget { background: black; color: yellow; gridline-color: silver; }"
+        u"QTableWidget::item:selected { background: navy; color: white; }"
+        u"QHeaderView::section { background: fuchsia; color: yellow; border: none;"
+        u" border-right: 1px solid silver; border-bottom: 1px solid silver; }"_qs);
+
+    Panel9 = makePanel(this, "Panel9", 24, 21, 577, 397);
+    paint(Panel9, grey);
+    Label19 = ui::makeLabel(Panel9, "Label19", 16, 8, u"Hjelp : "_qs);
+    Label19->setFont(formFont("Tahoma", 16));
+    paintText(Label19, yellow);
+    ui::setLabelText(Label19, u"Hjelp : "_qs);
+    SpeedButton23 = makeButton(Panel9, "SpeedButton23", 544, 6, 24, 24, u"X"_qs,
+                               formFont("Arial", 16, true), Qt::NoFocus);
+    paintText(SpeedButton23, red);
+    SpeedButton23->setToolTip(u"Lukk"_qs);
+    SpeedButton1 =
+        makeButton(Panel9, "SpeedButton1", 216, 344, 137, 33, u"LUKK"_qs, buttonFont, Qt::NoFocus);
+    Memo1 = ui::make<QPlainTextEdit>(Panel9, "Memo1", 16, 32, 545, 297);
+    Memo1->setFont(formFont("Arial", 13));
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setPlainText(readHelpText());
+    Panel9->hide();
+
+    setTabOrder(nr, klubbnavn);
+    setTabOrder(klubbnavn, divisjon);
+    setTabOrder(divisjon, dato);
+    setTabOrder(dato, kontaktperson);
+    setTabOrder(kontaktperson, adresse);
+    setTabOrder(adresse, telefon);
+    setTabOrder(telefon, mail);
+    setTabOrder(mail, krets);
+    setTabOrder(krets, ar);
+    setTabOrder(ar, Kvinner);
+    setTabOrder(Kvinner, Menn);
+}
+
+void Tstevneform::wireHandlers()
+{
+    for (QLineEdit *field :
+         {nr, klubbnavn, divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar})
+        connect(field, &QLineEdit::textChanged, this, &Tstevneform::nrChange);
+    connect(arrangementsliste, &ui::StringGrid::mouseDown, this,
+            &Tstevneform::arrangementslisteMouseDown);
+    connect(arrangementsliste, &ui::StringGrid::dblClick, this,
+            &Tstevneform::arrangementslisteDblClick);
+    // A click on an option, and checking it from code, both count.
+    connect(Kvinner, &QRadioButton::clicked, this, &Tstevneform::KvinnerClick);
+    connect(Menn, &QRadioButton::clicked, this, &Tstevneform::MennClick);
+    connect(Kvinner, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            KvinnerClick();
+    });
+    connect(Menn, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            MennClick();
+    });
+    onKeyDown(nr, &Tstevneform::nrKeyDown);
+    onExit(nr, &Tstevneform::nrExit);
+    onKeyDown(klubbnavn, &Tstevneform::klubbnavnKeyDown);
+    onKeyDown(divisjon, &Tstevneform::divisjonKeyDown);
+    onKeyDown(dato, &Tstevneform::datoKeyDown);
+    onKeyDown(kontaktperson, &Tstevneform::kontaktpersonKeyDown);
+    onKeyDown(adresse, &Tstevneform::adresseKeyDown);
+    onKeyDown(telefon, &Tstevneform::telefonKeyDown);
+    onKeyDown(mail, &Tstevneform::mailKeyDown);
+    onKeyDown(krets, &Tstevneform::kretsKeyDown);
+    onKeyDown(ar, &Tstevneform::arKeyDown);
+    onKeyChar(ar, &Tstevneform::arKeyPress);
+    connect(SpeedButton2, &QPushButton::clicked, this, &Tstevneform::SpeedButton2Click);
+    connect(Button3, &QPushButton::clicked, this, &Tstevneform::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &Tstevneform::Button2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tstevneform::SpeedButton3Click);
+    connect(SpeedButton23, &QPushButton::clicked, this, &Tstevneform::SpeedButton23Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tstevneform::SpeedButton23Click);
+}
+
+void Tstevneform::FormCreate()
+{
+    ui::setLabelText(Label1, u"Rapport\npr. dato:"_qs);
+    arrangementsliste->setRows(2);
+    for (int column = 0; column < kColumns; ++column) {
+        arrangementsliste->setCell(column, 0, QString::fromUtf16(kHeadings[column]));
+        arrangementsliste->setColWidth(column, kColumnWidths[column]);
+    }
+    showNewReportRow(1);
+    setGenderLabels();
+    SpeedButton2->setEnabled(false);
+}
+
+QStringList Tstevneform::reportRow(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < kColumns; ++column)
+        cells.append(row >= 1 ? arrangementsliste->cell(column, row) : QString());
+    return cells;
+}
+
+int Tstevneform::reportCount() const
+{
+    return windows_.context().reportCount;
+}
+
+void Tstevneform::setListRows(int count)
+{
+    arrangementsliste->setRows(count + 2);
+}
+
+void Tstevneform::showNewReportRow(int row)
+{
+    arrangementsliste->clearRow(row);
+    arrangementsliste->setCell(0, row, QString::number(row));
+    paintNumberCell(arrangementsliste, row);
+}
+
+void Tstevneform::selectRow(int row, int topRow)
+{
+    arrangementsliste->setTopRow(topRow);
+    arrangementsliste->setRow(row);
+}
+
+std::uint8_t Tstevneform::chosenGender() const
+{
+    if (Kvinner->isChecked())
+        return Gender::Women;
+    if (Menn->isChecked())
+        return Gender::Men;
+    return Gender::None;
+}
+
+void Tstevneform::setGenderLabels()
+{
+    paintText(Label4, Kvinner->isChecked() ? red : grey);
+    paintText(Label5, Menn->isChecked() ? red : grey);
+}
+
+void Tstevneform::uncheckGender()
+{
+    // Exclusive options cannot be unchecked one by one.
+    Kvinner->setAutoExclusive(false);
+    Menn->setAutoExclusive(false);
+    Kvinner->setChecked(false);
+    Menn->setChecked(false);
+    Kvinner->setAutoExclusive(true);
+    Menn->setAutoExclusive(true);
+    setGenderLabels();
+}
+
+void Tstevneform::FormActivate()
+{
+    loadList();
+}
+
+void Tstevneform::loadList()
+{
+    ReportContext &context = windows_.context();
+    const ReportListFile file;
+    file.ensureExists();
+    const QList<ReportRecord> records = readListedReports(file);
+    const int count = static_cast<int>(records.size());
+    context.reportCount = static_cast<std::uint8_t>(count);
+    setListRows(count);
+    for (const ReportRecord &record : records) {
+        const QString texts[kColumns] = {
+            QString::number(record.reportNumber),
+            record.clubName,
+            record.divisionAndGender,
+            record.reportDate,
+            record.contactPerson,
+            record.address,
+            record.phone,
+            record.email,
+            record.district,
+            record.year,
+        };
+        for (int column = 0; column < kColumns; ++column)
+            arrangementsliste->setCell(column, record.reportNumber, texts[column]);
+        paintNumberCell(arrangementsliste, record.reportNumber);
+    }
+
+    uncheckGender();
+    showNewReportRow(count + 1);
+    selectRow(count + 1, registry::listTopRow(count + 1, kRowsAboveOnExit));
+    for (QLineEdit *field :
+         {klubbnavn, divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar})
+        field->clear();
+    nr->setText(QString::number(count + 1));
+    klubbnavn->setFocus();
+    SpeedButton2->setEnabled(false);
+}
+
+void Tstevneform::arrangementslisteMouseDown()
+{
+    takeRow(arrangementsliste->row());
+}
+
+void Tstevneform::takeRow(int row)
+{
+    if (row < 1)
+        return;
+    if (arrangementsliste->cell(1, row).isEmpty()) {
+        loadList();
+        return;
+    }
+    nr->setText(arrangementsliste->cell(0, row));
+    fillFields(row);
+    klubbnavn->setFocus();
+    SpeedButton2->setEnabled(false);
+}
+
+void Tstevneform::fillFields(int row)
+{
+    klubbnavn->setText(arrangementsliste->cell(1, row));
+    if (arrangementsliste->cell(2, row).isEmpty())
+        divisjon->clear();
+    else
+        takeDivision(arrangementsliste->cell(2, row));
+    QLineEdit *const rest[] = {dato, kontaktperson, adresse, telefon, mail, krets, ar};
+    for (int column = 3; column < kColumns; ++column)
+        rest[column - 3]->setText(arrangementsliste->cell(column, row));
+}
+
+void Tstevneform::takeDivision(const QString &stored)
+{
+    const DivisionAndGender reading = decodeDivisionAndGender(stored);
+    if (reading.gender == Gender::Men)
+        Menn->setChecked(true);
+    else
+        Kvinner->setChecked(true);
+    windows_.context().gender = reading.gender;
+    divisjon->setText(reading.division);
+}
+
+void Tstevneform::arrangementslisteDblClick()
+{
+    Button3Click();
+}
+
+void Tstevneform::nrChange()
+{
+    SpeedButton2->setEnabled(true);
+}
+
+void Tstevneform::KvinnerClick()
+{
+    setGenderLabels();
+    SpeedButton2->setEnabled(true);
+}
+
+void Tstevneform::MennClick()
+{
+    setGenderLabels();
+    SpeedButton2->setEnabled(true);
+}
+
+void Tstevneform::nrKeyDown(ui::KeyDown &key)
+{
+    if (nr->text().isEmpty())
+        return;
+    if (key.isEnter()) {
+        const int count = windows_.context().reportCount;
+        const int number = registry::reportNumberForGoTo(nr->text(), count);
+        if (number != registry::readNumber(nr->text()).value)
+            nr->setText(QString::number(number));
+        fillFields(number);
+    }
+    if (key.isEnter() || key.key == Qt::Key_Down) {
+        key.swallow();
+        klubbnavn->setFocus();
+    }
+}
+
+void Tstevneform::nrExit()
+{
+    const int count = windows_.context().reportCount;
+    const int number = registry::reportNumberOnExit(nr->text(), count);
+    if (number != registry::readNumber(nr->text()).value || !registry::readNumber(nr->text()).clean)
+        nr->setText(QString::number(number));
+    selectRow(number, registry::listTopRow(number, kRowsAboveOnExit));
+}
+
+void Tstevneform::moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back)
+{
+    if (forward && (key.isEnter() || key.key == Qt::Key_Down)) {
+        key.swallow();
+        forward->setFocus();
+    } else if (back && key.key == Qt::Key_Up) {
+        key.swallow();
+        back->setFocus();
+    }
+}
+
+void Tstevneform::klubbnavnKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, divisjon, nr);
+}
+
+void Tstevneform::divisjonKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, dato, klubbnavn);
+}
+
+void Tstevneform::datoKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, kontaktperson, divisjon);
+}
+
+void Tstevneform::kontaktpersonKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, adresse, dato);
+}
+
+void Tstevneform::adresseKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, telefon, kontaktperson);
+}
+
+void Tstevneform::telefonKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, mail, adresse);
+}
+
+void Tstevneform::mailKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, krets, telefon);
+}
+
+void Tstevneform::kretsKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, ar, mail);
+}
+
+void Tstevneform::arKeyDown(ui::KeyDown &key)
+{
+    moveFocus(key, nullptr, krets);
+}
+
+void Tstevneform::arKeyPress(ui::KeyChar &key)
+{
+    if (key.ch == u'\r') {
+        key.swallow();
+        SpeedButton2Click();
+    }
+}
+
+void Tstevneform::SpeedButton2Click()
+{
+    saveReport();
+}
+
+void Tstevneform::saveReport()
+{
+    using registry::SaveProblem;
+    namespace texts = registry::texts;
+    ReportContext &context = windows_.context();
+
+    switch (registry::checkYear(ar->text(), QDate::currentDate().year())) {
+    case registry::YearCheck::Bad:
+        ui::boxes().information(texts::badYear, yearMessagePlace);
+        ar->setFocus();
+        return;
+    case registry::YearCheck::Confirm:
+        if (ui::boxes().confirm(texts::confirmYear) != ui::Answer::Yes) {
+            ar->setFocus();
+            return;
+        }
+        break;
+    case registry::YearCheck::Ok:
+        break;
+    }
+
+    const std::uint8_t gender = chosenGender();
+    const registry::SaveCheck check = registry::checkSave(
+        nr->text(), klubbnavn->text(), divisjon->text(), gender, context.reportCount);
+    if (check.numberCorrected)
+        nr->setText(QString::number(check.number));
+    switch (check.problem) {
+    case SaveProblem::NoGender:
+        ui::boxes().information(texts::noGender);
+        return;
+    case SaveProblem::Incomplete:
+        ui::boxes().information(texts::incompleteData);
+        klubbnavn->setFocus();
+        SpeedButton2->setEnabled(false);
+        return;
+    case SaveProblem::TooManyReports:
+        ui::boxes().information(texts::tooManyReports);
+        nr->setFocus();
+        return;
+    case SaveProblem::DivisionTooLong:
+        ui::boxes().information(texts::divisionTooLong(registry::maxDivisionLength(Gender::Women),
+                                                       registry::maxDivisionLength(Gender::Men)));
+        divisjon->setFocus();
+        return;
+    case SaveProblem::None:
+        break;
+    }
+
+    const int number = check.number;
+    context.gender = gender;
+    ReportRecord record;
+    record.reportNumber = number;
+    record.clubName = klubbnavn->text();
+    record.divisionAndGender = composeDivisionAndGender(divisjon->text(), gender);
+    record.reportDate = dato->text();
+    record.contactPerson = kontaktperson->text();
+    record.address = adresse->text();
+    record.phone = telefon->text();
+    record.email = mail->text();
+    record.district = krets->text();
+    record.year = ar->text();
+
+    const FileResult written = ReportListFile().write(record);
+    if (!written) {
+        // The list shows only what the file holds: the row stays as it was.
+        ui::boxes().information(written.message);
+        klubbnavn->setFocus();
+        return;
+    }
+
+    const QString cells[kColumns] = {
+        nr->text(),        record.clubName,      record.divisionAndGender,
+        record.reportDate, record.contactPerson, record.address,
+        record.phone,      record.email,         record.district,
+        record.year,
+    };
+    for (int column = 0; column < kColumns; ++column)
+        arrangementsliste->setCell(column, number, cells[column]);
+    paintNumberCell(arrangementsliste, number);
+    if (number > context.reportCount)
+        context.reportCount = static_cast<std::uint8_t>(number);
+    setListRows(context.reportCount);
+    showNewReportRow(context.reportCount + 1);
+    selectRow(number, registry::listTopRow(number, kRowsAboveOnSave));
+    klubbnavn->setFocus();
+    SpeedButton2->setEnabled(false);
+}
+
+void Tstevneform::Button3Click()
+{
+    namespace texts = registry::texts;
+    ReportContext &context = windows_.context();
+    if (context.reportCount == 0) {
+        ui::boxes().information(texts::noReports);
+        return;
+    }
+    const int number = registry::readNumber(nr->text()).value;
+    if (klubbnavn->text().isEmpty()) {
+        klubbnavn->setFocus();
+        ui::boxes().information(texts::chooseReport);
+        return;
+    }
+    if (registry::isBadYear(ar->text())) {
+        ui::boxes().information(texts::badYear, yearMessagePlace);
+        ar->setFocus();
+        return;
+    }
+    if (number < 1 || arrangementsliste->cell(1, number) != klubbnavn->text())
+        saveReport();
+
+    context.reportYear = registry::readNumber(ar->text()).value;
+    context.activeReportNumber = nr->text();
+    if (Thovedprogram *main = windows_.mainWindow()) {
+        main->showActiveReport(registry::composeReportLine(klubbnavn->text(), divisjon->text(),
+                                                           context.gender, ar->text()));
+    }
+}
+
+void Tstevneform::Button2Click()
+{
+    reject();
+}
+
+void Tstevneform::SpeedButton3Click()
+{
+    Panel9->show();
+    Panel9->raise();
+}
+
+void Tstevneform::SpeedButton23Click()
+{
+    Panel9->hide();
+}
