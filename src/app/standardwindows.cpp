@@ -1,6 +1,8 @@
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
+#include "registry/directorychooser.h"
+#include "registry/registrywindow.h"
 
 #include <memory>
 
@@ -9,6 +11,12 @@
 ProgramWindows::Creators ProgramWindows::standardCreators()
 {
     Creators creators;
+    creators.registryWindow = [](ProgramWindows &windows) {
+        windows.install(std::make_unique<Tstevneform>(windows));
+    };
+    creators.directoryChooser = [](ProgramWindows &windows) {
+        windows.install(std::make_unique<Tvelgkatalog>(windows));
+    };
     creators.entryWindow = [](ProgramWindows &windows) {
         windows.install(std::make_unique<Tskrivresform>(windows));
     };

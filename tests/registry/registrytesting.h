@@ -70,6 +70,9 @@ inline void clickCell(ui::StringGrid *grid, int column, int row,
 
 inline void doubleClickCell(ui::StringGrid *grid, int column, int row)
 {
+    // A double click is a click followed by the double-click event; QTest
+    // sends only the latter.
+    clickCell(grid, column, row);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, row));
 }
 
