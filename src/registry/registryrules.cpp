@@ -27,6 +27,13 @@ qsizetype maxDivisionLength(std::uint8_t gender)
            (gender == Gender::Women ? kWomenWord : kMenWord).size();
 }
 
+QString lastPathComponent(QStringView path)
+{
+    const QString normal = QDir::fromNativeSeparators(path.toString());
+    const qsizetype slash = normal.lastIndexOf(u'/');
+    return slash < 0 ? normal : normal.sliced(slash + 1);
+}
+
 bool isAllowedDirectoryNameChar(QChar c)
 {
     switch (c.unicode()) {

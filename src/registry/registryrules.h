@@ -25,6 +25,10 @@ constexpr int kMaxReports = 99;
 // in RAPPORT.VSR: 11 characters for women, 14 for men.
 qsizetype maxDivisionLength(std::uint8_t gender);
 
+// The name of the report directory as the registry window shows it: the part
+// after the last path separator; empty for the root directory.
+QString lastPathComponent(QStringView path);
+
 // A new report directory's name: blanks, hyphens, digits, A-Z, a-z and the
 // six Norwegian letters ÆØÅæøå, 1 to 30 characters.
 constexpr qsizetype kMaxDirectoryNameLength = 30;

@@ -13,6 +13,7 @@ class TestRegistryRules : public QObject
     Q_OBJECT
 
 private slots:
+    void lastComponent();
     void directoryNames_data();
     void directoryNames();
     void directoryCreation();
@@ -22,6 +23,23 @@ private slots:
     void saveChecks();
     void reportLine();
 };
+
+void TestRegistryRules::lastComponent()
+{
+    const struct
+    {
+        QString path;
+        QString last;
+    } table[] = {
+        {u"/home/ola/Rapporter/Lag 1"_qs, u"Lag 1"_qs},
+        {u"/"_qs, QString()},
+        {u"/tmp"_qs, u"tmp"_qs},
+        {u"Veteraner"_qs, u"Veteraner"_qs},
+        {u"/home/ola/Æsøy"_qs, u"Æsøy"_qs},
+    };
+    for (const auto &row : table)
+        QCOMPARE(lastPathComponent(row.path), row.last);
+}
 
 void TestRegistryRules::directoryNames_data()
 {
