@@ -172,7 +172,11 @@ void Tstevneform::buildControls()
         makeButton(Panel2, "Button2", 8, 4, 137, 33, u"AVBRYT"_qs, buttonFont, Qt::ClickFocus);
     SpeedButton2 = makeButton(Panel2, "SpeedButton2", 152, 4, 257, 34, u"LAGRE   RAPPORTDATA"_qs,
                               buttonFont, Qt::NoFocus);
-    paintText(SpeedButton2, red);
+    // Red while it can be pressed; a disabled button keeps the grey look.
+    QPalette saveLook = SpeedButton2->palette();
+    saveLook.setColor(QPalette::Active, QPalette::ButtonText, red);
+    saveLook.setColor(QPalette::Inactive, QPalette::ButtonText, red);
+    SpeedButton2->setPalette(saveLook);
     Button3 = makeButton(Panel2, "Button3", 415, 5, 209, 33, u"ÅPNE   RAPPORT"_qs, buttonFont,
                          Qt::ClickFocus);
     Label6 = ui::makeLabel(Panel2, "Label6", 632, 12, u"Katalog:"_qs);
