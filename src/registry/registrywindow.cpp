@@ -656,9 +656,21 @@ void Tstevneform::Button3Click()
 
     context.reportYear = registry::readNumber(ar->text()).value;
     context.activeReportNumber = nr->text();
-    if (Thovedprogram *main = windows_.mainWindow()) {
+    Thovedprogram *main = windows_.mainWindow();
+    if (main) {
         main->showActiveReport(registry::composeReportLine(klubbnavn->text(), divisjon->text(),
                                                            context.gender, ar->text()));
+    }
+
+    // This window closes first; the entry window opens over the main window,
+    // which is activated again when it closes.
+    accept();
+    context.editorStartMode = 2;
+    if (ui::Form *entry = windows_.form(ProgramWindow::Entry)) {
+        if (main)
+            main->openModal(*entry);
+        else
+            openModal(*entry);
     }
 }
 

@@ -3,8 +3,9 @@
 // The report registry window: the list of the reports in the report directory
 // (RAPPORT.VSR) above a form of entry fields for one report. The user creates
 // a report on the first free number, changes or copies one by clicking its
-// row, and opens one, which fills the report context and marks the report as
-// open in the main window.
+// row, and opens one, which fills the report context, marks the report as
+// open in the main window, closes this window and opens the result entry
+// window.
 //
 // The list keeps its rows while the window is closed: the report's header data
 // are read from the row of the open report (reportRow()).

@@ -492,8 +492,13 @@ void TestRegistryWindow::openingReport()
     // The division after a row click keeps its two blanks: five before the word.
     QCOMPARE(main->Label12->text(), u"  Ås IL Lag 1   1. div     KVINNER   2023   "_qs);
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 3 * 256);
+    // This window closes and the entry window opens.
+    QVERIFY(!w->isVisible());
+    QCOMPARE(program->runner.opened, QStringList{u"skrivresform"_qs});
+    QCOMPARE(program->context().editorStartMode, 2);
 
     // A number typed with a leading zero is the active number as typed.
+    QVERIFY(show());
     retype(w->nr, u"02"_qs);
     QTest::keyClick(w->nr, Qt::Key_Return);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
@@ -515,6 +520,8 @@ void TestRegistryWindow::openingSavesChangedClub()
     QCOMPARE(program->context().activeReportNumber, u"3"_qs);
 
     // A save refused on the way does not stop the opening.
+    QVERIFY(show());
+    clickCell(w->arrangementsliste, 1, 3);
     retype(w->klubbnavn, u"Nytt navn"_qs);
     retype(w->divisjon, u"1. divisjon Vest"_qs);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
@@ -523,6 +530,7 @@ void TestRegistryWindow::openingSavesChangedClub()
     QCOMPARE(decodeReportRecord(fileBytes(u"RAPPORT.VSR"_qs).sliced(512)).clubName,
              u"Ås IL Veteran"_qs);
     QVERIFY(program->windows.mainWindow()->Label12->text().startsWith(u"  Nytt navn   "_qs));
+    QCOMPARE(program->runner.opened.size(), 2);
 }
 
 void TestRegistryWindow::openingRefusals()
@@ -543,6 +551,8 @@ void TestRegistryWindow::openingRefusals()
     QCOMPARE(QApplication::focusWidget(), w->ar);
     QVERIFY(program->context().activeReportNumber.isEmpty());
     QVERIFY(!program->windows.mainWindow()->SpeedButton8->isEnabled());
+    QVERIFY(program->runner.opened.isEmpty());
+    QVERIFY(w->isVisible());
 }
 
 void TestRegistryWindow::doubleClickOpens()
@@ -554,6 +564,7 @@ void TestRegistryWindow::doubleClickOpens()
     QCOMPARE(program->context().activeReportNumber, u"2"_qs);
     QCOMPARE(program->context().gender, Gender::Men);
     QVERIFY(program->windows.mainWindow()->SpeedButton8->isEnabled());
+    QCOMPARE(program->runner.opened, QStringList{u"skrivresform"_qs});
 }
 
 void TestRegistryWindow::cancelKeepsOpenReport()
@@ -563,6 +574,7 @@ void TestRegistryWindow::cancelKeepsOpenReport()
     clickCell(w->arrangementsliste, 1, 1);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     const QString line = program->windows.mainWindow()->Label12->text();
+    QVERIFY(show());
     clickCell(w->arrangementsliste, 1, 2);
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     QVERIFY(!w->isVisible());
