@@ -1,0 +1,265 @@
+#include "output/reportprint.h"
+
+#include "scoring/textutil.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace reportprint {
+
+namespace {
+
+const QString kArial = u"Arial"_qs;
+const QString kCourierNew = u"Courier New"_qs;
+
+constexpr int kIndent = 8;
+constexpr int kGroupIndent = 12;
+constexpr int kGap = 3;
+constexpr int kLabelWidth = 18;
+constexpr int kTotalWidth = 6;
+const QString kLabelEnd = u":  "_qs;
+
+// The padding helpers take 8-bit widths; widths past 255 are held there, as
+// the text file does, so a damaged row still gives a defined line.
+std::uint8_t byteWidth(int width)
+{
+    return static_cast<std::uint8_t>(std::clamp(width, 0, 255));
+}
+
+QString padRight(QStringView text, int width)
+{
+    return textutil::padRight(text, byteWidth(width));
+}
+
+QString padLeft(QStringView text, int width)
+{
+    return textutil::padLeft(text, byteWidth(width));
+}
+
+PrintFont underlined(PrintFont font)
+{
+    font.underline = true;
+    return font;
+}
+
+// A run of blanks, output so that it keeps the font current now.
+void blanks(PrintLayout &layout, int n)
+{
+    layout.write(QString(n, u' '));
+    layout.output();
+}
+
+QString labelled(QStringView label, QStringView value)
+{
+    return padRight(label, kLabelWidth) + kLabelEnd + value.toString();
+}
+
+class ReportWriter
+{
+public:
+    ReportWriter(const ReportHeader &header, const TotalReport &report,
+                 const CharactersPerLine &charactersPerLine)
+        : header_(header), report_(report), charactersPerLine_(charactersPerLine)
+    {}
+
+    PrintPieces write()
+    {
+        writeTitleAndHeader();
+        widths_ = columnWidths(report_.listing());
+        const ListingSize size = chooseListingSize(widestListingLine(widths_), charactersPerLine_);
+        // The search sets 11 points first and then each smaller size it
+        // measures; only the last one matters for what is drawn.
+        layout_.setFont(listingFont(11));
+        if (size.font != listingFont(11))
+            layout_.setFont(size.font);
+        listing_ = listingFont(size.size);
+        layout_.endLine();
+        writeListing();
+        writeClosing();
+        return layout_.takePieces();
+    }
+
+private:
+    void writeTitleAndHeader()
+    {
+        layout_.setFont(titleFont());
+        layout_.endLine();
+        blanks(layout_, kIndent);
+        layout_.writeLine(u"RESULTATRAPPORT VETERANSERIEN  "_qs +
+                          header_.values[ReportHeader::kYearColumn]);
+        layout_.endLine();
+        layout_.setFont(headerFont());
+        for (int column = 1; column <= 8; ++column) {
+            blanks(layout_, kIndent);
+            layout_.writeLine(
+                labelled(textutil::trimSpaces(header_.headings[column]), header_.values[column]));
+        }
+    }
+
+    void writeGroupHeading(const ResultRow &row)
+    {
+        layout_.setFont(groupFont());
+        blanks(layout_, kGroupIndent);
+        layout_.write(padRight(row[ResultRow::EventLabel], widths_[0] + kGap));
+        layout_.output();
+        layout_.setFont(listing_);
+        layout_.writeLine(row[ResultRow::Athlete]);
+    }
+
+    void writeSum(const ResultRow &row)
+    {
+        blanks(layout_, kIndent);
+        layout_.writeLine(
+            padRight(kSumText, widths_[0] + widths_[2] + widths_[3] + widths_[4] + 4 * kGap) +
+            padLeft(row[ResultRow::Points], widths_[5]));
+    }
+
+    void writeResult(const ResultRow &row, bool lastOfGroup)
+    {
+        blanks(layout_, kIndent);
+        if (lastOfGroup)
+            layout_.setFont(underlined(listing_));
+        const ColumnWidths &m = widths_;
+        const QString line = padRight(row[ResultRow::EventLabel], m[0] + kGap) +
+                             padRight(row[ResultRow::Athlete], m[2] + kGap) +
+                             padRight(row[ResultRow::BirthYear], m[3] + kGap) +
+                             padLeft(row[ResultRow::Result], m[4]) + QString(kGap, u' ') +
+                             padLeft(row[ResultRow::Points], m[5]) + QString(kGap, u' ') +
+                             padRight(row[ResultRow::Place], m[6] + kGap) + row[ResultRow::Date];
+        layout_.writeLine(textutil::trimSpaces(line));
+        if (lastOfGroup)
+            layout_.setFont(listing_);
+    }
+
+    void writeListing()
+    {
+        const int last = report_.lastReportRow;
+        if (last < 1)
+            return;
+        writeGroupHeading(report_.row(1));
+        for (int i = 2; i <= last; ++i) {
+            const ResultRow &row = report_.row(i);
+            if (row[ResultRow::EventLabel] == kSumText) {
+                writeSum(row);
+            } else if (row[ResultRow::EventLabel].isEmpty()) {
+                layout_.endLine();
+                if (i + 1 <= last)
+                    writeGroupHeading(report_.row(i + 1));
+                ++i;
+            } else {
+                const bool lastOfGroup =
+                    i + 1 <= last && report_.row(i + 1)[ResultRow::EventLabel] == kSumText;
+                writeResult(row, lastOfGroup);
+            }
+        }
+    }
+
+    void writeClosing()
+    {
+        layout_.endLine();
+        layout_.setFont(headerFont());
+        const std::array<std::pair<QStringView, const QString *>, 3> totals{{
+            {u"TOTALSUM", &report_.totalPointsText},
+            {u"Antall noteringer", &report_.notingCountText},
+            {u"Antall utøvere", &report_.athleteCountText},
+        }};
+        for (const auto &[label, value] : totals) {
+            blanks(layout_, kIndent);
+            layout_.writeLine(labelled(label, padLeft(*value, kTotalWidth)));
+        }
+        layout_.endLine();
+
+        layout_.setFont(closingFont());
+        for (QStringView line : declarationLines) {
+            blanks(layout_, kIndent);
+            layout_.writeLine(line);
+        }
+        layout_.endLine();
+        layout_.endLine();
+        layout_.endLine();
+
+        // The places for the date and the signature are underlined blanks.
+        blanks(layout_, 16);
+        layout_.write(u"Dato:");
+        layout_.output();
+        layout_.setFont(underlined(closingFont()));
+        blanks(layout_, 11);
+        layout_.setFont(closingFont());
+        blanks(layout_, 18);
+        layout_.setFont(underlined(closingFont()));
+        layout_.write(QString(22, u' '));
+        layout_.endLine();
+        layout_.setFont(closingFont());
+        blanks(layout_, 53);
+        layout_.writeLine(u"formann/oppmann");
+    }
+
+    const ReportHeader &header_;
+    const TotalReport &report_;
+    const CharactersPerLine &charactersPerLine_;
+    PrintLayout layout_;
+    ColumnWidths widths_{};
+    PrintFont listing_;
+};
+
+} // namespace
+
+PrintFont titleFont()
+{
+    return {kArial, 12, true, false};
+}
+
+PrintFont headerFont()
+{
+    return {kCourierNew, 12, true, false};
+}
+
+PrintFont groupFont()
+{
+    return {kArial, 10, true, false};
+}
+
+PrintFont closingFont()
+{
+    return {kCourierNew, 10, true, false};
+}
+
+PrintFont listingFont(int size)
+{
+    return {kCourierNew, size, true, false};
+}
+
+int widestListingLine(const ColumnWidths &widths)
+{
+    int sum = 0;
+    for (int width : widths)
+        sum += width;
+    return sum + 26;
+}
+
+ListingSize chooseListingSize(int widest, const CharactersPerLine &charactersPerLine)
+{
+    ListingSize choice;
+    choice.font = listingFont(11);
+    int size = 11;
+    int characters = charactersPerLine(choice.font);
+    do {
+        size -= 1;
+        if (widest >= characters) {
+            choice.font = listingFont(size);
+            characters = charactersPerLine(choice.font);
+        }
+    } while (widest >= characters && size > kSmallestListingSize);
+    choice.size = size;
+    return choice;
+}
+
+PrintPieces reportLayout(const ReportHeader &header, const TotalReport &report,
+                         const CharactersPerLine &charactersPerLine)
+{
+    return ReportWriter(header, report, charactersPerLine).write();
+}
+
+} // namespace reportprint
