@@ -76,7 +76,8 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
     const QFileInfo info(path);
     if (!info.isFile()) {
         writeText(errors, u"pontarel-cli: %1 finnes ikke i %2\n"_qs.arg(
-                              kReportListFileName.toString(), QDir::toNativeSeparators(directory)));
+                              kReportListFileName.toString(),
+                              QDir::toNativeSeparators(QDir(directory).absolutePath())));
         return kExitMissing;
     }
     // The list reader shows an unreadable file as an empty list; here that is
