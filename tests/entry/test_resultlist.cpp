@@ -9,14 +9,14 @@ ResultList listOf(const QStringList &rows)
 {
     ResultList list;
     for (int r = 1; r <= ResultList::kRowCount; ++r) {
-        const QString spec = rows.value(r - 1);
-        if (spec.isEmpty())
+        const QString rowText = rows.value(r - 1);
+        if (rowText.isEmpty())
             continue;
-        const qsizetype colon = spec.indexOf(u':');
+        const qsizetype colon = rowText.indexOf(u':');
         ResultRow &row = list.row(r);
-        row[ResultRow::EventLabel] = spec.left(colon);
-        row[ResultRow::Points] = spec.mid(colon + 1);
-        row[ResultRow::Athlete] = u"athlete "_qs + spec.left(colon);
+        row[ResultRow::EventLabel] = rowText.left(colon);
+        row[ResultRow::Points] = rowText.mid(colon + 1);
+        row[ResultRow::Athlete] = u"athlete "_qs + rowText.left(colon);
     }
     return list;
 }
