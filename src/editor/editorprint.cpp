@@ -1,5 +1,7 @@
 #include "editor/editorprint.h"
 
+#include <QFileInfo>
+
 namespace editorprint {
 
 namespace {
@@ -69,6 +71,17 @@ PrintPieces editorLayout(const QStringList &lines, const PrintFont &textFont, in
         layout.writeLine(line);
     }
     return layout.takePieces();
+}
+
+QString pdfFileName(const QString &editorFileName)
+{
+    QString base = QFileInfo(editorFileName).fileName();
+    const qsizetype stop = base.lastIndexOf(u'.');
+    if (stop >= 0)
+        base.truncate(stop);
+    if (base.isEmpty())
+        base = u"MEMO"_qs;
+    return base + u".pdf"_qs;
 }
 
 } // namespace editorprint

@@ -57,4 +57,10 @@ QStringList textLines(const QString &text);
 PrintPieces editorLayout(const QStringList &lines, const PrintFont &textFont, int marginChars,
                          const PageMetrics &textMetrics, const PageMetrics &referenceMetrics);
 
+// The PDF written in place of the printout when the system has no printer:
+// the editor file's name, without its directory and from its last full stop
+// on, with ".pdf" (MEMO.TXT gives MEMO.pdf, NOTAT gives NOTAT.pdf); MEMO.pdf
+// for a name that leaves nothing.
+QString pdfFileName(const QString &editorFileName);
+
 } // namespace editorprint

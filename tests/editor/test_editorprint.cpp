@@ -41,6 +41,8 @@ private slots:
     void indentFromReferenceFont();
     void textLinesOfATextArea_data();
     void textLinesOfATextArea();
+    void pdfNamedAfterTheFile_data();
+    void pdfNamedAfterTheFile();
 };
 
 void TestEditorPrint::firstPiecesAndFont()
@@ -106,8 +108,14 @@ void TestEditorPrint::pagesHoldLAndLMinus3()
     QFETCH(QList<int>, textLinesPerPage);
 
     const QStringList lines = numbered(lineCount);
-    const QList<QStringList> pages =
-        formFeedPages(editorLayout(lines, kTextFont, 0, {linesPerPage, 96}, {50, 80}));
+    const PrintPieces pieces = editorLayout(lines, kTextFont, 0, {linesPerPage, 96}, {50, 80});
+    // Every page, its number line included, is in the text font: the
+    // reference font only measures the margin.
+    for (const PrintPiece &piece : pieces) {
+        if (piece.kind == PrintPiece::Kind::Font)
+            QCOMPARE(piece.font, kTextFont);
+    }
+    const QList<QStringList> pages = formFeedPages(pieces);
     QCOMPARE(pages.size(), textLinesPerPage.size());
 
     QStringList printed;
@@ -173,6 +181,26 @@ void TestEditorPrint::textLinesOfATextArea()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(textLines(text), lines);
+}
+
+void TestEditorPrint::pdfNamedAfterTheFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("MEMO.TXT") << u"MEMO.TXT"_qs << u"MEMO.pdf"_qs;
+    QTest::newRow("RAPPORT.TXT") << u"RAPPORT.TXT"_qs << u"RAPPORT.pdf"_qs;
+    QTest::newRow("no full stop") << u"NOTAT"_qs << u"NOTAT.pdf"_qs;
+    QTest::newRow("last full stop") << u"notat.2023.txt"_qs << u"notat.2023.pdf"_qs;
+    QTest::newRow("in a directory") << u"sub/NOTAT1.TXT"_qs << u"NOTAT1.pdf"_qs;
+    QTest::newRow("empty") << QString() << u"MEMO.pdf"_qs;
+    QTest::newRow("nothing before the stop") << u".txt"_qs << u"MEMO.pdf"_qs;
+}
+
+void TestEditorPrint::pdfNamedAfterTheFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, pdf);
+    QCOMPARE(pdfFileName(fileName), pdf);
 }
 
 QTEST_GUILESS_MAIN(TestEditorPrint)
