@@ -1,5 +1,6 @@
 #include "cli/pointscalculator.h"
 
+#include "cli/reportcommand.h"
 #include "cli/reportlister.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
@@ -457,6 +458,7 @@ QString helpText()
                       ØVELSE RESULTAT
   pontarel-cli points < inndata > utdata
   pontarel-cli list [--dir KATALOG]
+  pontarel-cli report [--dir KATALOG] NUMMER [--out FIL]
   pontarel-cli print-statutes --pdf FIL
   pontarel-cli --help
 
@@ -493,7 +495,7 @@ Mange resultater (ingen argumenter etter points):
 
 Øvelser:
 )"_qs + events +
-           u'\n' + reportlister::helpText() + uR"(
+           u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + uR"(
 print-statutes skriver statuttene som PDF-fil; se pontarel-cli print-statutes --help.
 
 Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
@@ -618,6 +620,8 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return usage(u"kommandoen mangler: skriv pontarel-cli points eller pontarel-cli list"_qs);
     if (args.front() == u"list")
         return reportlister::run(args.sliced(1), output, errors);
+    if (args.front() == u"report")
+        return reportcommand::run(args.sliced(1), output, errors);
     if (args.front() != u"points")
         return usage(u"ukjent kommando %1"_qs.arg(quoted(args.front())));
     if (args.size() == 1)

@@ -111,7 +111,14 @@ QString saveButtonCaption(int group)
     return caption.append(groupListTitle(group));
 }
 
-GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals)
+namespace {
+
+enum class MissingFile { Create, ReadAsEmpty };
+
+// The one reading of a group file, for the entry window (which creates a
+// missing file) and for readers that must leave the directory as it is.
+GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing, ResultList &list,
+                        ReportTotals &totals)
 {
     GroupLoad load;
     if (!isGroup(group)) {
@@ -121,9 +128,12 @@ GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, Repor
     list.clear();
     load.saveButtonCaption = saveButtonCaption(group);
 
-    const QString fileName = groupFileName(reportNumber, group);
     QFile file(fileName);
     if (!QFileInfo::exists(fileName)) {
+        if (missing == MissingFile::ReadAsEmpty) {
+            load.currentRow = list.firstFreeRow();
+            return load;
+        }
         // A group seen for the first time gets its empty file at once.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(fileName)) {
             load.status = readFailure(fileName, u"kunne ikke opprettes"_qs, file.errorString());
@@ -150,6 +160,22 @@ GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, Repor
     }
     load.currentRow = list.firstFreeRow();
     return load;
+}
+
+} // namespace
+
+GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals)
+{
+    return loadGroupFile(groupFileName(reportNumber, group), group, MissingFile::Create, list,
+                         totals);
+}
+
+GroupLoad readGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
+                    ReportTotals &totals)
+{
+    const QString bare = groupFileName(reportNumber, group);
+    const QString fileName = directory.isEmpty() ? bare : directory + u'/' + bare;
+    return loadGroupFile(fileName, group, MissingFile::ReadAsEmpty, list, totals);
 }
 
 FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)

@@ -103,6 +103,12 @@ struct GroupLoad
 // group number touches nothing and fails.
 GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals);
 
+// loadGroup without changing anything on disk: reads the group's file in
+// `directory` (the working directory when empty), and a missing file is an
+// empty group, neither created nor an error.
+GroupLoad readGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
+                    ReportTotals &totals);
+
 // Replaces the group's file with the filled rows of `list` (cell 0 not empty),
 // in order, without gaps. Through QSaveFile: on failure the old file stays
 // whole and the result carries the Norwegian message with the system's reason.

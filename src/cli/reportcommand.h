@@ -1,0 +1,33 @@
+#pragma once
+
+// `pontarel-cli report [--dir DIR] NUMBER [--out FILE]`: writes the report text
+// file of report NUMBER as the entry window writes it, from the same stored
+// data:
+//
+// - NUMBER is the report number exactly as the group files are named: «03»
+//   reads RAPP031.VSR .. RAPP035.VSR, «3» reads RAPP31.VSR ..; digits only.
+// - The total report is built from the five group files in DIR (the working
+//   directory when not given). They are only read: a missing one is an empty
+//   group and is not created.
+// - The header comes from the report in DIR's RAPPORT.VSR listed in row NUMBER,
+//   as the registry window lists it. No such report: a message on standard
+//   error and exit status 2, nothing written.
+// - The file goes to FILE, by default RAPPORT.TXT in DIR, replaced whole.
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace reportcommand {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // a group file could not be read, or the file not written
+constexpr int kExitMissing = 2; // bad arguments, or no such report in RAPPORT.VSR
+
+QString helpText();
+
+// `args` are the arguments after "report".
+int run(const QStringList &args, QIODevice &output, QIODevice &errors);
+
+} // namespace reportcommand
