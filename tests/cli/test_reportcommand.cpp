@@ -1,5 +1,6 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
+#include "reportfixtures.h"
 #include "tempworkdir.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <memory>
 
 namespace {
+
+using namespace reportfixtures;
 
 struct ProcessRun
 {
@@ -34,18 +37,9 @@ ProcessRun runCli(const QStringList &arguments)
     return run;
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QByteArray fixture()
 {
-    return fileBytes(qEnvironmentVariable("PONTAREL_FIXTURES") +
-                     u"/output/rapport_one_result.txt"_qs);
+    return expectedOutput(u"rapport_one_result.txt"_qs);
 }
 
 ReportRecord report(std::int32_t number, const QString &club)
@@ -55,23 +49,6 @@ ReportRecord report(std::int32_t number, const QString &club)
     record.clubName = club;
     record.divisionAndGender = u"Veteran 1  Kvinner"_qs;
     record.year = u"2022"_qs;
-    return record;
-}
-
-// The header of the one-result example.
-ReportRecord orsta()
-{
-    ReportRecord record;
-    record.reportNumber = 3;
-    record.clubName = u"Ørsta IL"_qs;
-    record.divisionAndGender = u"Veteran 2  Menn"_qs;
-    record.reportDate = u"15.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70 00 00 00"_qs;
-    record.email = u"post@orsta.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
     return record;
 }
 
@@ -122,6 +99,7 @@ private slots:
 
     void writesTheWindowsFile_data();
     void writesTheWindowsFile();
+    void fullReport();
     void numberIsTheFileNamesText();
     void missingReport_data();
     void missingReport();
@@ -169,6 +147,19 @@ void TestReportCommand::writesTheWindowsFile()
     if (!toOutFile)
         after.insert(1, u"RAPPORT.TXT"_qs);
     QCOMPARE(filesIn(dir), after);
+}
+
+// Four results in every group: the same bytes as the window writes.
+void TestReportCommand::fullReport()
+{
+    QVERIFY(writeFourResultsInEveryGroup(u"3"));
+    QVERIFY(writeReportList(QDir(), 3));
+    const ProcessRun run = runCli({u"report"_qs, u"3"_qs});
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray expected = expectedOutput(u"rapport_full.txt"_qs);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
 }
 
 // «03» and «3» are different reports' files; the header is report 3's for both.

@@ -8,6 +8,7 @@
 #include "platform/doubles.h"
 #include "platform/stringgrid.h"
 #include "registry/reportlistfile.h"
+#include "reportfixtures.h"
 #include "tempworkdir.h"
 
 #include <QFile>
@@ -23,48 +24,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-ReportRecord orsta()
-{
-    ReportRecord record;
-    record.reportNumber = 3;
-    record.clubName = u"Ørsta IL"_qs;
-    record.divisionAndGender = u"Veteran 2  Menn"_qs;
-    record.reportDate = u"15.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70 00 00 00"_qs;
-    record.email = u"post@orsta.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
-    return record;
-}
-
-ResultRecord result(int event, const QString &athlete, const QString &points)
-{
-    ResultRecord record;
-    record.eventNumber = event;
-    record.athlete = athlete;
-    record.birthYear = u"1960"_qs;
-    record.resultText = u"13.45"_qs;
-    record.pointsText = points;
-    record.place = u"Bergen"_qs;
-    record.date = u"12.06"_qs;
-    return record;
-}
+using namespace reportfixtures;
 
 // The result entry window as far as the view needs it: group selection over
 // report «3»'s group files, the activation reset and the unsaved notes.
@@ -284,15 +244,7 @@ void TestTotalReportView::reselectsTheGroupShownBefore()
 
 void TestTotalReportView::fourResultsInEveryGroup()
 {
-    // The same four athletes in every group, 100, 99, 98 and 97 points.
-    const int events[] = {1, 5, 24, 30, 1};
-    for (int g = 1; g <= 5; ++g) {
-        QByteArray bytes;
-        for (int i = 0; i < 4; ++i)
-            bytes += encodeResultRecord(
-                result(events[g - 1], u"Utøver %1"_qs.arg(i), QString::number(100 - i)));
-        QVERIFY(writeBytes(groupFileName(u"3", g), bytes));
-    }
+    QVERIFY(writeFourResultsInEveryGroup(u"3"));
     TotalReportView *view = m_entry->Panel6;
     view->buildTotalReport();
 
@@ -307,6 +259,13 @@ void TestTotalReportView::fourResultsInEveryGroup()
     QCOMPARE(view->Label13->text(), u"1970"_qs);
     QCOMPARE(view->Label14->text(), u"20"_qs);
     QCOMPARE(view->Label15->text(), u"4"_qs);
+
+    // Its text file, byte for byte as pontarel-cli report writes it.
+    m_runner->whileOpen = nullptr;
+    view->SpeedButton23->click();
+    const QByteArray expected = expectedOutput(u"rapport_full.txt"_qs);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
 }
 
 void TestTotalReportView::closingTheView()
@@ -348,8 +307,7 @@ void TestTotalReportView::textFileButtonWritesTheFileAndOpensTheEditor()
     };
     view->SpeedButton23->click();
 
-    const QByteArray expected =
-        fileBytes(qEnvironmentVariable("PONTAREL_FIXTURES") + u"/output/rapport_one_result.txt"_qs);
+    const QByteArray expected = expectedOutput(u"rapport_one_result.txt"_qs);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
     QCOMPARE(m_runner->opened, QStringList{u"Editor"_qs});
