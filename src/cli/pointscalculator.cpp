@@ -460,6 +460,7 @@ QString helpText()
   pontarel-cli list [--dir KATALOG]
   pontarel-cli report [--dir KATALOG] NUMMER [--out FIL]
   pontarel-cli print-statutes --pdf FIL
+  pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
   pontarel-cli --help
 
 Regner ut aldersjusterte poeng for veteranserien med de samme tabellene og
@@ -496,7 +497,8 @@ Mange resultater (ingen argumenter etter points):
 Øvelser:
 )"_qs + events +
            u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + uR"(
-print-statutes skriver statuttene som PDF-fil; se pontarel-cli print-statutes --help.
+print-statutes og print-report skriver statuttene og rapporten som PDF-fil;
+se pontarel-cli print-statutes --help.
 
 Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
 skriving feilet; 2 ved feil i argumentene.

@@ -2,6 +2,8 @@
 
 #include "app/builtintexts.h"
 #include "app/statutesprinting.h"
+#include "cli/reportcommand.h"
+#include "output/reportprinting.h"
 #include "platform/printjob.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@ namespace printcommands {
 namespace {
 
 const QString kPrintStatutes = u"print-statutes"_qs;
+const QString kPrintReport = u"print-report"_qs;
 
 void writeText(QIODevice &device, const QString &text)
 {
@@ -43,11 +46,17 @@ bool readPdfPath(const QStringList &args, QString &path, QString &error)
     return true;
 }
 
+int usage(const QString &command, const QString &error, QIODevice &errors)
+{
+    writeText(errors, u"pontarel-cli %1: %2\nSe pontarel-cli --help.\n"_qs.arg(command, error));
+    return kExitUsage;
+}
+
 } // namespace
 
 bool isPrintCommand(const QString &command)
 {
-    return command == kPrintStatutes;
+    return command == kPrintStatutes || command == kPrintReport;
 }
 
 QString helpText()
@@ -57,6 +66,10 @@ QString helpText()
   Skriver statuttene til PDF-fila FIL slik programmet skriver dem ut:
   Arial 12 punkt, stående A4, sidenummer fra side 2, konkurransereglene
   på ny side. Avslutningsstatus 1 når fila ikke kunne skrives.
+  pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
+  Skriver rapport NUMMER til PDF-fila FIL slik «Print rapport» skriver den
+  ut, bygd som pontarel-cli report bygger den (se report). Status 2 når
+  rapporten ikke finnes, 1 når en fil ikke kunne leses eller skrives.
 )"_qs;
 }
 
@@ -67,19 +80,40 @@ int run(const QString &command, const QStringList &args, QIODevice &output, QIOD
         return kExitOk;
     }
     QString path;
+    QString documentName;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    ui::PageWriter writer;
+    reportcommand::StoredReport stored;
     QString error;
-    if (command != kPrintStatutes || !readPdfPath(args, path, error)) {
-        if (error.isEmpty())
-            error = u"ukjent kommando «%1»"_qs.arg(command);
-        writeText(errors, u"pontarel-cli %1: %2\nSe pontarel-cli --help.\n"_qs.arg(command, error));
-        return kExitUsage;
+    if (command == kPrintStatutes) {
+        if (!readPdfPath(args, path, error))
+            return usage(command, error, errors);
+        documentName = QString::fromUtf16(statutesprint::kDocumentName);
+        writer = [lines = statutesText().split(u'\n')](ui::TextPrinter &printer) {
+            statutesprint::writeStatutes(printer, lines);
+        };
+    } else if (command == kPrintReport) {
+        reportcommand::ReportArguments parsed;
+        if (!reportcommand::parseReportArguments(args, command, u"--pdf"_qs, parsed, error))
+            return usage(command, error, errors);
+        if (parsed.file.isEmpty())
+            return usage(command, u"oppgi PDF-fila med --pdf FIL"_qs, errors);
+        stored = reportcommand::readStoredReport(parsed);
+        if (stored.status != reportcommand::kExitOk) {
+            writeText(errors, u"pontarel-cli %1: %2\n"_qs.arg(command, stored.error));
+            return stored.status;
+        }
+        path = parsed.file;
+        documentName = QString::fromUtf16(reportprint::kDocumentName);
+        writer = [&stored](ui::TextPrinter &printer) {
+            reportprint::writeReport(printer, stored.header, stored.report);
+        };
+    } else {
+        return usage(command, u"ukjent kommando «%1»"_qs.arg(command), errors);
     }
 
-    const QStringList lines = statutesText().split(u'\n');
-    const ui::PrintOutcome outcome = ui::writePdf(
-        QDir::current().absoluteFilePath(path), QPageLayout::Portrait,
-        QString::fromUtf16(statutesprint::kDocumentName),
-        [&lines](ui::TextPrinter &printer) { statutesprint::writeStatutes(printer, lines); });
+    const ui::PrintOutcome outcome =
+        ui::writePdf(QDir::current().absoluteFilePath(path), orientation, documentName, writer);
     if (outcome.status != ui::PrintOutcome::Status::SavedAsPdf) {
         writeText(errors, u"pontarel-cli %1: kunne ikke skrive %2: %3\n"_qs.arg(
                               command, QDir::toNativeSeparators(path), outcome.error));

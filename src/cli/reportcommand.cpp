@@ -19,13 +19,6 @@ void writeText(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-struct Arguments
-{
-    QString directory = u"."_qs;
-    QString number;
-    QString outFile; // empty: RAPPORT.TXT in the directory
-};
-
 bool isDigits(const QString &text)
 {
     if (text.isEmpty())
@@ -70,43 +63,6 @@ Option takeOption(const QStringList &args, qsizetype &i, const QString &option, 
     return Option::Taken;
 }
 
-// Reads the arguments after "report"; false with a message in `error`.
-bool parseArguments(const QStringList &args, Arguments &parsed, QString &error)
-{
-    bool haveDirectory = false;
-    bool haveOut = false;
-    bool haveNumber = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        Option taken = takeOption(args, i, u"--dir"_qs, haveDirectory, parsed.directory, error);
-        if (taken == Option::NotThis)
-            taken = takeOption(args, i, u"--out"_qs, haveOut, parsed.outFile, error);
-        if (taken == Option::Bad)
-            return false;
-        if (taken == Option::Taken)
-            continue;
-        const QString &arg = args[i];
-        if (arg.startsWith(u'-')) {
-            error = u"ukjent argument til report: «%1»"_qs.arg(arg);
-            return false;
-        }
-        if (haveNumber) {
-            error = u"report tar bare ett rapportnummer"_qs;
-            return false;
-        }
-        if (!isDigits(arg)) {
-            error = u"rapportnummeret må være sifre: «%1»"_qs.arg(arg);
-            return false;
-        }
-        parsed.number = arg;
-        haveNumber = true;
-    }
-    if (!haveNumber) {
-        error = u"rapportnummeret mangler"_qs;
-        return false;
-    }
-    return true;
-}
-
 // The report listed in row `row`, as the registry window places it.
 std::optional<ReportRecord> listedReport(const QString &fileName, int row)
 {
@@ -134,46 +90,93 @@ QString helpText()
 )"_qs;
 }
 
-int run(const QStringList &args, QIODevice &output, QIODevice &errors)
+bool parseReportArguments(const QStringList &args, const QString &command,
+                          const QString &fileOption, ReportArguments &parsed, QString &error)
 {
-    Q_UNUSED(output);
-    Arguments parsed;
-    QString error;
-    if (!parseArguments(args, parsed, error)) {
-        writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
-        return kExitMissing;
+    bool haveDirectory = false;
+    bool haveFile = false;
+    bool haveNumber = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        Option taken = takeOption(args, i, u"--dir"_qs, haveDirectory, parsed.directory, error);
+        if (taken == Option::NotThis)
+            taken = takeOption(args, i, fileOption, haveFile, parsed.file, error);
+        if (taken == Option::Bad)
+            return false;
+        if (taken == Option::Taken)
+            continue;
+        const QString &arg = args[i];
+        if (arg.startsWith(u'-')) {
+            error = u"ukjent argument til %1: «%2»"_qs.arg(command, arg);
+            return false;
+        }
+        if (haveNumber) {
+            error = u"%1 tar bare ett rapportnummer"_qs.arg(command);
+            return false;
+        }
+        if (!isDigits(arg)) {
+            error = u"rapportnummeret må være sifre: «%1»"_qs.arg(arg);
+            return false;
+        }
+        parsed.number = arg;
+        haveNumber = true;
     }
-    const QDir directory(parsed.directory);
-    const int number = parsed.number.size() > 9 ? -1 : parsed.number.toInt();
-    const std::optional<ReportRecord> record =
-        listedReport(directory.filePath(kReportListFileName.toString()), number);
+    if (!haveNumber) {
+        error = u"rapportnummeret mangler"_qs;
+        return false;
+    }
+    return true;
+}
+
+StoredReport readStoredReport(const ReportArguments &arguments)
+{
+    StoredReport stored;
+    const QDir directory(arguments.directory);
+    const int number = arguments.number.size() > 9 ? -1 : arguments.number.toInt();
+    const QString listFile = directory.filePath(kReportListFileName.toString());
+    const std::optional<ReportRecord> record = listedReport(listFile, number);
     if (!record) {
-        writeText(errors, u"pontarel-cli: rapport %1 finnes ikke i %2\n"_qs.arg(
-                              parsed.number, QDir::toNativeSeparators(directory.filePath(
-                                                 kReportListFileName.toString()))));
-        return kExitMissing;
+        stored.status = kExitMissing;
+        stored.error = u"rapport %1 finnes ikke i %2"_qs.arg(arguments.number,
+                                                             QDir::toNativeSeparators(listFile));
+        return stored;
     }
+    stored.header = reportHeaderFromRecord(*record);
 
     ReportTotals totals;
     ResultList list;
     FileResult failed;
-    const TotalReport report =
-        buildTotalReport(totals, 0, [&](int group) {
-            const GroupLoad load = readGroup(parsed.directory, parsed.number, group, list, totals);
-            if (!load.status.ok && failed.ok)
-                failed = load.status;
-            return list;
-        }).report;
+    stored.report = buildTotalReport(totals, 0, [&](int group) {
+                        const GroupLoad load =
+                            readGroup(arguments.directory, arguments.number, group, list, totals);
+                        if (!load.status.ok && failed.ok)
+                            failed = load.status;
+                        return list;
+                    }).report;
     if (!failed.ok) {
-        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(failed.message));
-        return kExitFailed;
+        stored.status = kExitFailed;
+        stored.error = failed.message;
     }
+    return stored;
+}
 
-    const QString outFile = parsed.outFile.isEmpty()
-                                ? directory.filePath(kReportTextFileName.toString())
-                                : parsed.outFile;
-    const FileResult written =
-        writeReportTextFile(reportHeaderFromRecord(*record), report, outFile);
+int run(const QStringList &args, QIODevice &output, QIODevice &errors)
+{
+    Q_UNUSED(output);
+    ReportArguments parsed;
+    QString error;
+    if (!parseReportArguments(args, u"report"_qs, u"--out"_qs, parsed, error)) {
+        writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
+        return kExitMissing;
+    }
+    const StoredReport stored = readStoredReport(parsed);
+    if (stored.status != kExitOk) {
+        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(stored.error));
+        return stored.status;
+    }
+    const QString outFile = parsed.file.isEmpty()
+                                ? QDir(parsed.directory).filePath(kReportTextFileName.toString())
+                                : parsed.file;
+    const FileResult written = writeReportTextFile(stored.header, stored.report, outFile);
     if (!written.ok) {
         writeText(errors, u"pontarel-cli: %1\n"_qs.arg(written.message));
         return kExitFailed;

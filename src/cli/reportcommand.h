@@ -14,6 +14,9 @@
 //   error and exit status 2, nothing written.
 // - The file goes to FILE, by default RAPPORT.TXT in DIR, replaced whole.
 
+#include "output/reporttextfile.h"
+#include "output/totalreport.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,31 @@ constexpr int kExitFailed = 1;  // a group file could not be read, or the file n
 constexpr int kExitMissing = 2; // bad arguments, or no such report in RAPPORT.VSR
 
 QString helpText();
+
+struct ReportArguments
+{
+    QString directory = u"."_qs;
+    QString number; // digits, as the group files are named
+    QString file;   // the value of the file option; empty when not given
+};
+
+// Reads «[--dir DIR] NUMBER» and the file option `fileOption` («--out» for
+// report, «--pdf» for print-report), each option once, also as «--dir=DIR».
+// False with a Norwegian message in `error`.
+bool parseReportArguments(const QStringList &args, const QString &command,
+                          const QString &fileOption, ReportArguments &parsed, QString &error);
+
+// The stored report: its header from RAPPORT.VSR and the total report built
+// from the group files, only read. `status` is kExitOk, or kExitMissing (no
+// such report) or kExitFailed (a group file unreadable) with `error` set.
+struct StoredReport
+{
+    int status = kExitOk;
+    QString error;
+    ReportHeader header;
+    TotalReport report;
+};
+StoredReport readStoredReport(const ReportArguments &arguments);
 
 // `args` are the arguments after "report".
 int run(const QStringList &args, QIODevice &output, QIODevice &errors);

@@ -2,6 +2,7 @@
 
 #include "app/formfont.h"
 #include "app/programwindows.h"
+#include "output/reportprinting.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messageboxes.h"
@@ -124,6 +125,9 @@ TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
     paint(this, silver, Qt::black);
     buildControls();
     wireHandlers();
+    printReport = [](const TotalReport &report, const ReportHeader &header) {
+        reportprint::printReport(report, header);
+    };
     hide();
 }
 

@@ -98,8 +98,8 @@ public:
     const TotalReport &report() const { return report_; }
     int lastReportRow() const { return report_.lastReportRow; }
 
-    // Filled by the printed report: SpeedButton13 prints what the view holds.
-    // Empty: the button does nothing.
+    // SpeedButton13 prints what the view holds: the printed report, after its
+    // confirmation. Replaceable, for tests; empty: the button does nothing.
     std::function<void(const TotalReport &, const ReportHeader &)> printReport;
 
     ui::StringGrid *StringGrid1 = nullptr;

@@ -32,18 +32,6 @@ QString sampleStatutes()
     return lines.join(u'\n');
 }
 
-// The text lines of a page without their blanks: pdftotext sets the narrow
-// blanks of a proportional font as it sees fit («- 2 -» comes back as «-2-»).
-QStringList withoutBlanks(const QStringList &lines)
-{
-    QStringList result;
-    for (const QString &line : lines) {
-        if (!line.trimmed().isEmpty())
-            result << QString(line).remove(u' ').remove(u'\t');
-    }
-    return result;
-}
-
 // The pages the statutes layout gives on the PDF device.
 QList<QStringList> expectedPages(const QString &text)
 {

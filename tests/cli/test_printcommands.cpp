@@ -1,12 +1,19 @@
 #include "app/builtintexts.h"
 #include "app/statutesprint.h"
+#include "entry/groupresultfile.h"
+#include "output/reportprinting.h"
+#include "output/totalreport.h"
 #include "platform/pdftools.h"
+#include "platform/printjob.h"
+#include "reportfixtures.h"
 #include "tempworkdir.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+
+using namespace reportfixtures;
 
 namespace {
 
@@ -32,14 +39,18 @@ Run runCli(const QStringList &arguments,
     return run;
 }
 
-QStringList withoutBlanks(const QStringList &lines)
+// RAPPORT.VSR in the working directory with reports 1 and 2 and the
+// example's report 3.
+bool writeThreeReports()
 {
-    QStringList result;
-    for (const QString &line : lines) {
-        if (!line.trimmed().isEmpty())
-            result << QString(line).remove(u' ').remove(u'\t');
+    ReportRecord record = orsta();
+    record.clubName = u"Lag"_qs;
+    for (int number = 1; number <= 2; ++number) {
+        record.reportNumber = number;
+        if (!ReportListFile().write(record).ok)
+            return false;
     }
-    return result;
+    return ReportListFile().write(orsta()).ok;
 }
 
 } // namespace
@@ -57,6 +68,9 @@ private slots:
     void badArguments_data();
     void badArguments();
     void unwritableFile();
+    void reportAsPdf();
+    void reportErrors_data();
+    void reportErrors();
 
 private:
     std::unique_ptr<TempWorkDir> workDir_;
@@ -149,5 +163,70 @@ void TestPrintCommands::unwritableFile()
     QVERIFY(run.out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestPrintCommands)
+// The report's PDF is the printed report's pages: the same text as the print
+// button writes, through the same device, for the same stored data.
+void TestPrintCommands::reportAsPdf()
+{
+    QVERIFY(QDir().mkdir(u"lag"_qs));
+    QVERIFY(QDir::setCurrent(u"lag"_qs));
+    QVERIFY(writeFourResultsInEveryGroup(u"3"));
+    QVERIFY(writeThreeReports());
+    ReportTotals totals;
+    ResultList list;
+    const TotalReport report = buildTotalReport(totals, 0, [&](int group) {
+                                   loadGroup(u"3", group, list, totals);
+                                   return list;
+                               }).report;
+    const QString expectedPath = QDir::current().absoluteFilePath(u"expected.pdf"_qs);
+    ui::writePdf(expectedPath, QPageLayout::Portrait, u"Resultatrapport"_qs,
+                 [&](ui::TextPrinter &printer) {
+                     reportprint::writeReport(printer, reportHeaderFromRecord(orsta()), report);
+                 });
+    QVERIFY(QDir::setCurrent(u".."_qs));
+
+    const Run run =
+        runCli({u"print-report"_qs, u"--dir"_qs, u"lag"_qs, u"3"_qs, u"--pdf"_qs, u"r.pdf"_qs});
+    QVERIFY2(!run.err.contains(u"pontarel-cli"_qs), qPrintable(run.err));
+    QCOMPARE(run.status, 0);
+    const QString path = QDir::current().absoluteFilePath(u"r.pdf"_qs);
+    QVERIFY(run.out.startsWith(QDir::toNativeSeparators(path)));
+
+    const PdfText pdf = pdfText(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const PdfText expected = pdfText(expectedPath);
+    QVERIFY2(expected.ok, qPrintable(expected.error));
+    QCOMPARE(pdf.pages, expected.pages);
+    QVERIFY(pdf.pages.front().join(u'\n').contains(u"Antall noteringer"_qs));
+    QVERIFY(run.out.contains(u"(%1 sider)"_qs.arg(pdf.pages.size())));
+}
+
+void TestPrintCommands::reportErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no --pdf") << QStringList{u"print-report"_qs, u"1"_qs} << 2 << u"--pdf FIL"_qs;
+    QTest::newRow("no number") << QStringList{u"print-report"_qs, u"--pdf"_qs, u"r.pdf"_qs} << 2
+                               << u"rapportnummeret mangler"_qs;
+    QTest::newRow("--out is report's")
+        << QStringList{u"print-report"_qs, u"1"_qs, u"--out"_qs, u"r.pdf"_qs} << 2
+        << u"ukjent argument til print-report"_qs;
+    QTest::newRow("no such report")
+        << QStringList{u"print-report"_qs, u"7"_qs, u"--pdf"_qs, u"r.pdf"_qs} << 2
+        << u"rapport 7 finnes ikke"_qs;
+}
+
+void TestPrintCommands::reportErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(writeThreeReports());
+    const Run run = runCli(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{u"RAPPORT.VSR"_qs});
+}
+
+QTEST_MAIN(TestPrintCommands)
 #include "test_printcommands.moc"

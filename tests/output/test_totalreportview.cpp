@@ -6,6 +6,8 @@
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/doubles.h"
+#include "platform/pdftools.h"
+#include "platform/printerdouble.h"
 #include "platform/stringgrid.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
@@ -112,6 +114,7 @@ private slots:
     void reselectsTheGroupShownBefore();
     void fourResultsInEveryGroup();
     void closingTheView();
+    void printButtonPrintsTheReport();
     void textFileButtonWritesTheFileAndOpensTheEditor();
     void failedTextFileOpensNoEditor();
     void headerComesFromTheRegistryList();
@@ -266,6 +269,31 @@ void TestTotalReportView::fourResultsInEveryGroup()
     const QByteArray expected = expectedOutput(u"rapport_full.txt"_qs);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expected);
+}
+
+// " Print rapport " prints what the view holds, after its question; without
+// a printer into RAPPORT.PDF.
+void TestTotalReportView::printButtonPrintsTheReport()
+{
+    QVERIFY(writeBytes(groupFileName(u"3", 1),
+                       encodeResultRecord(result(2, u"Ola Nordmann"_qs, u"812"_qs))));
+    TotalReportView *view = m_entry->Panel6;
+    view->buildTotalReport();
+    // Changed on disk since: the print does not rebuild the report.
+    QVERIFY(QFile::remove(groupFileName(u"3", 1)));
+    RecordingPrinters printers;
+    m_boxes->answers = {ui::Answer::Yes};
+
+    view->SpeedButton13->click();
+
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown[0].text, u"Bekreft printutskrift av resultatrapporten ?"_qs);
+    const PdfText pdf = pdfText(u"RAPPORT.PDF"_qs);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QString text = withoutBlanks(pdf.pages.front()).join(u'\n');
+    QVERIFY(text.contains(u"Klubbnavn:ØrstaIL"_qs));
+    QVERIFY(text.contains(u"100mOlaNordmann196013.45812Bergen12.06"_qs));
+    QVERIFY(view->isVisible());
 }
 
 void TestTotalReportView::closingTheView()

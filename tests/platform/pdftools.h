@@ -87,3 +87,15 @@ inline QStringList pdfFonts(const QString &path, QString *error = nullptr)
     fonts.removeDuplicates();
     return fonts;
 }
+
+// The non-empty text lines without their blanks: pdftotext sets the narrow
+// blanks of a proportional font as it sees fit («- 2 -» comes back as «-2-»).
+inline QStringList withoutBlanks(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            result << QString(line).remove(u' ').remove(u'\t');
+    }
+    return result;
+}
