@@ -4,6 +4,7 @@
 // full report with four results in every group, and plain file access.
 
 #include "entry/groupresultfile.h"
+#include "output/totalreport.h"
 #include "registry/reportlistfile.h"
 
 #include <QByteArray>
@@ -76,6 +77,21 @@ inline bool writeFourResultsInEveryGroup(QStringView number)
             return false;
     }
     return true;
+}
+
+// The total report of report `number` built from the group files in the
+// working directory, as the entry window builds it.
+inline TotalReport storedReport(QStringView number)
+{
+    ReportTotals totals;
+    ResultList list;
+    return buildTotalReport(totals, 0,
+                            [&](int group) {
+                                list.clear();
+                                loadGroup(number, group, list, totals);
+                                return list;
+                            })
+        .report;
 }
 
 } // namespace reportfixtures

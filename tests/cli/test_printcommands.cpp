@@ -171,12 +171,7 @@ void TestPrintCommands::reportAsPdf()
     QVERIFY(QDir::setCurrent(u"lag"_qs));
     QVERIFY(writeFourResultsInEveryGroup(u"3"));
     QVERIFY(writeThreeReports());
-    ReportTotals totals;
-    ResultList list;
-    const TotalReport report = buildTotalReport(totals, 0, [&](int group) {
-                                   loadGroup(u"3", group, list, totals);
-                                   return list;
-                               }).report;
+    const TotalReport report = storedReport(u"3");
     const QString expectedPath = QDir::current().absoluteFilePath(u"expected.pdf"_qs);
     ui::writePdf(expectedPath, QPageLayout::Portrait, u"Resultatrapport"_qs,
                  [&](ui::TextPrinter &printer) {

@@ -19,19 +19,6 @@ using namespace reportfixtures;
 
 namespace {
 
-// The total report of report «3» as the view builds it from the group files.
-TotalReport storedReport()
-{
-    ReportTotals totals;
-    ResultList list;
-    return buildTotalReport(totals, 0,
-                            [&](int group) {
-                                loadGroup(u"3", group, list, totals);
-                                return list;
-                            })
-        .report;
-}
-
 // The printout's lines, blanks left out, as the layout gives them for the
 // PDF device's measure of each font.
 QStringList expectedLines(const ReportHeader &header, const TotalReport &report)
@@ -97,7 +84,7 @@ void TestReportPrinting::notConfirmedPrintsNothing()
     RecordingPrinters printers;
     printers.hasPrinter = hasPrinter;
 
-    QVERIFY(!reportprint::printReport(storedReport(), reportHeaderFromRecord(orsta())));
+    QVERIFY(!reportprint::printReport(storedReport(u"3"), reportHeaderFromRecord(orsta())));
     QCOMPARE(boxes.shown.size(), 1);
     QCOMPARE(boxes.shown[0].kind, ShownBox::Kind::Confirm);
     QCOMPARE(boxes.shown[0].text, u"Bekreft printutskrift av resultatrapporten ?"_qs);
@@ -121,7 +108,7 @@ void TestReportPrinting::withoutPrinterWritesReportPdf()
     QFETCH(bool, results);
     if (results)
         QVERIFY(writeFourResultsInEveryGroup(u"3"));
-    const TotalReport report = storedReport();
+    const TotalReport report = storedReport(u"3");
     const ReportHeader header = reportHeaderFromRecord(orsta());
     RecordingBoxes boxes;
     boxes.answers = {ui::Answer::Yes};
@@ -164,7 +151,8 @@ void TestReportPrinting::printerKeepsItsOrientation()
     printers.hasPrinter = true;
     printers.setOrientation(QPageLayout::Landscape);
 
-    const auto outcome = reportprint::printReport(storedReport(), reportHeaderFromRecord(orsta()));
+    const auto outcome =
+        reportprint::printReport(storedReport(u"3"), reportHeaderFromRecord(orsta()));
     QVERIFY(outcome);
     QCOMPARE(outcome->status, ui::PrintOutcome::Status::Printed);
     QCOMPARE(boxes.shown.size(), 1); // the question only
@@ -183,7 +171,8 @@ void TestReportPrinting::failedPrintIsTold()
     printers.hasPrinter = true;
     printers.failWith = u"Skriveren er frakoblet."_qs;
 
-    const auto outcome = reportprint::printReport(storedReport(), reportHeaderFromRecord(orsta()));
+    const auto outcome =
+        reportprint::printReport(storedReport(u"3"), reportHeaderFromRecord(orsta()));
     QVERIFY(outcome);
     QCOMPARE(outcome->status, ui::PrintOutcome::Status::Failed);
     QCOMPARE(boxes.shown.size(), 2);

@@ -1,6 +1,7 @@
 #include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "reportfixtures.h"
 #include "tempworkdir.h"
 
 #include <QDir>
@@ -10,56 +11,13 @@
 
 #include <optional>
 
+using namespace reportfixtures;
+
 namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString blanks(int n)
 {
     return QString(n, u' ');
-}
-
-ReportRecord orsta()
-{
-    ReportRecord record;
-    record.reportNumber = 3;
-    record.clubName = u"Ørsta IL"_qs;
-    record.divisionAndGender = u"Veteran 2  Menn"_qs;
-    record.reportDate = u"15.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70 00 00 00"_qs;
-    record.email = u"post@orsta.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
-    return record;
-}
-
-// Builds the total report of report «3» from the group files in the working
-// directory, as the entry window does.
-TotalReport buildFromFiles()
-{
-    ReportTotals totals;
-    ResultList list;
-    return buildTotalReport(totals, 0,
-                            [&](int group) {
-                                list.clear();
-                                loadGroup(u"3", group, list, totals);
-                                return list;
-                            })
-        .report;
 }
 
 ResultRow row(std::initializer_list<QString> cells)
@@ -132,7 +90,7 @@ void TestReportTextFile::exampleIsByteExact()
     ola.date = u"12.06"_qs;
     QVERIFY(writeBytes(groupFileName(u"3", 1), encodeResultRecord(ola)));
 
-    const TotalReport report = buildFromFiles();
+    const TotalReport report = storedReport(u"3");
     const ColumnWidths widths = columnWidths(report.listing());
     QCOMPARE(widths, (ColumnWidths{8, 0, 16, 4, 5, 3, 6, 5}));
 
@@ -148,7 +106,7 @@ void TestReportTextFile::exampleIsByteExact()
 
 void TestReportTextFile::emptyReportListsNineLines()
 {
-    const TotalReport report = buildFromFiles();
+    const TotalReport report = storedReport(u"3");
     const QStringList lines = reportTextLines(reportHeaderFromRecord(orsta()), report);
 
     // m0 = 8 (VALGFRIE), m2 = 16 (Ingen resultater): lines of 8 + 16 + 24.
@@ -271,7 +229,7 @@ void TestReportTextFile::fullReportLinesUp()
         QVERIFY(writeBytes(groupFileName(u"3", g), bytes));
     }
 
-    const TotalReport report = buildFromFiles();
+    const TotalReport report = storedReport(u"3");
     QCOMPARE(report.lastReportRow, 34);
     const ColumnWidths m = columnWidths(report.listing());
     // «Kule(7.26)», the name, «1950», «1.23.45», «2238» (1203 + 987 + 45 + 3).
@@ -347,7 +305,7 @@ void TestReportTextFile::headerTakesTheListTexts()
 
 void TestReportTextFile::writingReplacesTheFileWhole()
 {
-    const TotalReport report = buildFromFiles();
+    const TotalReport report = storedReport(u"3");
     ReportRecord other = orsta();
     other.clubName = u"Annen klubb"_qs;
 
@@ -364,7 +322,7 @@ void TestReportTextFile::writingReplacesTheFileWhole()
 
 void TestReportTextFile::failedWriteKeepsTheOldFileAndSaysWhy()
 {
-    const TotalReport report = buildFromFiles();
+    const TotalReport report = storedReport(u"3");
     const ReportHeader header = reportHeaderFromRecord(orsta());
 
     // A directory where the file should be.
