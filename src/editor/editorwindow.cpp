@@ -1,5 +1,6 @@
 #include "editor/editorwindow.h"
 
+#include "editor/editorprinting.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 
 namespace {
@@ -241,9 +244,61 @@ void TEditor::buildControls()
     Memo2 = makeArea(client, "Memo2");
     Memo2->hide();
 
-    Panel3 = ui::make<QFrame>(client, "Panel3", 200, 120, 460, 360);
+    buildPrintPanel();
+}
+
+void TEditor::buildPrintPanel()
+{
+    // Below the toolbar, under the print button, over the top of the text.
+    Panel3 = ui::make<QFrame>(client, "Panel3", 212, 46, 409, 105);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paint(Panel3, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+
+    const QFont panelFont = ui::font("Arial", 9);
+    Label1 = ui::makeLabel(Panel3, "Label1", 10, 6);
+    Label1->setFont(ui::font("Arial", 10, true));
+    {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        Label1->setPalette(palette);
+    }
+    ui::setLabelText(Label1, u"UTSKRIFT"_qs);
+    Label2 = ui::makeLabel(Panel3, "Label2", 120, 8);
+    Label2->setFont(panelFont);
+    ui::setLabelText(Label2, u"Fil:"_qs);
+    Label3 = ui::makeLabel(Panel3, "Label3", 146, 8);
+    Label3->setFont(ui::font("Arial", 9, true));
+    SpeedButton10 = ui::make<QPushButton>(Panel3, "SpeedButton10", 381, 4, 22, 22);
+    SpeedButton10->setText(u"X"_qs);
+    SpeedButton10->setFont(ui::font("Arial", 9, true));
+    SpeedButton10->setFlat(true);
+    SpeedButton10->setFocusPolicy(Qt::NoFocus);
+
+    // Each group box holds its own pair, so the range and the orientation are
+    // chosen independently.
+    GroupBox2 = ui::make<QGroupBox>(Panel3, "GroupBox2", 8, 28, 140, 70);
+    GroupBox2->setFont(panelFont);
+    RadioButton2 = ui::make<QRadioButton>(GroupBox2, "RadioButton2", 10, 18, 124, 20);
+    RadioButton2->setText(u"Alt"_qs);
+    RadioButton1 = ui::make<QRadioButton>(GroupBox2, "RadioButton1", 10, 42, 124, 20);
+    RadioButton1->setText(u"Merket område"_qs);
+    RadioButton2->setChecked(true);
+
+    GroupBox1 = ui::make<QGroupBox>(Panel3, "GroupBox1", 156, 28, 120, 70);
+    GroupBox1->setFont(panelFont);
+    RadioButton3 = ui::make<QRadioButton>(GroupBox1, "RadioButton3", 10, 18, 104, 20);
+    RadioButton3->setText(u"Stående"_qs);
+    RadioButton4 = ui::make<QRadioButton>(GroupBox1, "RadioButton4", 10, 42, 104, 20);
+    RadioButton4->setText(u"Liggende"_qs);
+    RadioButton3->setChecked(true);
+
+    Button1 = ui::make<QPushButton>(Panel3, "Button1", 296, 36, 96, 27);
+    Button1->setText(u"OK"_qs);
+    Button1->setFont(panelFont);
+    Button2 = ui::make<QPushButton>(Panel3, "Button2", 296, 68, 96, 27);
+    Button2->setText(u"Avbryt"_qs);
+    Button2->setFont(panelFont);
+
     Panel3->hide();
 }
 
@@ -298,10 +353,10 @@ void TEditor::wireHandlers()
     connect(SpeedButton12, &QPushButton::clicked, this, &TEditor::SpeedButton12Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TEditor::SpeedButton4Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &TEditor::LagreSom1Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, [this] {
-        if (showPrintPanel)
-            showPrintPanel();
-    });
+    connect(SpeedButton5, &QPushButton::clicked, this, &TEditor::SpeedButton5Click);
+    connect(Button1, &QPushButton::clicked, this, &TEditor::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TEditor::Button2Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &TEditor::SpeedButton10Click);
     connect(SpeedButton8, &QPushButton::clicked, this, &TEditor::SpeedButton8Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &TEditor::SpeedButton6Click);
 
@@ -311,10 +366,7 @@ void TEditor::wireHandlers()
     connect(Notatfil1, &QAction::triggered, this, &TEditor::SpeedButton9Click);
     connect(Lagre1, &QAction::triggered, this, &TEditor::SpeedButton4Click);
     connect(LagreSom1, &QAction::triggered, this, &TEditor::LagreSom1Click);
-    connect(Print1, &QAction::triggered, this, [this] {
-        if (printNow)
-            printNow();
-    });
+    connect(Print1, &QAction::triggered, this, &TEditor::Button1Click);
     connect(Avslutteditor1, &QAction::triggered, this, &TEditor::SpeedButton6Click);
     connect(Klipput1, &QAction::triggered, memo1, &QPlainTextEdit::cut);
     connect(Kopier1, &QAction::triggered, memo1, &QPlainTextEdit::copy);
@@ -367,7 +419,60 @@ void TEditor::setCaption(const QString &fileName)
 
 void TEditor::hidePrintPanel()
 {
+    const bool hadFocus = Panel3->isAncestorOf(focusWidget());
     Panel3->hide();
+    // The typing goes on in the text, not in whatever follows the panel.
+    if (hadFocus)
+        memo1->setFocus();
+}
+
+void TEditor::SpeedButton5Click()
+{
+    Panel3->show();
+    Button1->setFocus();
+    ui::setLabelText(Label3, files_.currentFileName());
+    if (!memo1->textCursor().hasSelection()) {
+        RadioButton2->setChecked(true);
+        RadioButton1->setEnabled(false);
+    } else {
+        RadioButton1->setEnabled(true);
+        RadioButton1->setChecked(true);
+    }
+}
+
+void TEditor::Button1Click()
+{
+    hidePrintPanel();
+    Memo2->clear();
+    QStringList lines;
+    if (memo1->textCursor().hasSelection() && RadioButton1->isChecked()) {
+        // The selection goes through the clipboard, which keeps it afterwards.
+        memo1->copy();
+        Memo2->paste();
+        lines = editorprint::textLines(Memo2->toPlainText());
+    } else {
+        lines = editorprint::textLines(memo1->toPlainText());
+    }
+
+    editorprint::PrintRequest request;
+    request.lines = lines;
+    request.textFont = editorprint::textFontOf(memo1->font());
+    request.marginChars = marginChars_;
+    request.orientation =
+        RadioButton3->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
+    request.fileName = files_.currentFileName();
+    editorprint::printEditorText(request);
+    RadioButton3->setChecked(true);
+}
+
+void TEditor::Button2Click()
+{
+    hidePrintPanel();
+}
+
+void TEditor::SpeedButton10Click()
+{
+    hidePrintPanel();
 }
 
 void TEditor::memo1Change()

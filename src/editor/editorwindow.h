@@ -14,9 +14,10 @@
 // (RAPPORT.TXT while the entry window is open). The three settings boxes keep
 // their texts from one opening to the next.
 //
-// Printing fills the two hooks below and the print panel Panel3, which the
-// window only creates (empty, hidden) and hides when a file is loaded or Save
-// As starts.
+// The print panel Panel3 (hidden until SpeedButton5 shows it) chooses the
+// range, the whole text or the selection, and the orientation; its "OK" and
+// the menu's "Print" (Ctrl+P) print at once with the choices it shows
+// (editorprinting.h). Loading a file and Save As hide it.
 
 #include "app/programwindows.h"
 #include "editor/editorfiles.h"
@@ -24,16 +25,16 @@
 
 #include <QString>
 
-#include <functional>
-
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 class TEditor : public ui::Form
@@ -48,12 +49,6 @@ public:
     const QString &currentFileName() const { return files_.currentFileName(); }
     bool textChanged() const { return files_.textChanged(); }
     int marginChars() const { return marginChars_; }
-
-    // Filled by the editor's printing: SpeedButton5 ("Utskrift") shows the
-    // print panel, the menu's "Print" (Ctrl+P) prints at once with the panel's
-    // choices. Empty: both do nothing.
-    std::function<void()> showPrintPanel;
-    std::function<void()> printNow;
 
     // The body of the window below the menu, in which the controls' places
     // are given.
@@ -98,6 +93,20 @@ public:
     QPlainTextEdit *Memo2 = nullptr;
     QFrame *Panel3 = nullptr;
 
+    // The print panel's controls.
+    QLabel *Label1 = nullptr; // "UTSKRIFT"
+    QLabel *Label2 = nullptr; // "Fil:"
+    QLabel *Label3 = nullptr; // the current file name
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *RadioButton2 = nullptr; // "Alt"
+    QRadioButton *RadioButton1 = nullptr; // "Merket område"
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButton3 = nullptr; // "Stående"
+    QRadioButton *RadioButton4 = nullptr; // "Liggende"
+    QPushButton *Button1 = nullptr;       // "OK"
+    QPushButton *Button2 = nullptr;       // "Avbryt"
+    QPushButton *SpeedButton10 = nullptr; // "X"
+
     // The handlers of the toolbar and the menu.
     void SpeedButton1Click();  // RAPPORT.TXT
     void SpeedButton2Click();  // NOTAT1.TXT
@@ -108,6 +117,10 @@ public:
     void SpeedButton8Click();  // "Slett tekst"
     void SpeedButton12Click(); // "Slett TXT-fil"
     void SpeedButton6Click();  // close with the question
+    void SpeedButton5Click();  // show the print panel
+    void Button1Click();       // print: the panel's "OK" and the menu's "Print"
+    void Button2Click();       // hide the print panel
+    void SpeedButton10Click(); // hide the print panel
     void skriftExit();
     void StilExit();
     void margboxExit();
@@ -120,6 +133,7 @@ protected:
 private:
     void FormCreate();
     void buildControls();
+    void buildPrintPanel();
     void buildMenu();
     void wireHandlers();
 

@@ -479,20 +479,6 @@ void TestEditorWindow::menuAndClipboard()
     m_editor->memo1->moveCursor(QTextCursor::Start);
     QTest::keyClick(m_editor->memo1, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(m_editor->memo1->toPlainText(), u"ab"_qs);
-
-    // The print hooks are what printing fills.
-    int printed = 0;
-    int panels = 0;
-    m_editor->printNow = [&] {
-        ++printed;
-    };
-    m_editor->showPrintPanel = [&] {
-        ++panels;
-    };
-    QTest::keyClick(m_editor->memo1, Qt::Key_P, Qt::ControlModifier);
-    m_editor->SpeedButton5->click();
-    QCOMPARE(printed, 1);
-    QCOMPARE(panels, 1);
 }
 
 QTEST_MAIN(TestEditorWindow)
