@@ -1,5 +1,6 @@
-// Takes the screenshots of the editor and the total report view for the
-// README, from a small sample report written into a temporary directory:
+// Takes the screenshots of the editor, with and without its print panel, and
+// the total report view for the README, from a small sample report written
+// into a temporary directory:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24"
 //         build/tests/editor/pontarel-editor-screenshots docs/screenshots
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,5 +148,14 @@ int main(int argc, char *argv[])
     writeReportTextFile(reportHeaderFromRecord(sampleReport()), host.view->report());
     editor->showAndActivate();
     ok = save(editor, dir, u"editor.png"_qs) && ok;
+
+    // The print panel over the report, a part of it selected.
+    QTextCursor cursor = editor->memo1->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 6);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 8);
+    editor->memo1->setTextCursor(cursor);
+    editor->SpeedButton5->click();
+    ok = save(editor, dir, u"editor-print.png"_qs) && ok;
     return ok ? 0 : 1;
 }
