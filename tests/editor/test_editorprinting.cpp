@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +51,18 @@ void clickRadio(QRadioButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
+// Where the first word of a PDF's first page begins, in points from the
+// page's left edge; a negative value when it cannot be read.
+double firstWordLeft(const QString &path)
+{
+    QString error;
+    const QString boxes = runTool(
+        u"pdftotext"_qs, {u"-bbox"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs, path, u"-"_qs}, error);
+    static const QRegularExpression word(u"<word xMin=\"([0-9.]+)\""_qs);
+    const QRegularExpressionMatch match = word.match(boxes);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
 } // namespace
 
 class TestEditorPrinting : public QObject
@@ -66,6 +79,8 @@ private slots:
     void panelHidesWithoutPrinting();
     void printsWhatThePanelShows_data();
     void printsWhatThePanelShows();
+    void marginInReferenceCharacters_data();
+    void marginInReferenceCharacters();
     void withoutPrinterWritesPdf();
     void failuresAreTold_data();
     void failuresAreTold();
@@ -206,7 +221,7 @@ void TestEditorPrinting::printsWhatThePanelShows_data()
     QTest::addColumn<int>("selectTo");
     QTest::addColumn<QString>("range"); // the range clicked in the panel; empty: as shown
     QTest::addColumn<bool>("landscape");
-    QTest::addColumn<QString>("how"); // OK, Ctrl+P after the panel, Ctrl+P alone
+    QTest::addColumn<QString>("how"); // OK, ENTER, Ctrl+P after the panel, Ctrl+P alone
     QTest::addColumn<QStringList>("printed");
 
     const QStringList all{u"første linje"_qs, u"andre linje"_qs, u"tredje linje"_qs};
@@ -216,6 +231,8 @@ void TestEditorPrinting::printsWhatThePanelShows_data()
     QTest::newRow("whole text, portrait") << -1 << -1 << QString() << false << u"OK"_qs << all;
     QTest::newRow("selection from mid-line, landscape")
         << from << to << QString() << true << u"OK"_qs << QStringList{u"linje"_qs, u"andre"_qs};
+    QTest::newRow("ENTER on the focused OK")
+        << from << to << QString() << false << u"ENTER"_qs << QStringList{u"linje"_qs, u"andre"_qs};
     QTest::newRow("selection, but Alt chosen")
         << from << to << u"Alt"_qs << false << u"OK"_qs << all;
     QTest::newRow("Ctrl+P with the choices the panel shows")
@@ -246,6 +263,8 @@ void TestEditorPrinting::printsWhatThePanelShows()
     }
     if (how == u"OK") {
         QTest::mouseClick(m_editor->Button1, Qt::LeftButton);
+    } else if (how == u"ENTER") {
+        QTest::keyClick(m_editor->focusWidget(), Qt::Key_Return);
     } else {
         if (how == u"Ctrl+P after panel")
             QTest::mouseClick(m_editor->Button2, Qt::LeftButton);
@@ -270,6 +289,50 @@ void TestEditorPrinting::printsWhatThePanelShows()
     QCOMPARE(m_printers->orientation(), QPageLayout::Portrait);
     QVERIFY(m_editor->RadioButton3->isChecked());
     QVERIFY(!m_editor->RadioButton4->isChecked());
+}
+
+void TestEditorPrinting::marginInReferenceCharacters_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("minIndent"); // in characters of the text font
+    QTest::addColumn<int>("maxIndent");
+    // In the reference font itself the indent is the margin, whatever the
+    // printer's page; a smaller font needs more of its narrower characters.
+    QTest::newRow("12 bold, margin 10") << 12 << u"Fet"_qs << 10 << 10 << 10;
+    QTest::newRow("12 bold, margin 30") << 12 << u"Fet"_qs << 30 << 30 << 30;
+    QTest::newRow("10 normal, margin 30") << 10 << u"Normal"_qs << 30 << 35 << 36;
+    QTest::newRow("margin 0") << 10 << u"Normal"_qs << 0 << 0 << 0;
+}
+
+void TestEditorPrinting::marginInReferenceCharacters()
+{
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    QFETCH(int, margin);
+    QFETCH(int, minIndent);
+    QFETCH(int, maxIndent);
+
+    m_editor->skrift->setEditText(QString::number(size));
+    m_editor->skriftExit();
+    m_editor->Stil->setEditText(style);
+    m_editor->StilExit();
+    m_editor->margbox->setEditText(QString::number(margin));
+    m_editor->margboxExit();
+    QTest::keyClick(m_editor->memo1, Qt::Key_P, Qt::ControlModifier);
+
+    QCOMPARE(m_printers->jobs.size(), 1);
+    QFile file(u"job.pdf"_qs);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_printers->jobs[0].pdf->data());
+    file.close();
+    // The recorded printer's page begins 5 mm in; a character of Courier New
+    // is 0.6 of the font size wide.
+    const double left = firstWordLeft(file.fileName()) - 5 / 25.4 * 72;
+    const double indent = left / (0.6 * size);
+    QVERIFY2(indent > minIndent - 0.2 && indent < maxIndent + 0.2,
+             qPrintable(QString::number(indent)));
 }
 
 void TestEditorPrinting::withoutPrinterWritesPdf()
