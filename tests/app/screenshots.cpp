@@ -1,4 +1,5 @@
-// Takes the screenshots of the main window and the about box for the README:
+// Takes the screenshots of the main window and the about box for the README
+// (run by scripts/screenshots.sh):
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/app/pontarel-screenshots docs/screenshots
 //
@@ -42,8 +43,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: pontarel-screenshots OUTPUT-DIRECTORY\n");
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir dir(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     if (!dir.mkpath(u"."_qs))
+        return 1;
+
+    // The report directory the status bar shows: the same path on every run,
+    // so that the pictures change only when the windows do.
+    QDir scratch(QDir::temp().filePath(u"pontarel-screenshots"_qs));
+    scratch.removeRecursively();
+    const QString reports = scratch.filePath(u"Veteranserien"_qs);
+    if (!QDir().mkpath(reports) || !QDir::setCurrent(reports))
         return 1;
 
     ProgramWindows windows;
@@ -67,5 +76,7 @@ int main(int argc, char *argv[])
     TAboutBox *about = windows.aboutBox();
     about->showAndActivate();
     ok = save(about, dir, u"aboutbox.png"_qs) && ok;
+    QDir::setCurrent(QDir::tempPath());
+    scratch.removeRecursively();
     return ok ? 0 : 1;
 }

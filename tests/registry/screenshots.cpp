@@ -1,5 +1,6 @@
 // Takes the screenshots of the registry window and the directory chooser for
-// the README, in a scratch report directory with a few reports:
+// the README (run by scripts/screenshots.sh), in a scratch report directory
+// with a few reports:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24"
 //             build/tests/registry/pontarel-registry-screenshots docs/screenshots
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -68,8 +68,11 @@ int main(int argc, char *argv[])
     if (!out.mkpath(u"."_qs))
         return 1;
 
-    QTemporaryDir scratch;
-    const QString reports = scratch.path() + u"/Veteranserien"_qs;
+    // The same path on every run, so that the pictures change only when the
+    // windows do.
+    QDir scratch(QDir::temp().filePath(u"pontarel-screenshots"_qs));
+    scratch.removeRecursively();
+    const QString reports = scratch.filePath(u"Veteranserien"_qs);
     if (!QDir().mkpath(reports + u"/Lag 2"_qs) || !QDir::setCurrent(reports))
         return 1;
     addReport(1, u"Friidrettsklubben Lag 1"_qs, u"1. div  Menn"_qs, u"Ola Nordmann"_qs);
@@ -97,5 +100,7 @@ int main(int argc, char *argv[])
     Tvelgkatalog *chooser = windows.directoryChooser();
     chooser->showAndActivate();
     ok = save(chooser, out, u"directorychooser.png"_qs) && ok;
+    QDir::setCurrent(QDir::tempPath());
+    scratch.removeRecursively();
     return ok ? 0 : 1;
 }
