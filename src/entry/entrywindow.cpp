@@ -304,7 +304,11 @@ void Tskrivresform::buildLowerPart()
     Lagreknapp = ui::make<QPushButton>(Panel5, "Lagreknapp", 232, 6, 309, 36);
     Lagreknapp->setText(u"LAGRE   RESULTATER"_qs);
     Lagreknapp->setFont(formFont("Arial", 21, true));
-    paintText(Lagreknapp, red);
+    // Red while there is something to save; disabled, it keeps the grey look.
+    QPalette saveLook = Lagreknapp->palette();
+    saveLook.setColor(QPalette::Active, QPalette::ButtonText, red);
+    saveLook.setColor(QPalette::Inactive, QPalette::ButtonText, red);
+    Lagreknapp->setPalette(saveLook);
     Lagreknapp->setEnabled(false);
     SpeedButton12 = makeSpeedButton(Panel5, "SpeedButton12", 564, 6, 217, 36, u" Totalrapport"_qs,
                                     formFont("Arial", 19, true));

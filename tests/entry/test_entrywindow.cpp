@@ -237,6 +237,11 @@ void TestEntryWindow::opensForTheActiveReport()
     QCOMPARE(w->activeGroup(), 0);
     QVERIFY(!w->Lagreknapp->isEnabled());
     QCOMPARE(w->Lagreknapp->text(), u"LAGRE   RESULTATER"_qs);
+    // Red only while there is something to save.
+    QCOMPARE(w->Lagreknapp->palette().color(QPalette::Active, QPalette::ButtonText),
+             QColor(255, 0, 0));
+    QVERIFY(w->Lagreknapp->palette().color(QPalette::Disabled, QPalette::ButtonText) !=
+            QColor(255, 0, 0));
     QVERIFY(!w->Lagre->isEnabled());
     QVERIFY(!w->Panel6->isVisible());
     QCOMPARE(w->Label33->text(), u" KLASSE "_qs);
