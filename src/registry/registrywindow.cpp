@@ -414,6 +414,10 @@ void Tstevneform::fillFields(int row)
     QLineEdit *const rest[] = {dato, kontaktperson, adresse, telefon, mail, krets, ar};
     for (int column = 3; column < kColumns; ++column)
         rest[column - 3]->setText(arrangementsliste->cell(column, row));
+    // A loaded text longer than its field shows its beginning, not its end.
+    divisjon->setCursorPosition(0);
+    for (QLineEdit *field : rest)
+        field->setCursorPosition(0);
 }
 
 void Tstevneform::takeDivision(const QString &stored)

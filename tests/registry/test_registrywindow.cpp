@@ -363,6 +363,14 @@ void TestRegistryWindow::rowClickTakesReport()
     QCOMPARE(w->ar->text(), u"2023"_qs);
     QVERIFY(!w->SpeedButton2->isEnabled());
     QCOMPARE(QApplication::focusWidget(), w->klubbnavn);
+    // A text wider than its field shows its beginning.
+    const QString longMail = u"kari.aas@veteranlaget-i-aas.no"_qs;
+    w->arrangementsliste->setCell(7, 1, longMail);
+    clickCell(w->arrangementsliste, 1, 1);
+    QCOMPARE(w->mail->text(), longMail);
+    QVERIFY(w->mail->fontMetrics().horizontalAdvance(longMail) > w->mail->width());
+    QCOMPARE(w->mail->cursorPosition(), 0);
+    clickCell(w->arrangementsliste, 1, 2);
 
     // Another button takes the row too; the women's row turns the captions.
     clickCell(w->arrangementsliste, 3, 3, Qt::RightButton);
