@@ -9,6 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils
     libbenchmark-dev
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -17,7 +17,7 @@ class LineReader
 public:
     enum class Outcome { End, Line, TooLong };
 
-    explicit LineReader(QFile &file) : m_file(file) {}
+    explicit LineReader(QIODevice &device) : m_file(device) {}
 
     // The next line into `text` when it has at most `room` characters; a
     // longer line gives TooLong and is left unread past what was looked at.
@@ -73,7 +73,7 @@ private:
         return got > 0;
     }
 
-    QFile &m_file;
+    QIODevice &m_file;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_end = false;
@@ -196,7 +196,14 @@ EditorPortion readEditorPortion(const QString &fileName, qint64 firstLine, qint6
         return portion;
     }
 
-    LineReader reader(file);
+    return readEditorPortion(file, fileName, firstLine, startCount);
+}
+
+EditorPortion readEditorPortion(QIODevice &device, const QString &fileName, qint64 firstLine,
+                                qint64 startCount)
+{
+    EditorPortion portion;
+    LineReader reader(device);
     qint64 line = 0;
     while (line < firstLine && reader.next(nullptr, 0) == LineReader::Outcome::Line)
         ++line;
@@ -217,7 +224,7 @@ EditorPortion readEditorPortion(const QString &fileName, qint64 firstLine, qint6
     }
     portion.nextLine = line;
     if (reader.failed())
-        portion.status = readFailure(fileName, file.errorString());
+        portion.status = readFailure(fileName, device.errorString());
     return portion;
 }
 

@@ -34,6 +34,8 @@
 #include <cstdint>
 #include <optional>
 
+class QIODevice;
+
 enum class EditorFile { Report, Notes1, Notes2, Notes3 };
 constexpr int kEditorFileCount = 4;
 
@@ -91,6 +93,11 @@ struct EditorPortion
 // file than the portion needs, and never holds more than kLoadLimit
 // characters of it, whatever its size or the length of its lines.
 EditorPortion readEditorPortion(const QString &fileName, qint64 firstLine, qint64 startCount);
+
+// The same reading from an open device; a read failure is reported under
+// `fileName`. readEditorPortion opens the file and hands it to this.
+EditorPortion readEditorPortion(QIODevice &device, const QString &fileName, qint64 firstLine,
+                                qint64 startCount);
 
 // The outcome of EditorFiles::load for the window.
 struct EditorLoad

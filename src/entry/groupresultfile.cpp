@@ -111,6 +111,22 @@ QString saveButtonCaption(int group)
     return caption.append(groupListTitle(group));
 }
 
+int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList &list,
+                    ReportTotals &totals)
+{
+    for (qsizetype at = 0; at + kResultRecordSize <= bytes.size() && recordsRead < kMaxGroupRecords;
+         at += kResultRecordSize) {
+        const ResultRecord record = decodeResultRecord(bytes.sliced(at, kResultRecordSize));
+        ++recordsRead;
+        totals.addResult(group, textutil::readWholeNumber(record.pointsText));
+        totals.athletes.add(record.athlete, record.birthYear);
+        totals.places.add(record.place);
+        if (recordsRead <= ResultList::kRowCount)
+            list.row(recordsRead) = rowFromRecord(record);
+    }
+    return recordsRead;
+}
+
 namespace {
 
 enum class MissingFile { Create, ReadAsEmpty };
@@ -141,17 +157,14 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
         file.close();
     }
     if (load.status.ok && file.open(QIODevice::ReadOnly)) {
+        // Read in blocks of whole records; a block that comes back short is
+        // the end of the file, its tail not a record.
+        constexpr qint64 kBlockBytes = 512 * kResultRecordSize;
         while (load.recordsRead < kMaxGroupRecords) {
-            const QByteArray bytes = file.read(kResultRecordSize);
-            if (bytes.size() != kResultRecordSize)
-                break; // end of file, or a short tail that is not a record
-            const ResultRecord record = decodeResultRecord(bytes);
-            ++load.recordsRead;
-            totals.addResult(group, textutil::readWholeNumber(record.pointsText));
-            totals.athletes.add(record.athlete, record.birthYear);
-            totals.places.add(record.place);
-            if (load.recordsRead <= ResultList::kRowCount)
-                list.row(load.recordsRead) = rowFromRecord(record);
+            const QByteArray bytes = file.read(kBlockBytes);
+            load.recordsRead = addGroupRecords(bytes, group, load.recordsRead, list, totals);
+            if (bytes.size() != kBlockBytes)
+                break;
         }
         if (file.error() != QFileDevice::NoError)
             load.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());

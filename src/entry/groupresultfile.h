@@ -103,6 +103,13 @@ struct GroupLoad
 // group number touches nothing and fails.
 GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals);
 
+// What loadGroup does with the bytes it reads: the whole records of `bytes`
+// (a short tail is not a record) are numbered on from `recordsRead` and taken
+// into `list` and `totals` as loadGroup takes them, until kMaxGroupRecords
+// have been read. Returns the new number of records read. `group` is 1..5.
+int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList &list,
+                    ReportTotals &totals);
+
 // loadGroup without changing anything on disk: reads the group's file in
 // `directory` (the working directory when empty), and a missing file is an
 // empty group, neither created nor an error.

@@ -118,20 +118,22 @@ int ReportListFile::readAll(const Visitor &visitor) const
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const int records =
-        static_cast<int>(std::min<qint64>(file.size() / kReportRecordSize, kMaxReportRecords));
-    int read = 0;
-    while (read < records) {
-        const QByteArray bytes = file.read(kReportRecordSize);
-        if (bytes.size() != kReportRecordSize)
-            break;
-        ++read;
-        const ReportRecord record = decodeReportRecord(bytes);
+    // Never more than the records that are read, so a huge file costs nothing.
+    return decodeAll(file.read(qint64(kMaxReportRecords) * kReportRecordSize), visitor);
+}
+
+int ReportListFile::decodeAll(QByteArrayView contents, const Visitor &visitor)
+{
+    const int records = static_cast<int>(
+        std::min<qsizetype>(contents.size() / kReportRecordSize, kMaxReportRecords));
+    for (int read = 1; read <= records; ++read) {
+        const ReportRecord record =
+            decodeReportRecord(contents.sliced((read - 1) * kReportRecordSize, kReportRecordSize));
         const bool numberFits = record.reportNumber >= 1 && record.reportNumber <= records;
         if (visitor)
             visitor(record, numberFits ? record.reportNumber : read);
     }
-    return read;
+    return records;
 }
 
 FileResult ReportListFile::write(const ReportRecord &record) const

@@ -123,6 +123,10 @@ public:
     // missing or unreadable file gives 0; a short tail is not a record.
     int readAll(const Visitor &visitor) const;
 
+    // What readAll does with the file's bytes: the same visits and count for
+    // `contents` taken as the whole file.
+    static int decodeAll(QByteArrayView contents, const Visitor &visitor);
+
     // Stores `record` at position reportNumber − 1: replaces that report, or
     // appends one when the number is one past the last whole record. The file
     // is rewritten through QSaveFile, so it is either replaced whole or left
