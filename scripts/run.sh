@@ -10,7 +10,5 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 scripts/setup.sh
 scripts/build.sh default
-reports="${HOME:?HOME is not set}/Pontarel"
-mkdir -p "$reports"
-cd "$reports"
-exec "$root/build/src/app/pontarel"
+# The program itself goes to ~/Pontarel, as it does from its menu entry.
+exec "$root/build/src/app/pontarel" --default-directory

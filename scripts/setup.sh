@@ -10,6 +10,7 @@ packages=(
     xvfb xauth poppler-utils
     libbenchmark-dev
     clang libclang-rt-dev
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()

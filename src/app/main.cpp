@@ -1,23 +1,62 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
+#include "app/reportdirectory.h"
 #include "app/startup.h"
 #include "app/statutesprinting.h"
 #include "platform/controls.h"
+#include "platform/messageboxes.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
+namespace {
+
+void printText(const QString &text, std::FILE *stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The usage needs no display; everything else waits until Qt has taken
+    // its own options out of the command line.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == u"--help"_qs) {
+            printText(startUsage(), stdout);
+            return 0;
+        }
+    }
     if (const QString problem = missingDisplayMessage(); !problem.isEmpty()) {
-        std::fputs(problem.toLocal8Bit().constData(), stderr);
+        printText(problem, stderr);
         return 2;
     }
 
     QApplication application(argc, argv);
     application.setApplicationName(u"PONTAREL"_qs);
     ui::installFontSubstitutes();
+
+    const StartOptions options = readStartArguments(application.arguments().mid(1));
+    if (!options.problem.isEmpty()) {
+        printText(options.problem + u'\n' + startUsage(), stderr);
+        return 2;
+    }
+    if (options.help) {
+        printText(startUsage(), stdout);
+        return 0;
+    }
+    if (options.defaultDirectory) {
+        const QString problem =
+            enterReportDirectory(defaultReportDirectory(qEnvironmentVariable("HOME")));
+        if (!problem.isEmpty()) {
+            // Started from the desktop nobody reads standard error: say it in a box too.
+            printText(problem + u'\n', stderr);
+            ui::boxes().information(problem);
+            return 1;
+        }
+    }
 
     ProgramWindows windows;
     windows.createWindows();

@@ -18,3 +18,13 @@ inline QString lastPathComponent(QStringView path)
 {
     return registry::lastPathComponent(path);
 }
+
+// The report directory the program starts in when asked to (the desktop entry
+// and scripts/run.sh do): «Pontarel» in the home directory `home`. Empty when
+// `home` is empty, that is when HOME is not set.
+QString defaultReportDirectory(const QString &home);
+
+// Makes `path` the report directory, creating it and its parents when missing.
+// Empty on success, otherwise a Norwegian message that names the directory;
+// the working directory is then unchanged.
+QString enterReportDirectory(const QString &path);

@@ -17,3 +17,27 @@ QString missingDisplayMessage()
            u"Start it from a desktop session, or on a virtual display:\n"
            u"    xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run.sh\n"_qs;
 }
+
+StartOptions readStartArguments(const QStringList &arguments)
+{
+    StartOptions options;
+    for (const QString &argument : arguments) {
+        if (argument == u"--default-directory"_qs) {
+            options.defaultDirectory = true;
+        } else if (argument == u"--help"_qs || argument == u"-h"_qs) {
+            options.help = true;
+        } else {
+            options.problem = u"pontarel: ukjent argument «%1»"_qs.arg(argument);
+            break;
+        }
+    }
+    return options;
+}
+
+QString startUsage()
+{
+    return u"Bruk: pontarel [--default-directory]\n"
+           u"Uten valg starter PONTAREL i arbeidskatalogen, som er rapportkatalogen.\n"
+           u"  --default-directory  start i rapportkatalogen ~/Pontarel (lages om den mangler)\n"
+           u"  --help               vis denne teksten\n"_qs;
+}

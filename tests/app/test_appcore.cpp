@@ -4,6 +4,8 @@
 #include "app/startup.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,11 @@ class TestAppCore : public QObject
 
 private slots:
     void reportDirectoryFollowsWorkingDirectory();
+    void defaultReportDirectory_data();
+    void defaultReportDirectory();
+    void enterReportDirectoryRefusesWhatItCannotUse();
+    void startArguments_data();
+    void startArguments();
     void menuChoiceForKey_data();
     void menuChoiceForKey();
     void exitKey_data();
@@ -34,6 +41,102 @@ void TestAppCore::reportDirectoryFollowsWorkingDirectory()
     QDir::setCurrent(before);
     QCOMPARE(QDir::fromNativeSeparators(shown), QDir(dir.filePath(u"Lag A"_qs)).canonicalPath());
     QCOMPARE(lastPathComponent(shown), u"Lag A"_qs);
+}
+
+void TestAppCore::defaultReportDirectory_data()
+{
+    QTest::addColumn<QString>("existing"); // below the home directory, before the start
+    QTest::addColumn<bool>("homeAsFolder");
+
+    QTest::newRow("home without Pontarel") << QString() << true;
+    QTest::newRow("Pontarel already there") << u"Pontarel"_qs << true;
+    QTest::newRow("home itself missing") << QString() << false;
+}
+
+// Starting in the default directory creates ~/Pontarel (and a missing home)
+// and makes it the working directory, keeping what is already in it.
+void TestAppCore::defaultReportDirectory()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, homeAsFolder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString home = homeAsFolder ? dir.path() : dir.filePath(u"ola/hjem"_qs);
+    if (!existing.isEmpty()) {
+        QVERIFY(QDir(home).mkpath(existing));
+        QFile kept(QDir(home).filePath(existing + u"/RAPPORT.VSR"_qs));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+    }
+
+    const QString path = ::defaultReportDirectory(home);
+    QCOMPARE(path, QDir(home).filePath(u"Pontarel"_qs));
+    const QString before = QDir::currentPath();
+    const QString problem = enterReportDirectory(path);
+    const QString after = QDir::currentPath();
+    QDir::setCurrent(before);
+
+    QCOMPARE(problem, QString());
+    QCOMPARE(after, QFileInfo(path).canonicalFilePath());
+    if (!existing.isEmpty())
+        QVERIFY(QFile::exists(QDir(path).filePath(u"RAPPORT.VSR"_qs)));
+}
+
+void TestAppCore::enterReportDirectoryRefusesWhatItCannotUse()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString before = QDir::currentPath();
+
+    // HOME not set: no directory to go to, and no folder made in the root.
+    QCOMPARE(::defaultReportDirectory(QString()), QString());
+    const QString noHome = enterReportDirectory(QString());
+    QVERIFY(noHome.contains(u"HOME er ikke satt"));
+
+    // A file in the directory's place is neither replaced nor entered.
+    QFile file(dir.filePath(u"Pontarel"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("notat");
+    file.close();
+    const QString onFile = enterReportDirectory(file.fileName());
+    QVERIFY2(onFile.contains(u"finnes en fil"), qPrintable(onFile));
+    QVERIFY(onFile.contains(QDir::toNativeSeparators(file.fileName())));
+    QCOMPARE(file.size(), qint64(5));
+
+    // Below a file nothing can be made.
+    const QString below = enterReportDirectory(dir.filePath(u"Pontarel/Lag A"_qs));
+    QVERIFY2(below.startsWith(u"Kan ikke opprette rapportkatalogen"), qPrintable(below));
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+void TestAppCore::startArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("defaultDirectory");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("none") << QStringList() << false << false << QString();
+    QTest::newRow("default directory")
+        << QStringList{u"--default-directory"_qs} << true << false << QString();
+    QTest::newRow("help") << QStringList{u"--help"_qs} << false << true << QString();
+    QTest::newRow("unknown") << QStringList{u"--katalog"_qs} << false << false
+                             << u"pontarel: ukjent argument «--katalog»"_qs;
+    QTest::newRow("unknown after a known one")
+        << QStringList{u"--default-directory"_qs, u"Lag A"_qs} << true << false
+        << u"pontarel: ukjent argument «Lag A»"_qs;
+}
+
+void TestAppCore::startArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, defaultDirectory);
+    QFETCH(bool, help);
+    QFETCH(QString, problem);
+    const StartOptions options = readStartArguments(arguments);
+    QCOMPARE(options.defaultDirectory, defaultDirectory);
+    QCOMPARE(options.help, help);
+    QCOMPARE(options.problem, problem);
+    QVERIFY(startUsage().contains(u"--default-directory"));
 }
 
 void TestAppCore::menuChoiceForKey_data()

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the Debian package in Release: build-package/pontarel_<version>_<arch>.deb.
+# Install it with   apt-get install ./build-package/pontarel_*.deb   (as root),
+# which brings in the Qt libraries and fonts it depends on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh package
+rm -f build-package/pontarel_*.deb
+(cd build-package && cpack -G DEB)
+ls build-package/pontarel_*.deb

@@ -1,0 +1,170 @@
+// Installs the build into a temporary prefix with `cmake --install` and checks
+// what a desktop user gets: the two programs, a desktop entry that starts the
+// program in its report directory, the icon, and the README with every
+// screenshot it shows.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        result.output = u"%1 did not finish: %2"_qs.arg(program, process.errorString());
+        return result;
+    }
+    result.status = process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The value of `key` in the [Desktop Entry] group.
+QString desktopValue(const QString &entry, const QString &key)
+{
+    const QRegularExpression line(u"^"_qs + QRegularExpression::escape(key) + u"=(.*)$"_qs,
+                                  QRegularExpression::MultilineOption);
+    return line.match(entry).captured(1);
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programsRunFromTheirInstalledPlace_data();
+    void programsRunFromTheirInstalledPlace();
+    void desktopEntryStartsInTheReportDirectory();
+    void iconIsScalable();
+    void readmeFindsItsScreenshots();
+
+private:
+    QTemporaryDir prefix_;
+    QString path(const QString &relative) const { return QDir(prefix_.path()).filePath(relative); }
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(prefix_.isValid());
+    const Run install =
+        run(QStringLiteral(PONTAREL_CMAKE_COMMAND),
+            {u"--install"_qs, QStringLiteral(PONTAREL_BINARY_DIR), u"--prefix"_qs, prefix_.path()});
+    QVERIFY2(install.status == 0, qPrintable(install.output));
+}
+
+void TestInstall::programsRunFromTheirInstalledPlace_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("pontarel usage")
+        << u"bin/pontarel"_qs << QStringList{u"--help"_qs} << u"--default-directory"_qs;
+    QTest::newRow("points calculator")
+        << u"bin/pontarel-cli"_qs
+        << QStringList{u"points"_qs, u"--gender"_qs, u"menn"_qs,  u"--year"_qs, u"2023"_qs,
+                       u"--born"_qs, u"1971"_qs,     u"100 m"_qs, u"12,34"_qs}
+        << u"MV50-54"_qs;
+}
+
+void TestInstall::programsRunFromTheirInstalledPlace()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    const QFileInfo info(path(program));
+    QVERIFY2(info.isFile() && info.isExecutable(), qPrintable(info.filePath()));
+    const Run result = run(info.filePath(), arguments);
+    QVERIFY2(result.status == 0, qPrintable(result.output));
+    QVERIFY2(result.output.contains(says), qPrintable(result.output));
+}
+
+void TestInstall::desktopEntryStartsInTheReportDirectory()
+{
+    const QString file = path(u"share/applications/pontarel.desktop"_qs);
+    const QString entry = readText(file);
+    QVERIFY2(!entry.isEmpty(), qPrintable(file));
+    QVERIFY(entry.startsWith(u"[Desktop Entry]\n"));
+
+    // The command is an installed program with the option that makes it
+    // start in ~/Pontarel, as the start script does.
+    const QStringList command = desktopValue(entry, u"Exec"_qs).split(u' ');
+    QCOMPARE(command, (QStringList{u"pontarel"_qs, u"--default-directory"_qs}));
+    QVERIFY(QFileInfo(path(u"bin/"_qs + command.first())).isExecutable());
+    QCOMPARE(desktopValue(entry, u"Icon"_qs), u"pontarel"_qs);
+    QVERIFY(desktopValue(entry, u"Name"_qs).contains(u"PONTAREL"));
+    QVERIFY(desktopValue(entry, u"Comment"_qs).contains(u"veteranserien"));
+    QVERIFY(desktopValue(entry, u"Categories"_qs).split(u';').contains(u"Office"_qs));
+
+    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
+    const Run validation = run(validator, {file});
+    QVERIFY2(validation.status == 0 && validation.output.trimmed().isEmpty(),
+             qPrintable(validation.output));
+}
+
+void TestInstall::iconIsScalable()
+{
+    QFile icon(path(u"share/icons/hicolor/scalable/apps/pontarel.svg"_qs));
+    QVERIFY2(icon.open(QIODevice::ReadOnly), qPrintable(icon.fileName()));
+    QXmlStreamReader xml(&icon);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), u"svg");
+    QCOMPARE(xml.namespaceUri(), u"http://www.w3.org/2000/svg");
+    QVERIFY(xml.attributes().hasAttribute(u"viewBox"_qs));
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+void TestInstall::readmeFindsItsScreenshots()
+{
+    const QDir docs(path(u"share/doc/pontarel"_qs));
+    const QString readme = readText(docs.filePath(u"README.md"_qs));
+    QVERIFY(readme.contains(u"# PONTAREL"));
+
+    // Every picture the README shows or links, found beside the installed README.
+    const QRegularExpression picture(u"\\]\\((docs/screenshots/[^)]+\\.png)\\)"_qs);
+    int pictures = 0;
+    for (auto match = picture.globalMatch(readme); match.hasNext(); ++pictures) {
+        const QString relative = match.next().captured(1);
+        QVERIFY2(QFileInfo(docs.filePath(relative)).size() > 0, qPrintable(relative));
+    }
+    QVERIFY(pictures > 0);
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "test_install.moc"
