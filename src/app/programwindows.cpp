@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 
 #include "app/aboutbox.h"
+#include "app/accessiblenames.h"
 #include "app/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -26,6 +27,7 @@ void ProgramWindows::createWindows(const Creators &creators)
         if (*creator)
             (*creator)(*this);
     }
+    applyAccessibleNames(*this);
 }
 
 ui::Form *ProgramWindows::form(ProgramWindow which) const

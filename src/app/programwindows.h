@@ -59,7 +59,8 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // Creates the windows in the start-up order; call once.
+    // Creates the windows in the start-up order, then gives their controls the
+    // names a screen reader says (accessiblenames.h); call once.
     void createWindows(const Creators &creators = standardCreators());
 
     ReportContext &context() { return context_; }
