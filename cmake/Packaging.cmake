@@ -27,10 +27,11 @@ set(CPACK_PACKAGE_CONTACT "PONTAREL <pontarel@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "result report of an athletics club for the veterans' team series")
 set(CPACK_PACKAGE_DESCRIPTION
-    "PONTAREL writes a Norwegian athletics club's yearly result report for the national\n\
-veterans' team series: results typed in five event groups are scored with\n\
-age-graded points, listed with sums and totals, printed and written to a text\n\
-file that a small built-in editor finishes. The interface is Norwegian.")
+    "PONTAREL writes a Norwegian athletics club's yearly result report for\n\
+the national veterans' team series: results typed in five event groups are\n\
+scored with age-graded points, listed with sums and totals, printed and\n\
+written to a text file that a small built-in editor finishes. The\n\
+interface is Norwegian.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
