@@ -91,8 +91,16 @@ void Form::showEvent(QShowEvent *event)
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window larger than the screen (a small screen, or a large display
+    // scale) keeps its title bar and its top left on the screen, where it
+    // can be grabbed and moved, rather than hanging over both edges.
+    if (frame.width() > available.width())
+        frame.moveLeft(available.left());
+    if (frame.height() > available.height())
+        frame.moveTop(available.top());
     move(frame.topLeft());
 }
 

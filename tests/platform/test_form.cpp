@@ -107,6 +107,7 @@ private slots:
     void escapeAndEnterDoNotClose();
     void defaultButtonOfTheForm();
     void fixedSizeCentred();
+    void largerThanTheScreenKeepsItsTitleBarOnIt();
     void fontsResolveToFreeFaces_data();
     void fontsResolveToFreeFaces();
     void autoSizedLabel();
@@ -277,6 +278,23 @@ void TestForm::fixedSizeCentred()
     QCOMPARE(form.felt2->geometry(), QRect(10, 40, 100, 25));
     const QPoint screenCentre = form.screen()->availableGeometry().center();
     QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void TestForm::largerThanTheScreenKeepsItsTitleBarOnIt()
+{
+    Tproveform form;
+    const QRect available = form.screen()->availableGeometry();
+    // Taller than the screen only: centred across, at the top.
+    form.setClientSize(available.width() / 2, available.height() + 100);
+    form.showAndActivate();
+    QCOMPARE(form.frameGeometry().top(), available.top());
+    QVERIFY(qAbs(form.frameGeometry().center().x() - available.center().x()) <= 2);
+    form.hide();
+
+    // Wider and taller: the top left corner of the screen.
+    form.setClientSize(available.width() + 60, available.height() + 40);
+    form.showAndActivate();
+    QCOMPARE(form.frameGeometry().topLeft(), available.topLeft());
 }
 
 void TestForm::fontsResolveToFreeFaces_data()
