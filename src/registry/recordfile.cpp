@@ -54,6 +54,33 @@ void writeText(QByteArray &record, qsizetype offset, int maxLength, QStringView 
     std::copy(bytes.cbegin(), bytes.cend(), record.begin() + offset + 1);
 }
 
+bool writeWhole(QSaveFile &file, QByteArrayView bytes, QString &reason)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) {
+            reason = file.errorString();
+            return false;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+bool commitWhole(QSaveFile &file, QString &reason)
+{
+    if (!file.flush()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 FileResult saveFailure(const QString &what, const QString &fileName, const QString &reason)
 {
     return FileResult::failure(
@@ -66,15 +93,15 @@ FileResult replaceFile(const QString &fileName, QByteArrayView contents, const Q
     const auto fail = [&](const QString &reason) {
         return saveFailure(what, fileName, reason);
     };
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    if (file.write(contents.data(), contents.size()) != contents.size()) {
-        const QString reason = file.errorString();
+    QString reason;
+    if (!writeWhole(file, contents, reason)) {
         file.cancelWriting();
         return fail(reason);
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (!commitWhole(file, reason))
+        return fail(reason);
     return FileResult::success();
 }
 

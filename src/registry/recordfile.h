@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+class QSaveFile;
+
 // The outcome of a file operation. `message` is the Norwegian text to show the
 // user (lines separated by '\n'), ending in the system's own reason, which is
 // also kept apart in `reason`. Both are empty when `ok`.
@@ -54,6 +56,16 @@ void writeText(QByteArray &record, qsizetype offset, int maxLength, QStringView 
 // the result carries `what` (e.g. "Rapporten ble ikke lagret.") followed by
 // the file name and the system's reason.
 FileResult replaceFile(const QString &fileName, QByteArrayView contents, const QString &what);
+
+// The two halves of a save through QSaveFile, for savers that write in
+// pieces; open the file with QIODevice::Unbuffered. A full disk shows first as
+// a short write without a reason, so writeWhole writes again after one, which
+// then fails with the system's reason. commitWhole puts the file in place of
+// the old one, true only when it is there whole: QSaveFile::commit() alone
+// would rename the file into place and report success even when writing out
+// buffered bytes failed, replacing the old file with a cut one.
+bool writeWhole(QSaveFile &file, QByteArrayView bytes, QString &reason);
+bool commitWhole(QSaveFile &file, QString &reason);
 
 // The failure `replaceFile` reports, for savers that write in pieces.
 FileResult saveFailure(const QString &what, const QString &fileName, const QString &reason);

@@ -48,10 +48,8 @@ bool copyBytes(QFile &in, QSaveFile &out, qint64 count, QString &reason)
             reason = in.errorString();
             return false;
         }
-        if (out.write(piece) != piece.size()) {
-            reason = out.errorString();
+        if (!recordfile::writeWhole(out, piece, reason))
             return false;
-        }
         count -= piece.size();
     }
     return true;
@@ -155,18 +153,14 @@ FileResult ReportListFile::write(const ReportRecord &record) const
     }
 
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return recordfile::saveFailure(kNotStored, m_fileName, file.errorString());
     QString reason;
     const qint64 start = position * kReportRecordSize;
     const qint64 end = start + kReportRecordSize;
     bool written = copyBytes(old, file, start, reason);
-    if (written) {
-        const QByteArray bytes = encodeReportRecord(record);
-        written = file.write(bytes) == bytes.size();
-        if (!written)
-            reason = file.errorString();
-    }
+    if (written)
+        written = recordfile::writeWhole(file, encodeReportRecord(record), reason);
     if (written && oldSize > end) {
         written = old.seek(end) && copyBytes(old, file, oldSize - end, reason);
         if (!written && reason.isEmpty())
@@ -177,7 +171,7 @@ FileResult ReportListFile::write(const ReportRecord &record) const
         return recordfile::saveFailure(kNotStored, m_fileName, reason);
     }
     old.close();
-    if (!file.commit())
-        return recordfile::saveFailure(kNotStored, m_fileName, file.errorString());
+    if (!recordfile::commitWhole(file, reason))
+        return recordfile::saveFailure(kNotStored, m_fileName, reason);
     return FileResult::success();
 }

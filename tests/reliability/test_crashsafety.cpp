@@ -1,0 +1,238 @@
+// A save cut short by the end of the process: a child saves a group file and
+// the report list over and over, switching between two contents, and is
+// killed at a random moment while it does. After each kill every file must
+// hold one of the two contents whole, never a mix or a cut, and whatever the
+// killed saves left behind must not disturb the next load or save.
+
+#include "entry/groupresultfile.h"
+#include "registry/reportlistfile.h"
+#include "reliabilitytesting.h"
+#include "tempworkdir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <new>
+#include <optional>
+#include <random>
+
+using namespace reliability;
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kMaxDelayMicroseconds = 5000;
+// The test stops killing early rather than run much past this.
+constexpr qint64 kTimeBudgetMs = 15000;
+
+const QString kGroupFile = u"RAPP71.VSR"_qs;
+
+// Shared between the parent and the child it kills.
+struct Progress
+{
+    std::atomic<qint64> started{0};
+    std::atomic<qint64> finished{0};
+    std::atomic<int> running{0};
+};
+static_assert(std::atomic<qint64>::is_always_lock_free);
+
+ResultRecord result(const QString &athlete, const QString &points)
+{
+    ResultRecord record;
+    record.eventNumber = 2;
+    record.athlete = athlete;
+    record.birthYear = u"1950"_qs;
+    record.resultText = u"12.34"_qs;
+    record.pointsText = points;
+    record.place = u"Bislett"_qs;
+    record.date = u"08.06"_qs;
+    return record;
+}
+
+struct GroupContents
+{
+    ResultList list;
+    QByteArray bytes;
+};
+
+GroupContents groupContents(const QList<ResultRecord> &records)
+{
+    GroupContents contents;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        contents.list.row(int(i) + 1) = rowFromRecord(records[i]);
+        contents.bytes += encodeResultRecord(records[i]);
+    }
+    return contents;
+}
+
+ReportRecord report(int number, const QString &club, const QString &address)
+{
+    ReportRecord record;
+    record.reportNumber = number;
+    record.clubName = club;
+    record.divisionAndGender = u"2. div  Menn"_qs;
+    record.reportDate = u"01.10.2023"_qs;
+    record.contactPerson = u"Kari"_qs;
+    record.address = address;
+    record.year = u"2023"_qs;
+    return record;
+}
+
+QStringList strayFiles()
+{
+    QStringList entries =
+        QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    entries.removeAll(kGroupFile);
+    entries.removeAll(u"RAPPORT.VSR"_qs);
+    return entries;
+}
+
+} // namespace
+
+class TestCrashSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedSavesLeaveWholeFiles();
+};
+
+void TestCrashSafety::killedSavesLeaveWholeFiles()
+{
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+
+    // One result, or four: the file changes its size with its contents.
+    const GroupContents groupA = groupContents({result(u"Alfa"_qs, u"700"_qs)});
+    const GroupContents groupB =
+        groupContents({result(u"Bravo 1"_qs, u"900"_qs), result(u"Bravo 2"_qs, u"800"_qs),
+                       result(u"Bravo 3"_qs, u"700"_qs), result(u"Bravo 4"_qs, u"600"_qs)});
+    // Report 2 of three changes between two versions.
+    const ReportRecord first = report(1, u"Lag 1"_qs, u"Gate 1"_qs);
+    const ReportRecord third = report(3, u"Lag 3"_qs, u"Gate 3"_qs);
+    const ReportRecord reportA = report(2, u"Alfa"_qs, u"Kort gate"_qs);
+    const ReportRecord reportB =
+        report(2, u"Bravo Bravo Bravo"_qs, u"En mye lengre adresse, 1234 Sted"_qs);
+    const QByteArray listA =
+        encodeReportRecord(first) + encodeReportRecord(reportA) + encodeReportRecord(third);
+    const QByteArray listB =
+        encodeReportRecord(first) + encodeReportRecord(reportB) + encodeReportRecord(third);
+
+    QVERIFY(saveGroup(u"7", 1, groupA.list));
+    QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, listA));
+
+    void *shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(shared != MAP_FAILED);
+    auto *progress = new (shared) Progress;
+    const auto unmap = qScopeGuard([shared] { ::munmap(shared, sizeof(Progress)); });
+
+    const unsigned seed = std::random_device{}();
+    qInfo("random seed %u", seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+
+    QElapsedTimer timer;
+    timer.start();
+    int kills = 0;
+    int killsInsideASave = 0;
+    int filesChecked = 0;
+    int mostStrayFiles = 0;
+    while (kills < kKills && timer.elapsed() < kTimeBudgetMs) {
+        progress->running = 0;
+        const qint64 openBefore = progress->started - progress->finished;
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            progress->running = 1;
+            for (qint64 i = 0;; ++i) {
+                const bool b = i % 2 == 0;
+                ++progress->started;
+                if (!saveGroup(u"7", 1, b ? groupB.list : groupA.list))
+                    ::_exit(2);
+                ++progress->finished;
+                ++progress->started;
+                if (!ReportListFile().write(b ? reportB : reportA))
+                    ::_exit(3);
+                ++progress->finished;
+            }
+        }
+        // The moment counts from the child's start, not from the fork.
+        int status = 0;
+        bool endedEarly = false;
+        while (progress->running == 0 && !endedEarly) {
+            ::usleep(20);
+            endedEarly = ::waitpid(child, &status, WNOHANG) == child;
+        }
+        QVERIFY2(!endedEarly, "the child ended before it began to save");
+        ::usleep(useconds_t(delay(random)));
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                 qPrintable(u"the child's save failed (exit %1)"_qs.arg(WEXITSTATUS(status))));
+        ++kills;
+        // A save begun and not finished: the kill cut it short.
+        if (progress->started - progress->finished > openBefore)
+            ++killsInsideASave;
+
+        const QByteArray group = fileBytes(kGroupFile);
+        QVERIFY2(
+            group == groupA.bytes || group == groupB.bytes,
+            qPrintable(u"group file of %1 bytes after kill %2"_qs.arg(group.size()).arg(kills)));
+        const QByteArray list = fileBytes(u"RAPPORT.VSR"_qs);
+        QVERIFY2(
+            list == listA || list == listB,
+            qPrintable(u"report list of %1 bytes after kill %2"_qs.arg(list.size()).arg(kills)));
+        filesChecked += 2;
+
+        // And as the program reads them, among whatever the kill left.
+        ResultList shown;
+        ReportTotals totals;
+        const GroupLoad load = loadGroup(u"7", 1, shown, totals);
+        QVERIFY(load.status.ok);
+        QCOMPARE(shown, group == groupA.bytes ? groupA.list : groupB.list);
+        QList<ReportRecord> reports;
+        QCOMPARE(
+            ReportListFile().readAll([&](const ReportRecord &record, int) { reports << record; }),
+            3);
+        QVERIFY(reports[1] == (list == listA ? reportA : reportB));
+        mostStrayFiles = std::max(mostStrayFiles, int(strayFiles().size()));
+    }
+
+    // What killed saves left beside the files is not taken for them: the
+    // next saves and loads go as if it were not there.
+    const QStringList strays = strayFiles();
+    for (const QString &stray : strays) {
+        QVERIFY2(stray.startsWith(kGroupFile + u'.') || stray.startsWith(u"RAPPORT.VSR."_qs),
+                 qPrintable(stray));
+    }
+    QVERIFY(saveGroup(u"7", 1, groupB.list));
+    QVERIFY(ReportListFile().write(reportB));
+    QCOMPARE(fileBytes(kGroupFile), groupB.bytes);
+    QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs), listB);
+    ResultList shown;
+    ReportTotals totals;
+    QCOMPARE(loadGroup(u"7", 1, shown, totals).recordsRead, 4);
+
+    qInfo("%d kills in %lld ms, %d of them inside a save; %lld saves completed; %d files "
+          "checked; at most %d, at the end %lld files left beside them",
+          kills, timer.elapsed(), killsInsideASave, progress->finished.load(), filesChecked,
+          mostStrayFiles, strays.size());
+    QVERIFY2(kills >= kKills / 4, "too few kills in the time given");
+    // The child saves all the time, so nearly every kill lands in a save.
+    QVERIFY(killsInsideASave >= kills / 2);
+}
+
+QTEST_GUILESS_MAIN(TestCrashSafety)
+#include "test_crashsafety.moc"

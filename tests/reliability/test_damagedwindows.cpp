@@ -1,0 +1,203 @@
+// The damaged files of damagedfixtures.h opened as the user opens them: the
+// registry window reading RAPPORT.VSR when it becomes active, the entry
+// window's group button and total report, the editor opening a note file.
+// Each shows the defined reading, without a message (a damaged file is not an
+// error), and a later save writes what is shown.
+
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
+#include "damagedfixtures.h"
+#include "editor/editorwindow.h"
+#include "entry/entrywindow.h"
+#include "output/totalreportview.h"
+#include "platform/doubles.h"
+#include "platform/stringgrid.h"
+#include "registry/registrywindow.h"
+#include "reliabilitytesting.h"
+#include "tempworkdir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace reliability;
+
+Q_DECLARE_METATYPE(damaged::FileImage)
+Q_DECLARE_METATYPE(QList<ReportRecord>)
+
+namespace {
+
+bool writeImage(const QString &name, const damaged::FileImage &image)
+{
+    return writeBytes(name, image.bytes) &&
+           (image.size <= image.bytes.size() || extendTo(name, image.size));
+}
+
+// The whole program with its real windows in a fresh report directory.
+struct Program
+{
+    TempWorkDir dir;
+    RecordingBoxes boxes;
+    RecordingPointer pointer;
+    RecordingModalRunner runner;
+    ProgramWindows windows;
+
+    Program()
+    {
+        windows.quitProgram = [] {
+        };
+        windows.createWindows();
+    }
+};
+
+} // namespace
+
+class TestDamagedWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registryWindow_data();
+    void registryWindow();
+    void entryWindow_data();
+    void entryWindow();
+    void editorWindow_data();
+    void editorWindow();
+};
+
+void TestDamagedWindows::registryWindow_data()
+{
+    QTest::addColumn<damaged::FileImage>("file");
+    QTest::addColumn<QList<ReportRecord>>("records");
+    for (const damaged::ReportListCase &c : damaged::reportListCases())
+        QTest::newRow(c.name) << c.file << c.records;
+}
+
+void TestDamagedWindows::registryWindow()
+{
+    QFETCH(damaged::FileImage, file);
+    QFETCH(QList<ReportRecord>, records);
+    Program program;
+    QVERIFY(program.dir.isValid());
+    QVERIFY(writeImage(u"RAPPORT.VSR"_qs, file));
+    Tstevneform *w = program.windows.registryWindow();
+
+    w->showAndActivate();
+
+    // The window numbers the reports by their place in the file, so no stored
+    // number can take the heading row or a row past the list.
+    const int count = int(records.size());
+    QCOMPARE(int(program.windows.context().reportCount), count);
+    QCOMPARE(w->arrangementsliste->cell(1, 0), u" Klubbnavn"_qs);
+    for (int row = 1; row <= count; ++row) {
+        QCOMPARE(w->arrangementsliste->cell(0, row), QString::number(row));
+        QCOMPARE(w->arrangementsliste->cell(1, row), records[row - 1].clubName);
+        QCOMPARE(w->arrangementsliste->cell(9, row), records[row - 1].year);
+    }
+    QCOMPARE(w->arrangementsliste->cell(1, count + 1), QString());
+    QCOMPARE(w->nr->text(), QString::number(count + 1));
+    QVERIFY(program.boxes.shown.isEmpty());
+}
+
+void TestDamagedWindows::entryWindow_data()
+{
+    QTest::addColumn<QString>("reportNumber");
+    QTest::addColumn<damaged::FileImage>("file");
+    QTest::addColumn<int>("recordsRead");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("athletes");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("totalPoints");
+    QTest::addColumn<int>("athleteCount");
+    for (const damaged::GroupCase &c : damaged::groupCases()) {
+        QTest::newRow(c.name) << c.reportNumber << c.file << c.recordsRead << c.labels << c.athletes
+                              << c.currentRow << int(c.totalPoints) << c.athleteCount;
+    }
+}
+
+void TestDamagedWindows::entryWindow()
+{
+    QFETCH(QString, reportNumber);
+    QFETCH(damaged::FileImage, file);
+    QFETCH(int, recordsRead);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, athletes);
+    QFETCH(int, currentRow);
+    QFETCH(int, totalPoints);
+    QFETCH(int, athleteCount);
+    Program program;
+    QVERIFY(program.dir.isValid());
+    QVERIFY(writeImage(groupFileName(reportNumber, 1), file));
+    ReportContext &context = program.windows.context();
+    context.activeReportNumber = reportNumber;
+    context.gender = Gender::Men;
+    context.reportYear = 2023;
+    program.windows.mainWindow()->showActiveReport(u"  IL Veteran   MENN   2023  "_qs);
+    Tskrivresform *w = program.windows.entryWindow();
+    w->showAndActivate();
+
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton); // LØP 1
+
+    for (int row = 1; row <= ResultList::kRowCount; ++row) {
+        QCOMPARE(w->resultatliste->cell(0, row), labels[row - 1]);
+        QCOMPARE(w->resultatliste->cell(2, row), athletes[row - 1]);
+    }
+    QCOMPARE(w->resultatliste->row(), currentRow);
+    QCOMPARE(w->Lagreknapp->text(), u"LAGRE  LØP 1"_qs);
+    QVERIFY(!w->Lagreknapp->isEnabled());
+    QVERIFY(program.boxes.shown.isEmpty());
+
+    // The total report reads the five groups again, this one included.
+    QTest::mouseClick(w->SpeedButton12, Qt::LeftButton);
+    TotalReportView *view = w->Panel6;
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->Label13->text(), QString::number(totalPoints));
+    QCOMPARE(view->Label14->text(), QString::number(recordsRead));
+    QCOMPARE(view->Label15->text(), QString::number(athleteCount));
+    QVERIFY(program.boxes.shown.isEmpty());
+}
+
+void TestDamagedWindows::editorWindow_data()
+{
+    QTest::addColumn<damaged::FileImage>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QByteArray>("savedBack");
+    for (const damaged::EditorCase &c : damaged::editorCases())
+        QTest::newRow(c.name) << c.file << c.text << c.tooLarge << c.savedBack;
+}
+
+void TestDamagedWindows::editorWindow()
+{
+    QFETCH(damaged::FileImage, file);
+    QFETCH(QString, text);
+    QFETCH(bool, tooLarge);
+    QFETCH(QByteArray, savedBack);
+    Program program;
+    QVERIFY(program.dir.isValid());
+    QVERIFY(writeImage(u"NOTAT1.TXT"_qs, file));
+    program.windows.context().editorStartMode = 1;
+    TEditor *editor = program.windows.editor();
+
+    editor->showAndActivate();
+
+    QCOMPARE(editor->windowTitle(), u"EDITOR - NOTAT1.TXT"_qs);
+    QCOMPARE(editor->memo1->toPlainText(), text);
+    QVERIFY(!editor->textChanged());
+    QCOMPARE(program.boxes.texts(), tooLarge ? QStringList{kTooLargeMessage} : QStringList());
+
+    if (!savedBack.isEmpty()) {
+        // Saving the text as loaded gives the file back, CR LF after each line.
+        editor->SpeedButton4->click();
+        QCOMPARE(program.boxes.shown.size(), 0);
+        QCOMPARE(fileBytes(u"NOTAT1.TXT"_qs), savedBack);
+    }
+}
+
+QTEST_MAIN(TestDamagedWindows)
+#include "test_damagedwindows.moc"
