@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTextDocument>
 
 namespace {
 
@@ -35,6 +36,20 @@ constexpr int kTextHeight = 592;
 constexpr int kClearedFontSize = 10;
 
 const QString kTextFilter = u"Tekstfiler (*.txt)"_qs;
+
+// The text of the text area as the file gets it. QPlainTextEdit::toPlainText()
+// turns every non-breaking space (byte A0 in the file) into a plain blank, so
+// loading a file and saving it would change it; here only the block and line
+// separators become line breaks.
+QString areaText(const QPlainTextEdit *area)
+{
+    QString text = area->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
 
 void paint(QWidget *widget, const QColor &background, const QColor &text)
 {
@@ -507,7 +522,7 @@ void TEditor::loadFile(EditorFile file)
     const bool continued = files_.resumeLine(file) > 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     memo1->hide();
-    const EditorLoad load = files_.load(file, memo1->toPlainText());
+    const EditorLoad load = files_.load(file, areaText(memo1));
     settingText_ = true;
     memo1->setPlainText(load.text);
     settingText_ = false;
@@ -548,7 +563,7 @@ void TEditor::SpeedButton9Click()
 
 bool TEditor::save()
 {
-    const FileResult saved = files_.save(memo1->toPlainText());
+    const FileResult saved = files_.save(areaText(memo1));
     if (!saved) {
         ui::boxes().information(saved.message);
         return false;
@@ -570,7 +585,7 @@ void TEditor::LagreSom1Click()
         return;
     const QString chosen = ui::boxes().saveFileName(u"Lagre Som"_qs, current, kTextFilter);
     if (!chosen.isEmpty()) {
-        const FileResult saved = files_.saveCopyAs(chosen, memo1->toPlainText());
+        const FileResult saved = files_.saveCopyAs(chosen, areaText(memo1));
         if (!saved)
             ui::boxes().information(saved.message);
     }

@@ -400,6 +400,8 @@ inline QList<EditorCase> editorCases()
     const QString everyChar = windows1252::decode(everyByte);
 
     const QByteArray megabyteLine(kMiB, 'x');
+    // Byte A0 is the non-breaking space.
+    const QByteArray nbsp = "12\xA0"_ba + "345\xA0kr\r\n"_ba;
     return {
         {"NUL bytes",
          {"ab\0cd\r\n\0\0\r\nx"_ba},
@@ -419,6 +421,7 @@ inline QList<EditorCase> editorCases()
          false,
          0,
          "en\r\nto\r\n\r\ntre\r\n"_ba},
+        {"non-breaking spaces", {nbsp}, u"12\u00A0345\u00A0kr"_s, false, 0, nbsp},
         {"every byte value", {everyByte + "\r\n"}, everyChar, false, 0, everyByte + "\r\n"},
         {"1 MB line after a short one",
          {"f\xF8r\r\n"_ba + megabyteLine + "\r\netter\r\n"},

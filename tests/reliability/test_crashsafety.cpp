@@ -30,7 +30,11 @@ using namespace reliability;
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kMaxDelayMicroseconds = 5000;
+// Kills fall at a random moment within this long after the child starts, or
+// within three of its save rounds when those are slower (a slow disk, a
+// sanitizer build), so that they hit every part of a save, the renaming
+// included, and not only the first write.
+constexpr qint64 kMaxDelayMicroseconds = 5000;
 // The test stops killing early rather than run much past this.
 constexpr qint64 kTimeBudgetMs = 15000;
 
@@ -127,8 +131,15 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     const QByteArray listB =
         encodeReportRecord(first) + encodeReportRecord(reportB) + encodeReportRecord(third);
 
-    QVERIFY(saveGroup(u"7", 1, groupA.list));
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, listA));
+    QElapsedTimer round;
+    round.start();
+    for (const bool b : {true, false}) {
+        QVERIFY(saveGroup(u"7", 1, b ? groupB.list : groupA.list));
+        QVERIFY(ReportListFile().write(b ? reportB : reportA));
+    }
+    const qint64 roundMicroseconds = round.nsecsElapsed() / 2000;
+    const qint64 window = std::max(kMaxDelayMicroseconds, 3 * roundMicroseconds);
 
     void *shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE,
                           MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -139,13 +150,18 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     const unsigned seed = std::random_device{}();
     qInfo("random seed %u", seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+    std::uniform_int_distribution<qint64> delay(0, window);
 
     QElapsedTimer timer;
     timer.start();
     int kills = 0;
     int killsInsideASave = 0;
     int filesChecked = 0;
+    // Files whose contents the killed child had changed: the new version
+    // came through whole.
+    int filesChanged = 0;
+    QByteArray groupBefore = groupA.bytes;
+    QByteArray listBefore = listA;
     int mostStrayFiles = 0;
     while (kills < kKills && timer.elapsed() < kTimeBudgetMs) {
         progress->running = 0;
@@ -195,6 +211,9 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
             list == listA || list == listB,
             qPrintable(u"report list of %1 bytes after kill %2"_qs.arg(list.size()).arg(kills)));
         filesChecked += 2;
+        filesChanged += int(group != groupBefore) + int(list != listBefore);
+        groupBefore = group;
+        listBefore = list;
 
         // And as the program reads them, among whatever the kill left.
         ResultList shown;
@@ -225,10 +244,11 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     ReportTotals totals;
     QCOMPARE(loadGroup(u"7", 1, shown, totals).recordsRead, 4);
 
+    qInfo("a save round takes %lld us; kills within %lld us", roundMicroseconds, window);
     qInfo("%d kills in %lld ms, %d of them inside a save; %lld saves completed; %d files "
-          "checked; at most %d, at the end %lld files left beside them",
+          "checked, %d of them changed; at most %d, at the end %lld files left beside them",
           kills, timer.elapsed(), killsInsideASave, progress->finished.load(), filesChecked,
-          mostStrayFiles, strays.size());
+          filesChanged, mostStrayFiles, strays.size());
     QVERIFY2(kills >= kKills / 4, "too few kills in the time given");
     // The child saves all the time, so nearly every kill lands in a save.
     QVERIFY(killsInsideASave >= kills / 2);

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -187,7 +188,10 @@ void TestDamagedWindows::editorWindow()
     editor->showAndActivate();
 
     QCOMPARE(editor->windowTitle(), u"EDITOR - NOTAT1.TXT"_qs);
-    QCOMPARE(editor->memo1->toPlainText(), text);
+    // What the text area holds; toPlainText() would show a non-breaking space
+    // as a blank.
+    QCOMPARE(editor->memo1->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'),
+             text);
     QVERIFY(!editor->textChanged());
     QCOMPARE(program.boxes.texts(), tooLarge ? QStringList{kTooLargeMessage} : QStringList());
 
