@@ -1,7 +1,9 @@
 #include "platform/printjob.h"
 
 #include "platform/messageboxes.h"
+#include "registry/recordfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -106,14 +108,14 @@ PrintOutcome writePdf(const QString &path, QPageLayout::Orientation orientation,
     PrintOutcome outcome;
     outcome.status = PrintOutcome::Status::Failed;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        outcome.error = file.errorString();
-        return outcome;
-    }
+    // The pages are made in memory and then written whole: the PDF writer
+    // does not notice a short write, so a full disk would otherwise leave a cut
+    // PDF in place and call it written.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&pages);
         pdf.setResolution(kPdfResolution);
         pdf.setTitle(documentName);
         pdf.setCreator(u"PONTAREL"_qs);
@@ -124,16 +126,21 @@ PrintOutcome writePdf(const QString &path, QPageLayout::Orientation orientation,
         painted = paintPages(pdf, write, outcome.pages);
     }
     if (!painted) {
-        // The file's own reason, read before cancelling puts its own in place.
-        outcome.error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                             : u"PDF-fila kunne ikke skrives."_qs;
-        file.cancelWriting();
+        outcome.error = u"PDF-fila kunne ikke skrives."_qs;
         return outcome;
     }
-    if (!file.commit()) {
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         outcome.error = file.errorString();
         return outcome;
     }
+    if (!recordfile::writeWhole(file, pages.data(), outcome.error)) {
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!recordfile::commitWhole(file, outcome.error))
+        return outcome;
     outcome.status = PrintOutcome::Status::SavedAsPdf;
     outcome.pdfPath = QFileInfo(path).absoluteFilePath();
     return outcome;

@@ -2,6 +2,7 @@
 #include "pdftools.h"
 #include "platform/printjob.h"
 #include "printerdouble.h"
+#include "reliability/reliabilitytesting.h"
 #include "tempworkdir.h"
 
 #include <QDir>
@@ -55,6 +56,8 @@ private slots:
     void printerTakesTheJob();
     void orientationIsKeptBetweenJobs();
     void failuresAreTold();
+    void fullDiskIsNotAPdfWritten_data();
+    void fullDiskIsNotAPdfWritten();
     void outcomesAsMessages();
 
 private:
@@ -167,6 +170,39 @@ void TestPrintJob::failuresAreTold()
     outcome = ui::printPages({u"Prøve"_qs, u"UT.PDF"_qs, QPageLayout::Portrait}, writeSample);
     QCOMPARE(outcome.status, ui::PrintOutcome::Status::Failed);
     QVERIFY(!outcome.error.isEmpty());
+}
+
+void TestPrintJob::fullDiskIsNotAPdfWritten_data()
+{
+    QTest::addColumn<int>("roomInBytes");
+    QTest::newRow("full") << 0;
+    QTest::newRow("full midway") << 2000;
+}
+
+// The disk fills while the PDF is written: a failure with the system's reason,
+// and the PDF that was there before stays whole.
+void TestPrintJob::fullDiskIsNotAPdfWritten()
+{
+    QFETCH(int, roomInBytes);
+    const QString path = QDir::current().absoluteFilePath(u"UT.PDF"_qs);
+    const QByteArray old = "%PDF-1.4 old\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    ui::PrintOutcome outcome;
+    {
+        const reliability::FileSizeLimit limit{rlim_t(roomInBytes)};
+        QVERIFY(limit.isActive());
+        outcome = ui::writePdf(path, QPageLayout::Portrait, u"Prøve"_qs, writeSample);
+    }
+    QCOMPARE(outcome.status, ui::PrintOutcome::Status::Failed);
+    QVERIFY2(outcome.error.contains(u"too large"_qs, Qt::CaseInsensitive),
+             qPrintable(outcome.error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{u"UT.PDF"_qs});
 }
 
 void TestPrintJob::outcomesAsMessages()
