@@ -1,36 +1,13 @@
 #include "cli/reportlister.h"
+#include "clirun.h"
 #include "registry/reportlistfile.h"
 #include "tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 namespace {
-
-struct ProcessRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProcessRun runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(PONTAREL_CLI), arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    ProcessRun run;
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 ReportRecord record(std::int32_t number, const QString &club, const QString &division)
 {

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdint>
 #include <limits>
@@ -439,6 +440,20 @@ inline QList<EditorCase> editorCases()
          {}},
         {"300 MB of zero bytes", {QByteArray(), 300 * kMiB}, QString(), true, 0, {}},
     };
+}
+
+} // namespace damaged
+
+Q_DECLARE_METATYPE(damaged::GroupCase)
+
+namespace damaged {
+
+// One data row per case, in a column "c", for a test that takes them all.
+inline void addGroupCaseRows()
+{
+    QTest::addColumn<GroupCase>("c");
+    for (const GroupCase &c : groupCases())
+        QTest::newRow(c.name) << c;
 }
 
 } // namespace damaged

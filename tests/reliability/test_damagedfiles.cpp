@@ -121,68 +121,50 @@ void TestDamagedFiles::reportList()
 
 void TestDamagedFiles::groupFile_data()
 {
-    QTest::addColumn<QString>("reportNumber");
-    QTest::addColumn<damaged::FileImage>("file");
-    QTest::addColumn<int>("recordsRead");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("athletes");
-    QTest::addColumn<int>("currentRow");
-    QTest::addColumn<int>("totalPoints");
-    QTest::addColumn<int>("athleteCount");
-    for (const damaged::GroupCase &c : damaged::groupCases()) {
-        QTest::newRow(c.name) << c.reportNumber << c.file << c.recordsRead << c.labels << c.athletes
-                              << c.currentRow << int(c.totalPoints) << c.athleteCount;
-    }
+    damaged::addGroupCaseRows();
 }
 
 void TestDamagedFiles::groupFile()
 {
-    QFETCH(QString, reportNumber);
-    QFETCH(damaged::FileImage, file);
-    QFETCH(int, recordsRead);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, athletes);
-    QFETCH(int, currentRow);
-    QFETCH(int, totalPoints);
-    QFETCH(int, athleteCount);
-    const QString name = groupFileName(reportNumber, 1);
-    QVERIFY(writeImage(name, file));
+    QFETCH(damaged::GroupCase, c);
+    const QString name = groupFileName(c.reportNumber, 1);
+    QVERIFY(writeImage(name, c.file));
 
     const ChildReport child = runInChild([&] {
         ResultList list;
         ReportTotals totals;
-        const GroupLoad load = loadGroup(reportNumber, 1, list, totals);
+        const GroupLoad load = loadGroup(c.reportNumber, 1, list, totals);
         return ChildValues{load.recordsRead, totals.notingCount, totals.athleteCount()};
     });
     QVERIFY2(child.finished, qPrintable(describe(child)));
-    QCOMPARE(child.values[0], qint64(recordsRead));
+    QCOMPARE(child.values[0], qint64(c.recordsRead));
     QVERIFY2(child.peakGrowthKiB < kMemoryBoundKiB, qPrintable(describe(child)));
     QVERIFY2(child.bytesRead <= kMaxGroupRecords * kResultRecordSize + kReadSlack,
              qPrintable(describe(child)));
 
     ResultList list;
     ReportTotals totals;
-    const GroupLoad load = loadGroup(reportNumber, 1, list, totals);
+    const GroupLoad load = loadGroup(c.reportNumber, 1, list, totals);
     QVERIFY2(load.status.ok, qPrintable(load.status.message));
-    QCOMPARE(load.recordsRead, recordsRead);
-    QCOMPARE(totals.notingCount, std::uint16_t(recordsRead));
-    QCOMPARE(totals.totalPoints, totalPoints);
-    QCOMPARE(int(totals.athleteCount()), athleteCount);
+    QCOMPARE(load.recordsRead, c.recordsRead);
+    QCOMPARE(totals.notingCount, std::uint16_t(c.recordsRead));
+    QCOMPARE(totals.totalPoints, c.totalPoints);
+    QCOMPARE(int(totals.athleteCount()), c.athleteCount);
     QStringList shownLabels;
     QStringList shownAthletes;
     for (int row = 1; row <= ResultList::kRowCount; ++row) {
         shownLabels << list.row(row)[ResultRow::EventLabel];
         shownAthletes << list.row(row)[ResultRow::Athlete];
     }
-    QCOMPARE(shownLabels, labels);
-    QCOMPARE(shownAthletes, athletes);
-    QCOMPARE(load.currentRow, currentRow);
+    QCOMPARE(shownLabels, c.labels);
+    QCOMPARE(shownAthletes, c.athletes);
+    QCOMPARE(load.currentRow, c.currentRow);
 
     // The next save keeps what was shown: the rows with a label, in order,
     // each text within its field.
-    QVERIFY(saveGroup(reportNumber, 1, list));
+    QVERIFY(saveGroup(c.reportNumber, 1, list));
     const QByteArray saved = fileBytes(name);
-    const qsizetype shown = labels.size() - labels.count(QString());
+    const qsizetype shown = c.labels.size() - c.labels.count(QString());
     QCOMPARE(saved.size(), shown * kResultRecordSize);
     for (qsizetype i = 0; i < shown; ++i) {
         const ResultRecord back = decodeResultRecord(

@@ -107,35 +107,17 @@ void TestDamagedWindows::registryWindow()
 
 void TestDamagedWindows::entryWindow_data()
 {
-    QTest::addColumn<QString>("reportNumber");
-    QTest::addColumn<damaged::FileImage>("file");
-    QTest::addColumn<int>("recordsRead");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("athletes");
-    QTest::addColumn<int>("currentRow");
-    QTest::addColumn<int>("totalPoints");
-    QTest::addColumn<int>("athleteCount");
-    for (const damaged::GroupCase &c : damaged::groupCases()) {
-        QTest::newRow(c.name) << c.reportNumber << c.file << c.recordsRead << c.labels << c.athletes
-                              << c.currentRow << int(c.totalPoints) << c.athleteCount;
-    }
+    damaged::addGroupCaseRows();
 }
 
 void TestDamagedWindows::entryWindow()
 {
-    QFETCH(QString, reportNumber);
-    QFETCH(damaged::FileImage, file);
-    QFETCH(int, recordsRead);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, athletes);
-    QFETCH(int, currentRow);
-    QFETCH(int, totalPoints);
-    QFETCH(int, athleteCount);
+    QFETCH(damaged::GroupCase, c);
     Program program;
     QVERIFY(program.dir.isValid());
-    QVERIFY(writeImage(groupFileName(reportNumber, 1), file));
+    QVERIFY(writeImage(groupFileName(c.reportNumber, 1), c.file));
     ReportContext &context = program.windows.context();
-    context.activeReportNumber = reportNumber;
+    context.activeReportNumber = c.reportNumber;
     context.gender = Gender::Men;
     context.reportYear = 2023;
     program.windows.mainWindow()->showActiveReport(u"  IL Veteran   MENN   2023  "_qs);
@@ -145,10 +127,10 @@ void TestDamagedWindows::entryWindow()
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton); // LØP 1
 
     for (int row = 1; row <= ResultList::kRowCount; ++row) {
-        QCOMPARE(w->resultatliste->cell(0, row), labels[row - 1]);
-        QCOMPARE(w->resultatliste->cell(2, row), athletes[row - 1]);
+        QCOMPARE(w->resultatliste->cell(0, row), c.labels[row - 1]);
+        QCOMPARE(w->resultatliste->cell(2, row), c.athletes[row - 1]);
     }
-    QCOMPARE(w->resultatliste->row(), currentRow);
+    QCOMPARE(w->resultatliste->row(), c.currentRow);
     QCOMPARE(w->Lagreknapp->text(), u"LAGRE  LØP 1"_qs);
     QVERIFY(!w->Lagreknapp->isEnabled());
     QVERIFY(program.boxes.shown.isEmpty());
@@ -157,9 +139,9 @@ void TestDamagedWindows::entryWindow()
     QTest::mouseClick(w->SpeedButton12, Qt::LeftButton);
     TotalReportView *view = w->Panel6;
     QVERIFY(view->isVisible());
-    QCOMPARE(view->Label13->text(), QString::number(totalPoints));
-    QCOMPARE(view->Label14->text(), QString::number(recordsRead));
-    QCOMPARE(view->Label15->text(), QString::number(athleteCount));
+    QCOMPARE(view->Label13->text(), QString::number(c.totalPoints));
+    QCOMPARE(view->Label14->text(), QString::number(c.recordsRead));
+    QCOMPARE(view->Label15->text(), QString::number(c.athleteCount));
     QVERIFY(program.boxes.shown.isEmpty());
 }
 
