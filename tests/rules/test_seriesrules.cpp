@@ -1,0 +1,135 @@
+#include "rules/seriesrules.h"
+
+#include "scoring/eventcatalogue.h"
+
+#include <QTest>
+
+using namespace seriesrules;
+
+class TestSeriesRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void division_data();
+    void division();
+    void counts_data();
+    void counts();
+    void groups();
+    void eventKeys_data();
+    void eventKeys();
+    void athletes();
+};
+
+void TestSeriesRules::division_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("division");
+    QTest::newRow("men, as stored") << "2. divisjon  Menn" << 2;
+    QTest::newRow("women, number after a word") << "Veteran 3  Kvinner" << 3;
+    QTest::newRow("leading blanks") << "   1. div  Menn" << 1;
+    QTest::newRow("fourth") << "4.div  Kvinner" << 4;
+    QTest::newRow("leading zero") << "04. div  Menn" << 4;
+    QTest::newRow("only the first number") << "2. div 2023  Menn" << 2;
+    QTest::newRow("ten is not one") << "10. div  Menn" << 0;
+    QTest::newRow("five") << "5. divisjon  Menn" << 0;
+    QTest::newRow("zero") << "0. divisjon  Menn" << 0;
+    QTest::newRow("no digits") << "Elite  Menn" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("huge number") << "99999999999999999999  Menn" << 0;
+    QTest::newRow("signed") << "-2. div  Menn" << 2;
+}
+
+void TestSeriesRules::division()
+{
+    QFETCH(QString, text);
+    QFETCH(int, division);
+    QCOMPARE(readDivision(text), division);
+}
+
+void TestSeriesRules::counts_data()
+{
+    QTest::addColumn<int>("division");
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<int>("counted");
+    // Men: 4, 3, 3, 2; women: 3, 2, 2, 2; unknown: 4 for both.
+    const int men[] = {4, 4, 3, 3, 2, 4};
+    const int women[] = {4, 3, 2, 2, 2, 4};
+    for (int division = 0; division <= 5; ++division) {
+        QTest::addRow("men %d", division) << division << 2 << men[division];
+        QTest::addRow("women %d", division) << division << 1 << women[division];
+    }
+    QTest::newRow("no gender counts as men") << 1 << 0 << 4;
+    QTest::newRow("negative division") << -1 << 1 << 4;
+}
+
+void TestSeriesRules::counts()
+{
+    QFETCH(int, division);
+    QFETCH(int, gender);
+    QFETCH(int, counted);
+    QCOMPARE(countedPerGroup(division, static_cast<std::uint8_t>(gender)), counted);
+}
+
+void TestSeriesRules::groups()
+{
+    // Every event has exactly one own group for men; for women all but
+    // «110m HK» (8) and «3000m H» (18), which no list of theirs holds.
+    for (int event = 1; event <= kEventCount; ++event) {
+        const int expected = event <= 11 ? 1 : event <= 22 ? 2 : event <= 29 ? 3 : 4;
+        QCOMPARE(ownGroup(event, 2), expected);
+        QVERIFY(groupAllows(kChoiceGroup, 2, event));
+        const bool womensEvent = event != 8 && event != 18;
+        QCOMPARE(ownGroup(event, 1), womensEvent ? expected : 0);
+        QCOMPARE(groupAllows(kChoiceGroup, 1, event), womensEvent);
+        for (int group = 1; group < kChoiceGroup; ++group)
+            QCOMPARE(groupAllows(group, 2, event), group == expected);
+    }
+    QCOMPARE(ownGroup(0, 2), 0);
+    QCOMPARE(ownGroup(35, 2), 0);
+    // Out-of-range groups accept nothing (the catalogue's full list would).
+    QVERIFY(!groupAllows(0, 2, 1));
+    QVERIFY(!groupAllows(6, 2, 1));
+}
+
+void TestSeriesRules::eventKeys_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("plain") << "100 m"
+                           << "100 m";
+    QTest::newRow("mark") << "Kule(4)"
+                          << "Kule";
+    QTest::newRow("other mark, same key") << "Kule(7.26)"
+                                          << "Kule";
+    QTest::newRow("hurdle height") << "60m HK(84)"
+                                   << "60m HK";
+    QTest::newRow("unknown label keeps its text") << "Ball(1)"
+                                                  << "Ball";
+    QTest::newRow("blank before bracket trimmed") << "Kule (4)"
+                                                  << "Kule";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSeriesRules::eventKeys()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, key);
+    QCOMPARE(eventKey(label), key);
+}
+
+void TestSeriesRules::athletes()
+{
+    QCOMPARE(athleteOf(u"  Kari Nordmann ", u"1960"), athleteOf(u"Kari Nordmann", u"1960"));
+    QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"Kari Nordmann", u"1961"));
+    // The birth year is taken as stored: a blank makes another athlete.
+    QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"Kari Nordmann", u" 1960"));
+    QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"kari nordmann", u"1960"));
+    QHash<Athlete, int> seen;
+    seen.insert(athleteOf(u"Ola", u"1950"), 1);
+    QCOMPARE(seen.value(athleteOf(u" Ola", u"1950")), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSeriesRules)
+#include "test_seriesrules.moc"
