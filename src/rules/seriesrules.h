@@ -48,7 +48,8 @@ int readDivision(QStringView divisionText);
 int countedPerGroup(int division, std::uint8_t gender);
 
 // The group 1..4 whose event list holds `event` for the gender; 0 when none
-// does (an unknown number, or women's «110m HK» and «3000m H»).
+// does (an unknown number, or women's «3000m H»; women's «110m HK» stands in
+// LØP 1's list, though not in VALGFRIE's).
 int ownGroup(int event, std::uint8_t gender);
 
 // Whether a result of `event` may stand in `group` (1..5) for the gender:

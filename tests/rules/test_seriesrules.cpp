@@ -73,15 +73,15 @@ void TestSeriesRules::counts()
 
 void TestSeriesRules::groups()
 {
-    // Every event has exactly one own group for men; for women all but
-    // «110m HK» (8) and «3000m H» (18), which no list of theirs holds.
+    // Every event has exactly one own group for men. Women's lists leave out
+    // «3000m H» (18) everywhere and «110m HK» (8) only in VALGFRIE: LØP 1
+    // lists events 1..11 for both genders.
     for (int event = 1; event <= kEventCount; ++event) {
         const int expected = event <= 11 ? 1 : event <= 22 ? 2 : event <= 29 ? 3 : 4;
         QCOMPARE(ownGroup(event, 2), expected);
         QVERIFY(groupAllows(kChoiceGroup, 2, event));
-        const bool womensEvent = event != 8 && event != 18;
-        QCOMPARE(ownGroup(event, 1), womensEvent ? expected : 0);
-        QCOMPARE(groupAllows(kChoiceGroup, 1, event), womensEvent);
+        QCOMPARE(ownGroup(event, 1), event == 18 ? 0 : expected);
+        QCOMPARE(groupAllows(kChoiceGroup, 1, event), event != 8 && event != 18);
         for (int group = 1; group < kChoiceGroup; ++group)
             QCOMPARE(groupAllows(group, 2, event), group == expected);
     }
