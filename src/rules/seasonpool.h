@@ -1,0 +1,103 @@
+#pragma once
+
+// A season's results as a club keeps them in a spreadsheet, read from the
+// text file the spreadsheet saves, each row checked and scored as the result
+// entry window checks and scores a typed result.
+//
+// The file: UTF-8 (a byte-order mark at the start is dropped) or, when the
+// bytes are not valid UTF-8, Windows-1252; lines end in LF or CR LF. The first
+// line names the columns; the separator is the leftmost of TAB, ";" and ","
+// in it. A field may be quoted with '"' (a doubled '"' inside is one '"', and a
+// quoted field may run over line ends). Columns are found by name in any order,
+// letter case and surrounding blanks ignored: øvelse, utøver, fødselsår,
+// resultat, sted, dato. Other columns are ignored; a missing one stops the
+// import with a message naming it.
+//
+// Example (men, 2023):
+//
+//     Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato
+//     Ola Nordmann;1971;100 m;1234;Bislett;08.06
+//     Bjørn;1950;30;11,20;Moss;0906
+//
+// Line 2 becomes «100 m», result «12.34», 827 points. Line 3 names event 30
+// («Kule»): the mark «(4)» comes from the class as in the window, the result
+// becomes «11.20» (765 points) and the date «09.06».
+
+#include "entry/resultlist.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace seasonpool {
+
+enum Column { EventColumn, AthleteColumn, BirthYearColumn, ResultColumn, PlaceColumn, DateColumn };
+constexpr int kColumnCount = 6;
+
+// «øvelse», «utøver», «fødselsår», «resultat», «sted», «dato».
+QString columnName(int column);
+
+// The file's bytes as text: UTF-8 without its byte-order mark, or
+// Windows-1252 when the bytes are not valid UTF-8.
+QString decodePoolText(QByteArrayView bytes);
+
+// One record of the table: its fields and the line (1-based) it starts on.
+struct PoolRecord
+{
+    int line = 0;
+    QStringList fields;
+};
+
+struct PoolTable
+{
+    QStringList header;
+    QList<PoolRecord> records; // the lines after the header
+};
+
+// Splits decoded text into records with the separator the first line shows.
+// A CR before a line end is dropped; an unclosed quote runs to the end.
+PoolTable splitPoolTable(QStringView text);
+
+// A row the entry window would note: the ResultRow it would store (cell 0
+// the event name with its mark, the cleaned result and date, the points
+// trimmed) and the line it came from.
+struct PoolRow
+{
+    int line = 0;
+    ResultRow row;
+};
+
+// A row that takes no part, with the window's reason (or the import's, for
+// what the window cannot be asked: an unknown event, an event in no group, a
+// text longer than its field).
+struct RefusedRow
+{
+    int line = 0;
+    QString reason;
+};
+
+struct SeasonPool
+{
+    // Set when the file cannot be used at all (no header, a missing column);
+    // rows and refused are then empty.
+    QString error;
+    QList<PoolRow> rows;
+    QList<RefusedRow> refused;
+};
+
+// Scores one row's six texts (in Column order) for a report of `gender`
+// (1 women, 2 men) and `reportYear`. A refusal leaves `row` untouched and
+// returns its reason; an empty result means the row was accepted.
+QString scorePoolRow(const QStringList &texts, std::uint8_t gender, std::int32_t reportYear,
+                     ResultRow &row);
+
+// The whole import: decode, split, find the columns, score every record.
+// Records whose fields are all blank (a spreadsheet's trailing rows) are
+// skipped without a word.
+SeasonPool readSeasonPool(QByteArrayView bytes, std::uint8_t gender, std::int32_t reportYear);
+
+} // namespace seasonpool
