@@ -231,8 +231,8 @@ void TestSeasonPool::refusedRows_data()
                                          << u"Fødselsåret er ikke korrekt notert ! Angi "
                                             u"årstallet med 4 siffer."_qs;
     QTest::newRow("no table for the class")
-        << women << QByteArray("Kari;1980;110m HK;20.00;Oslo;08.06")
-        << u"Det finnes ikke tabell for klasse KV40-44 i denne øvelsen ! SJEKK ØVELSE eller "
+        << men << QByteArray("Per;1950;110m HK;20.00;Oslo;08.06")
+        << u"Det finnes ikke tabell for klasse MV70-74 i denne øvelsen ! SJEKK ØVELSE eller "
            u"DELTAKER og FØDSELSÅR !"_qs;
     QTest::newRow("no result") << men << QByteArray("Per;1971;100 m;;Oslo;08.06")
                                << u"Resultat er ikke skrevet inn !"_qs;
