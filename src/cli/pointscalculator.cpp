@@ -1,5 +1,6 @@
 #include "cli/pointscalculator.h"
 
+#include "cli/checkcommand.h"
 #include "cli/reportcommand.h"
 #include "cli/reportlister.h"
 #include "scoring/eventcatalogue.h"
@@ -459,6 +460,7 @@ QString helpText()
   pontarel-cli points < inndata > utdata
   pontarel-cli list [--dir KATALOG]
   pontarel-cli report [--dir KATALOG] NUMMER [--out FIL]
+  pontarel-cli check [--dir KATALOG] NUMMER
   pontarel-cli print-statutes --pdf FIL
   pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
   pontarel-cli --help
@@ -496,7 +498,8 @@ Mange resultater (ingen argumenter etter points):
 
 Øvelser:
 )"_qs + events +
-           u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + uR"(
+           u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + u'\n' +
+           checkcommand::helpText() + uR"(
 print-statutes og print-report skriver statuttene og rapporten som PDF-fil;
 se pontarel-cli print-statutes --help.
 
@@ -624,6 +627,8 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return reportlister::run(args.sliced(1), output, errors);
     if (args.front() == u"report")
         return reportcommand::run(args.sliced(1), output, errors);
+    if (args.front() == u"check")
+        return checkcommand::run(args.sliced(1), output, errors);
     if (args.front() != u"points")
         return usage(u"ukjent kommando %1"_qs.arg(quoted(args.front())));
     if (args.size() == 1)

@@ -98,7 +98,7 @@ bool parseReportArguments(const QStringList &args, const QString &command,
     bool haveNumber = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         Option taken = takeOption(args, i, u"--dir"_qs, haveDirectory, parsed.directory, error);
-        if (taken == Option::NotThis)
+        if (taken == Option::NotThis && !fileOption.isEmpty())
             taken = takeOption(args, i, fileOption, haveFile, parsed.file, error);
         if (taken == Option::Bad)
             return false;

@@ -38,8 +38,8 @@ struct ReportArguments
 };
 
 // Reads «[--dir DIR] NUMBER» and the file option `fileOption` («--out» for
-// report, «--pdf» for print-report), each option once, also as «--dir=DIR».
-// False with a Norwegian message in `error`.
+// report, «--pdf» for print-report; none when empty, for check), each option
+// once, also as «--dir=DIR». False with a Norwegian message in `error`.
 bool parseReportArguments(const QStringList &args, const QString &command,
                           const QString &fileOption, ReportArguments &parsed, QString &error);
 

@@ -191,6 +191,31 @@ GroupLoad readGroup(const QString &directory, QStringView reportNumber, int grou
     return loadGroupFile(fileName, group, MissingFile::ReadAsEmpty, list, totals);
 }
 
+StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group)
+{
+    StoredGroup stored;
+    if (!isGroup(group)) {
+        stored.status = badGroup(group);
+        return stored;
+    }
+    const QString bare = groupFileName(reportNumber, group);
+    const QString fileName = directory.isEmpty() ? bare : directory + u'/' + bare;
+    if (!QFileInfo::exists(fileName))
+        return stored;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        stored.status = readFailure(fileName, u"kunne ikke åpnes"_qs, file.errorString());
+        return stored;
+    }
+    // Never more than the records that are read, so a huge file costs nothing.
+    const QByteArray bytes = file.read(qint64(kMaxGroupRecords) * kResultRecordSize);
+    if (file.error() != QFileDevice::NoError)
+        stored.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());
+    for (qsizetype at = 0; at + kResultRecordSize <= bytes.size(); at += kResultRecordSize)
+        stored.rows.append(rowFromRecord(decodeResultRecord(bytes.sliced(at, kResultRecordSize))));
+    return stored;
+}
+
 FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)
 {
     if (!isGroup(group))

@@ -26,6 +26,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -115,6 +116,21 @@ int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList
 // empty group, neither created nor an error.
 GroupLoad readGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
                     ReportTotals &totals);
+
+// Every result stored in a group's file, for a reader of the whole report
+// that must see what the result list leaves out (records past the fourth).
+struct StoredGroup
+{
+    // The whole records in file order, at most kMaxGroupRecords, each as
+    // rowFromRecord shows it; a short tail is not a record.
+    QList<ResultRow> rows;
+    FileResult status;
+};
+
+// Reads group 1..5 of report `reportNumber` in `directory` (the working
+// directory when empty) without changing anything on disk: a missing file
+// has no rows and is no error. Another group number fails.
+StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group);
 
 // Replaces the group's file with the filled rows of `list` (cell 0 not empty),
 // in order, without gaps. Through QSaveFile: on failure the old file stays

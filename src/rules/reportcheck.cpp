@@ -385,18 +385,4 @@ ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::
     return check;
 }
 
-QList<ResultRow> storedRows(const ResultList &list)
-{
-    QList<ResultRow> rows;
-    for (int r = 1; r <= ResultList::kRowCount; ++r) {
-        const ResultRow &row = list.row(r);
-        const bool blank = std::all_of(row.cells.begin(), row.cells.end(),
-                                       [](const QString &cell) { return cell.isEmpty(); });
-        if (blank)
-            break;
-        rows.append(row);
-    }
-    return rows;
-}
-
 } // namespace reportcheck

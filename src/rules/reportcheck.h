@@ -121,9 +121,4 @@ struct ReportCheck
 
 ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::uint8_t gender);
 
-// The rows a loaded result list holds: rows 1..4 up to the first one with no
-// cell filled. A stored record always fills its row (cell 8 holds its event
-// number), so these are the group file's first four records.
-QList<ResultRow> storedRows(const ResultList &list);
-
 } // namespace reportcheck

@@ -98,6 +98,7 @@ private slots:
     void shortTailIsNoRecord();
     void eventNumbersOutsideTheCatalogue();
     void moreThanFourRecords();
+    void storedGroupHoldsEveryRecord();
     void groupSumsWrap();
     void hugeFileIsReadBounded();
     void unreadableFileIsReported();
@@ -488,6 +489,36 @@ void TestGroupResultFile::moreThanFourRecords()
 
     QVERIFY(saveGroup(u"3", 5, list));
     QCOMPARE(fileSize(u"RAPP35.VSR"_qs), 4 * 112);
+}
+
+// The whole file, records past the fourth and a zero record included, read
+// from another directory without creating anything there.
+void TestGroupResultFile::storedGroupHoldsEveryRecord()
+{
+    QVERIFY(QDir().mkdir(u"Lag"_qs));
+    QByteArray bytes = fileOf({result(2, u"A"_qs, u"100"_qs), result(2, u"B"_qs, u"100"_qs),
+                               result(2, u"C"_qs, u"100"_qs), result(2, u"D"_qs, u"100"_qs),
+                               result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)});
+    bytes += QByteArray(kResultRecordSize, '\0') + QByteArray(50, 'x');
+    QVERIFY(writeBytes(u"Lag/RAPP35.VSR"_qs, bytes));
+
+    const StoredGroup stored = readStoredGroup(u"Lag"_qs, u"3", 5);
+    QVERIFY(stored.status.ok);
+    QCOMPARE(stored.rows.size(), 6);
+    QCOMPARE(stored.rows[4],
+             rowFromRecord(result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)));
+    QCOMPARE(stored.rows[5][ResultRow::EventNumber], u"0"_qs);
+
+    const StoredGroup missing = readStoredGroup(u"Lag"_qs, u"3", 1);
+    QVERIFY(missing.status.ok);
+    QVERIFY(missing.rows.isEmpty());
+    QCOMPARE(QDir(u"Lag"_qs).entryList(QDir::Files), QStringList{u"RAPP35.VSR"_qs});
+
+    QVERIFY(QDir().mkdir(u"RAPP32.VSR"_qs));
+    const StoredGroup unreadable = readStoredGroup(QString(), u"3", 2);
+    QVERIFY(!unreadable.status.ok);
+    QVERIFY(unreadable.status.message.contains(u"RAPP32.VSR"_qs));
+    QVERIFY(!readStoredGroup(QString(), u"3", 6).status.ok);
 }
 
 void TestGroupResultFile::groupSumsWrap()

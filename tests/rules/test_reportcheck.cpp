@@ -1,6 +1,6 @@
 #include "rules/reportcheck.h"
 
-#include "entry/groupresultfile.h"
+#include "entry/groupresultfile.h" // rowFromRecord
 
 #include <QTest>
 
@@ -62,7 +62,6 @@ private slots:
     void countedRowsAreTheBestOfEachGroup();
     void findingsNameTheirRows();
     void messages();
-    void storedRowsOfALoadedList();
 };
 
 void TestReportCheck::rules_data()
@@ -326,22 +325,6 @@ void TestReportCheck::messages()
         checkReport(groupsOf({u"2;18;;Eva;1950;12.00.00;900"_qs}), u"1. div"_qs, 1);
     QCOMPARE(women.findings.value(0).message,
              u"3000m H hører ikke til LØP 2 for kvinner og kan ikke føres der."_qs);
-}
-
-void TestReportCheck::storedRowsOfALoadedList()
-{
-    ResultList list;
-    ReportTotals totals;
-    // A record of zeros still fills its row: it is a stored result.
-    const QByteArray bytes =
-        encodeResultRecord(recordOf(u"1;2;;Ola;1960;12.34;812"_qs.split(u';'))) +
-        QByteArray(kResultRecordSize, '\0');
-    addGroupRecords(bytes, 1, 0, list, totals);
-    const QList<ResultRow> rows = storedRows(list);
-    QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows[0][ResultRow::Athlete], u"Ola"_qs);
-    QCOMPARE(rows[1][ResultRow::EventNumber], u"0"_qs);
-    QVERIFY(storedRows(ResultList()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReportCheck)

@@ -1,0 +1,91 @@
+#include "cli/checkcommand.h"
+
+#include "cli/reportcommand.h"
+#include "output/checklisting.h"
+#include "registry/reportlistfile.h"
+#include "rules/reportcheck.h"
+
+#include <QIODevice>
+
+namespace checkcommand {
+
+namespace {
+
+// The column of the report header that holds the stored divisionAndGender.
+constexpr std::size_t kDivisionColumn = 2;
+
+void writeText(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+
+// A message is one field of one line.
+QString oneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    return text;
+}
+
+} // namespace
+
+QString helpText()
+{
+    return uR"(Kontroll mot statuttene (check):
+  pontarel-cli check [--dir KATALOG] NUMMER
+  Leser rapport NUMMER som report gjør (bare lesing) og kontrollerer den mot
+  seriens statutter: samme utøver i samme øvelse (same-event), samme resultat
+  i to grupper (same-result), flere resultater i en gruppe enn divisjonen
+  teller (over-count), øvelse i feil gruppe (wrong-group), 0 poeng
+  (no-points), samme navn med ulike fødselsår (birth-year-mismatch) og en
+  divisjon som ikke kan leses (unknown-division). Skriver én linje for hver
+  rad et funn gjelder, felt skilt med TAB:
+    funn  gruppe  rad  melding
+  sortert etter gruppe, rad og funn; deretter "counted" med summen av de
+  resultatene som teller, og "listed" med TOTALSUM. Status 0 uten funn, 1 med
+  funn eller når en resultatfil ikke kunne leses, 2 når rapporten ikke finnes
+  eller argumentene er feil.
+)"_qs;
+}
+
+int run(const QStringList &args, QIODevice &output, QIODevice &errors)
+{
+    reportcommand::ReportArguments parsed;
+    QString error;
+    if (!reportcommand::parseReportArguments(args, u"check"_qs, QString(), parsed, error)) {
+        writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
+        return kExitUsage;
+    }
+    const reportcommand::StoredReport stored = reportcommand::readStoredReport(parsed);
+    if (stored.status != reportcommand::kExitOk) {
+        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(stored.error));
+        // An unreadable group file leaves nothing whole to check: never "no findings".
+        return stored.status == reportcommand::kExitMissing ? kExitUsage : kExitFindings;
+    }
+
+    // Every stored record, also those past the fourth that a damaged file
+    // holds and TOTALSUM counts.
+    const StoredReportRows rows = readStoredReportRows(parsed.directory, parsed.number);
+    if (!rows.status.ok) {
+        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(rows.status.message));
+        return kExitFindings;
+    }
+    const QString divisionText = stored.header.values[kDivisionColumn];
+    const reportcheck::ReportCheck check = reportcheck::checkReport(
+        rows.groups, divisionText, decodeDivisionAndGender(divisionText).gender);
+
+    QString text;
+    for (const reportcheck::FindingLine &line : check.lines()) {
+        text += u"%1\t%2\t%3\t%4\n"_qs.arg(reportcheck::kindName(line.kind).toString(),
+                                           QString::number(line.place.group),
+                                           QString::number(line.place.row), oneLine(line.message));
+    }
+    text += u"counted\t%1\nlisted\t%2\n"_qs.arg(QString::number(check.countedTotal),
+                                                QString::number(check.listedTotal));
+    writeText(output, text);
+    return check.findings.isEmpty() ? kExitClean : kExitFindings;
+}
+
+} // namespace checkcommand
