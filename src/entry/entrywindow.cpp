@@ -471,6 +471,7 @@ void Tskrivresform::wireHandlers()
 
 void Tskrivresform::limitTyping(QLineEdit *edit, int maximum)
 {
+    ui::limitInput(edit, maximum);
     events().setKeyCharHandler(edit, [edit, maximum](ui::KeyChar &typed) {
         if (typed.ch.unicode() < 0x20 || typed.ch.unicode() == 0x7f)
             return;

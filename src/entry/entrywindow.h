@@ -225,7 +225,8 @@ private:
     // Hides a panel; a focus inside it goes to the window itself first, so
     // that no field's enter handler runs for a move the user did not make.
     void hidePanel(QWidget *panel);
-    // Typing stops at `maximum` characters; texts set by the window are kept whole.
+    // Typing, pasting and dropping stop at `maximum` characters; texts set by the
+    // window are kept whole.
     void limitTyping(QLineEdit *edit, int maximum);
 
     ProgramWindows &windows_;

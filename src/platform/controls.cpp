@@ -1,7 +1,46 @@
 #include "platform/controls.h"
 
+#include "scoring/textutil.h"
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 #include <QWidget>
+
+namespace {
+
+// QLineEdit runs its validator after every change, its own setText included.
+// setText clears the undo history first (as documented), while every change
+// the user makes leaves an undo step: that tells the program's own texts,
+// which are never cut, from the user's.
+class InputLimit final : public QValidator
+{
+public:
+    InputLimit(QLineEdit *edit, int limit)
+        : QValidator(edit), edit_(edit), limit_(limit), before_(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { before_ = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (!edit_->isUndoAvailable())
+            return Acceptable;
+        const textutil::LimitedInsertion limited =
+            textutil::limitInsertion(before_, input, pos, limit_);
+        input = limited.text;
+        pos = int(limited.cursor);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *edit_;
+    int limit_;
+    QString before_;
+};
+
+} // namespace
 
 namespace ui {
 
@@ -24,6 +63,11 @@ void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+void limitInput(QLineEdit *edit, int limit)
+{
+    edit->setValidator(new InputLimit(edit, limit));
 }
 
 void installFontSubstitutes()

@@ -15,6 +15,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -38,6 +39,15 @@ QLabel *makeLabel(QWidget *parent, QAnyStringView name, int left, int top,
                   const QString &text = QString());
 // Sets the text of an auto-sized label and resizes it to the text.
 void setLabelText(QLabel *label, const QString &text);
+
+// Holds whatever the user puts into `edit` in one piece (pasting with the
+// keys, the context menu or the middle button, dropping, an input method) to
+// the field's typing limit of `limit` characters: only the characters that
+// typing would have let in are kept. Unlike QLineEdit::setMaxLength it never
+// cuts a text the program itself shows with setText, so a stored text longer
+// than the typing limit stays whole. Typed characters are held by the form's
+// key handler.
+void limitInput(QLineEdit *edit, int limit);
 
 // Registers the free faces that stand in for the forms' fonts: Arial as
 // Liberation Sans, Arial Narrow as Liberation Sans Narrow, Courier New as

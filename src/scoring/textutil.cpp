@@ -1,5 +1,6 @@
 #include "scoring/textutil.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace textutil {
@@ -105,6 +106,41 @@ double clockTimeToSeconds(QStringView text)
     const std::int64_t whole = hours * 3600 + minutes * 60 + seconds;
     return static_cast<double>(static_cast<long double>(whole) +
                                static_cast<long double>(hundredths) / 100.0L);
+}
+
+LimitedInsertion limitInsertion(QStringView before, QStringView after, qsizetype cursor,
+                                qsizetype limit)
+{
+    if (after.size() <= limit)
+        return {after.toString(), cursor};
+    const qsizetype tail = after.size() - cursor;
+    if (cursor < 0 || tail < 0 || tail > before.size() || after.last(tail) != before.last(tail))
+        return {before.toString(), std::min(cursor, before.size())};
+
+    // The insertion replaced before[start, before.size() - tail); taking the
+    // longest common beginning as kept text counts the fewest characters as
+    // inserted, which gives the same result text whichever way a repeated
+    // character is attributed.
+    const qsizetype most = std::min(before.size() - tail, cursor);
+    qsizetype start = 0;
+    while (start < most && before[start] == after[start])
+        ++start;
+
+    if (start == cursor)
+        return {after.toString(), cursor}; // only deleted
+    const qsizetype kept = start + tail;
+    qsizetype fits = std::clamp(limit - kept, qsizetype(0), cursor - start);
+    // Never keep half of a surrogate pair.
+    if (fits > 0 && after[start + fits - 1].isHighSurrogate())
+        --fits;
+    // When nothing fits the change is refused whole, as a typed character is:
+    // a selection it would have replaced stays.
+    if (fits == 0)
+        return {before.toString(), before.size() - tail};
+    QString text = after.first(start).toString();
+    text += after.sliced(start, fits);
+    text += after.last(tail);
+    return {text, start + fits};
 }
 
 } // namespace textutil

@@ -42,4 +42,25 @@ double clockTimeToSeconds(QStringView text);
 // wraps into a small or negative value.
 std::int32_t readWholeNumber(QStringView text);
 
+// A field's text after an insertion, held to the field's typing limit.
+struct LimitedInsertion
+{
+    QString text;
+    qsizetype cursor = 0;
+    bool operator==(const LimitedInsertion &) const = default;
+};
+
+// Text put into a limited field in one piece (pasted, dropped, composed) is
+// held to the limit that typing it character by character would meet: of the
+// inserted characters only as many are kept as fit beside the rest of the
+// text, none once the rest alone holds `limit` characters. A rest longer than
+// the limit (a stored text shown whole) is never cut.
+//
+// `before` is the field's text before the change, `after` the text with the
+// insertion, and `cursor` the place just after the inserted characters.
+// Example, limit 4: before «19», after «19abcd» with cursor 6 -> «19ab», 4.
+// A change that does not fit that shape gives `before` back unchanged.
+LimitedInsertion limitInsertion(QStringView before, QStringView after, qsizetype cursor,
+                                qsizetype limit);
+
 } // namespace textutil

@@ -12,13 +12,17 @@
 #include "tempworkdir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,7 +69,14 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+// The ways a text gets into an edit field other than typing. Pasting with the
+// middle button takes the same road in QLineEdit (an insertion); the offscreen
+// platform has no selection to paste from, so it is not among them.
+enum class WayIn { CtrlV, ShiftInsert, ContextMenu, Drop, InputMethod };
+
 } // namespace
+
+Q_DECLARE_METATYPE(WayIn)
 
 class TestEntryWindow : public QObject
 {
@@ -97,6 +108,9 @@ private slots:
     void closingAsksAboutUnsavedNotes();
     void athleteLookup();
     void placeLookup();
+    void pastingObeysTheTypingLimit_data();
+    void pastingObeysTheTypingLimit();
+    void pastedNameIsStoredAsShown();
     void helpPanelAndMessages();
     void failedSaveIsToldAndKept();
     void noTableForTheClass();
@@ -835,6 +849,148 @@ void TestEntryWindow::placeLookup()
     w->sted->clear();
     key(Qt::Key_Return);
     QCOMPARE(focused(), w->sted);
+    QVERIFY(boxes->shown.isEmpty());
+}
+
+void TestEntryWindow::pastingObeysTheTypingLimit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<WayIn>("way");
+
+    const struct
+    {
+        const char *name;
+        int limit;
+    } fields[] = {{"oevnr", 20}, {"deltaker", 30}, {"faar", 4}, {"sted", 20}, {"dato", 5}};
+    const struct
+    {
+        const char *name;
+        WayIn way;
+    } ways[] = {{"Ctrl+V", WayIn::CtrlV},
+                {"Shift+Insert", WayIn::ShiftInsert},
+                {"context menu", WayIn::ContextMenu},
+                {"drop", WayIn::Drop},
+                {"input method", WayIn::InputMethod}};
+    for (const auto &field : fields)
+        for (const auto &way : ways)
+            QTest::addRow("%s %s", field.name, way.name)
+                << QString::fromLatin1(field.name) << field.limit << way.way;
+}
+
+// Whatever way a text comes in, the field keeps the characters that typing
+// would have let in, and so shows what a save will store.
+void TestEntryWindow::pastingObeysTheTypingLimit()
+{
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    QFETCH(WayIn, way);
+
+    open();
+    auto *edit = w->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    const QString pasted = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_qs;
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(pasted);
+    edit->setText(u"1"_qs);
+
+    switch (way) {
+    case WayIn::CtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case WayIn::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case WayIn::ContextMenu: {
+        // QLineEdit pops its menu up without waiting for it.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
+                                edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(u"&Paste"_qs))
+                paste = action;
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        menu->close();
+        break;
+    }
+    case WayIn::Drop: {
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at(edit->width() - 2, 5);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    case WayIn::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(pasted);
+        QApplication::sendEvent(edit, &event);
+        break;
+    }
+    }
+    QCOMPARE(edit->text(), u'1' + pasted.first(limit - 1));
+
+    // A full field takes nothing more, the same way.
+    edit->setText(u"1"_qs.repeated(limit));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), u"1"_qs.repeated(limit));
+}
+
+// A pasted name longer than the field is noted, listed and saved as the field
+// shows it, so the list and a later start of the program agree.
+void TestEntryWindow::pastedNameIsStoredAsShown()
+{
+    const QString longPlace = u"Nordre Aasen idrettspark"_qs; // 24, typing takes 20
+    writeGroupFile(u"RAPP11.VSR"_qs, {record(2, u"A"_qs, u"500"_qs, u"1950"_qs, longPlace)});
+    open();
+    QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+
+    const QString name = u"Bjørnstjerne Martinius Bjørnson-Lie"_qs; // 35
+    QApplication::clipboard()->setText(name);
+    w->oevnr->setFocus();
+    retype(u"2"_qs);
+    key(Qt::Key_Return);
+    QCOMPARE(focused(), w->deltaker);
+    w->deltaker->clear();
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->deltaker->text(), name.first(30));
+    key(Qt::Key_Down);
+    retype(u"1950"_qs);
+    key(Qt::Key_Return);
+    retype(u"1234"_qs);
+    key(Qt::Key_Return);
+    QCOMPARE(focused(), w->sted);
+    w->sted->clear();
+    QApplication::clipboard()->setText(longPlace);
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    retype(u"0806"_qs);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    const int noted = cell(2, 1) == u"A"_qs ? 2 : 1;
+    QCOMPARE(cell(2, noted), name.first(30));
+    QCOMPARE(cell(6, noted), longPlace.first(20));
+
+    QTest::mouseClick(w->Lagreknapp, Qt::LeftButton);
+    const QList<ResultRecord> stored = readGroupFile(u"RAPP11.VSR"_qs);
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored[noted - 1].athlete, name.first(30));
+    QCOMPARE(stored[noted - 1].place, longPlace.first(20));
+    QCOMPARE(stored[2 - noted].place, longPlace);
+
+    // The stored place longer than the typing limit shows whole; a paste adds nothing.
+    clickRow(w->resultatliste, 3 - noted);
+    QCOMPARE(w->sted->text(), longPlace);
+    QApplication::clipboard()->setText(u" Nord"_qs);
+    w->sted->end(false);
+    QTest::keyClick(w->sted, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->sted->text(), longPlace);
     QVERIFY(boxes->shown.isEmpty());
 }
 

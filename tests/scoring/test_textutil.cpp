@@ -19,6 +19,8 @@ private slots:
     void parseResult_data();
     void parseResult();
     void manualAllowance();
+    void limitInsertion_data();
+    void limitInsertion();
 };
 
 void TestTextutil::trimAndPad()
@@ -145,6 +147,51 @@ void TestTextutil::manualAllowance()
                  {22, 0.0}, {23, 0.0}, {34, 0.0}, {0, 0.0},   {35, 0.0}};
     for (const auto &row : table)
         QCOMPARE(::manualAllowance(row.event), row.allowance);
+}
+
+void TestTextutil::limitInsertion_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("newCursor");
+
+    const QString stored = u"Sportsplassen i Bygdebyen"_qs; // 25, the place field takes 20 typed
+    QTest::newRow("fits whole") << u"19"_qs << u"1988"_qs << 4 << 4 << u"1988"_qs << 4;
+    QTest::newRow("at the end") << u"19"_qs << u"19abcd"_qs << 6 << 4 << u"19ab"_qs << 4;
+    QTest::newRow("at the start") << u"ab"_qs << u"xyzab"_qs << 3 << 4 << u"xyab"_qs << 2;
+    QTest::newRow("in the middle") << u"ad"_qs << u"aXYZd"_qs << 4 << 4 << u"aXYd"_qs << 3;
+    QTest::newRow("over a selection") << u"abcd"_qs << u"aXYZd"_qs << 4 << 4 << u"aXYd"_qs << 3;
+    QTest::newRow("repeated characters") << u"ab"_qs << u"abab"_qs << 2 << 3 << u"aab"_qs << 1;
+    QTest::newRow("empty field") << QString() << u"Ola Nordmann"_qs << 12 << 3 << u"Ola"_qs << 3;
+    QTest::newRow("full field refuses") << u"abcd"_qs << u"abcdXY"_qs << 6 << 4 << u"abcd"_qs << 4;
+    QTest::newRow("refused keeps the selection")
+        << u"abcdef"_qs << u"abXYef"_qs << 4 << 4 << u"abcdef"_qs << 4;
+    QTest::newRow("stored longer text stays whole")
+        << stored << stored + u'X' << 26 << 20 << stored << 25;
+    QTest::newRow("deleting from a longer text")
+        << stored << stored.first(24) << 24 << 20 << stored.first(24) << 24;
+    QTest::newRow("surrogate pair fits")
+        << u"a"_qs << u"a\U0001F600\U0001F600"_qs << 5 << 3 << u"a\U0001F600"_qs << 3;
+    QTest::newRow("surrogate pair not halved")
+        << u"a"_qs << u"a\U0001F600\U0001F600"_qs << 5 << 2 << u"a"_qs << 1;
+    QTest::newRow("cursor past the text") << u"ab"_qs << u"abcdef"_qs << 9 << 4 << u"ab"_qs << 2;
+    QTest::newRow("tail not from before") << u"ab"_qs << u"xyzw"_qs << 2 << 3 << u"ab"_qs << 2;
+}
+
+void TestTextutil::limitInsertion()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QFETCH(int, limit);
+    QFETCH(QString, text);
+    QFETCH(int, newCursor);
+    const LimitedInsertion limited = textutil::limitInsertion(before, after, cursor, limit);
+    QCOMPARE(limited.text, text);
+    QCOMPARE(limited.cursor, newCursor);
 }
 
 QTEST_GUILESS_MAIN(TestTextutil)
