@@ -2,6 +2,9 @@
 
 #include "registry/windows1252.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -78,7 +81,24 @@ bool commitWhole(QSaveFile &file, QString &reason)
         reason = file.errorString();
         return false;
     }
+    removeLeftoverTemporaries(file.fileName());
     return true;
+}
+
+int removeLeftoverTemporaries(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    QDir dir = target.absoluteDir();
+    const QRegularExpression temporary(u"\\A"_qs + QRegularExpression::escape(target.fileName()) +
+                                       u"\\.[A-Za-z0-9]{6}\\z"_qs);
+    int removed = 0;
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QString &name : names) {
+        if (temporary.match(name).hasMatch() && dir.remove(name))
+            ++removed;
+    }
+    return removed;
 }
 
 FileResult saveFailure(const QString &what, const QString &fileName, const QString &reason)

@@ -67,6 +67,14 @@ FileResult replaceFile(const QString &fileName, QByteArrayView contents, const Q
 bool writeWhole(QSaveFile &file, QByteArrayView bytes, QString &reason);
 bool commitWhole(QSaveFile &file, QString &reason);
 
+// Removes what saves of `fileName` that were cut short (the process killed
+// between QSaveFile's open and its commit) left beside it: files named
+// `fileName` + "." + six letters or digits, Qt's temporary-name pattern, in
+// the file's directory, and nothing else (no other name, no directory, no
+// symbolic link). commitWhole calls it after every successful save. Returns
+// how many it removed.
+int removeLeftoverTemporaries(const QString &fileName);
+
 // The failure `replaceFile` reports, for savers that write in pieces.
 FileResult saveFailure(const QString &what, const QString &fileName, const QString &reason);
 

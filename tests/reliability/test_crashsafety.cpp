@@ -2,7 +2,8 @@
 // the report list over and over, switching between two contents, and is
 // killed at a random moment while it does. After each kill every file must
 // hold one of the two contents whole, never a mix or a cut, and whatever the
-// killed saves left behind must not disturb the next load or save.
+// killed saves left behind must not disturb the next load or save, which
+// clears it away.
 
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
@@ -108,6 +109,7 @@ class TestCrashSafety : public QObject
 
 private slots:
     void killedSavesLeaveWholeFiles();
+    void aSaveRemovesOnlyItsOwnLeftovers();
 };
 
 void TestCrashSafety::killedSavesLeaveWholeFiles()
@@ -230,7 +232,7 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     }
 
     // What killed saves left beside the files is not taken for them: the
-    // next saves and loads go as if it were not there.
+    // next saves and loads go as if it were not there, and clear it away.
     const QStringList strays = strayFiles();
     for (const QString &stray : strays) {
         QVERIFY2(stray.startsWith(kGroupFile + u'.') || stray.startsWith(u"RAPPORT.VSR."_qs),
@@ -243,6 +245,7 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     ResultList shown;
     ReportTotals totals;
     QCOMPARE(loadGroup(u"7", 1, shown, totals).recordsRead, 4);
+    QCOMPARE(strayFiles(), QStringList());
 
     qInfo("a save round takes %lld us; kills within %lld us", roundMicroseconds, window);
     qInfo("%d kills in %lld ms, %d of them inside a save; %lld saves completed; %d files "
@@ -252,6 +255,50 @@ void TestCrashSafety::killedSavesLeaveWholeFiles()
     QVERIFY2(kills >= kKills / 4, "too few kills in the time given");
     // The child saves all the time, so nearly every kill lands in a save.
     QVERIFY(killsInsideASave >= kills / 2);
+}
+
+// Leftovers of a save are removed by the next successful save of the same
+// file; names that only look alike, and other files' leftovers, stay.
+void TestCrashSafety::aSaveRemovesOnlyItsOwnLeftovers()
+{
+    TempWorkDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList groupLeftovers = {kGroupFile + u".aB3xYz"_qs, kGroupFile + u".123456"_qs};
+    const QStringList listLeftovers = {u"RAPPORT.VSR.Qw9Er7"_qs};
+    const QStringList lookAlikes = {kGroupFile + u".aB3xY"_qs,
+                                    kGroupFile + u".aB3xYz7"_qs,
+                                    kGroupFile + u".aB-xYz"_qs,
+                                    kGroupFile + u".aB3xYz.bak"_qs,
+                                    u"x"_qs + kGroupFile + u".aB3xYz"_qs,
+                                    u"RAPP72.VSR.aB3xYz"_qs,
+                                    u"rapp71.vsr.aB3xYz"_qs,
+                                    kGroupFile + u"aB3xYz"_qs,
+                                    u"NOTAT.TXT"_qs};
+    for (const QString &name : groupLeftovers + listLeftovers + lookAlikes)
+        QVERIFY(writeBytes(name, "x"));
+    // Only files: a directory or a link of that name is the user's.
+    const QString folder = kGroupFile + u".Dir123"_qs;
+    const QString link = kGroupFile + u".Lnk123"_qs;
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::link(u"NOTAT.TXT"_qs, link));
+
+    const auto present = [](const QStringList &names) {
+        QStringList found;
+        for (const QString &name : names)
+            if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
+                found << name;
+        return found;
+    };
+    QVERIFY(saveGroup(u"7", 1, groupContents({result(u"Alfa"_qs, u"700"_qs)}).list));
+    QCOMPARE(present(groupLeftovers), QStringList());
+    QCOMPARE(present(listLeftovers), listLeftovers);
+    QCOMPARE(present(lookAlikes), lookAlikes);
+    QCOMPARE(present({folder, link}), QStringList({folder, link}));
+
+    QVERIFY(ReportListFile().write(report(1, u"Lag 1"_qs, u"Gate 1"_qs)));
+    QCOMPARE(present(listLeftovers), QStringList());
+    QCOMPARE(present(lookAlikes), lookAlikes);
+    QCOMPARE(fileBytes(u"NOTAT.TXT"_qs), QByteArray("x"));
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafety)
