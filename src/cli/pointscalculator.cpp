@@ -24,7 +24,6 @@ constexpr char kTooFewFields[] = "for få felt";
 constexpr char kTooManyFields[] = "for mange felt";
 constexpr char kBadGender[] = "ugyldig kjønn";
 constexpr char kBadReportYear[] = "ugyldig rapportår";
-constexpr char kBadBirthYear[] = "ugyldig fødselsår";
 constexpr char kLineTooLong[] = "for lang linje";
 
 bool isDigit(QChar c)
@@ -184,10 +183,6 @@ const char *BatchScorer::scoreLine(QByteArrayView line, QByteArray &out)
     std::int32_t reportYear = 0;
     if (!readYear(fields[1], reportYear))
         return fail(kBadReportYear);
-    std::int32_t birthYear = 0;
-    if (!fields[2].isEmpty() && !readYear(fields[2], birthYear))
-        return fail(kBadBirthYear);
-
     decode(fields[2], birthYear_);
     decode(fields[3], event_);
     decode(fields[4], result_);
@@ -471,7 +466,8 @@ reglene som resultatregistreringen.
 Ett resultat:
   --gender kvinner|menn  tabellen for kvinner eller for menn
   --year ÅR              rapportåret, f.eks. 2023
-  --born FØDSELSÅR       utøverens fødselsår; uten det gjelder seniorklassen
+  --born FØDSELSÅR       utøverens fødselsår, lest som i inndataene nedenfor;
+                         uten det gjelder seniorklassen
   --explain              vis hvert trinn i utregningen, for kontroll for hånd
   ØVELSE                 navnet nøyaktig som i øvelseslista («Kule(7.26)» er Kule)
   RESULTAT               slik det skrives: 12,34  12.3  2:05,34  523  1.02.03.45
@@ -484,15 +480,19 @@ Ett resultat:
 Mange resultater (ingen argumenter etter points):
   Leser linjer fra standard inn (UTF-8), hver med fem felt skilt med TAB:
     kjønn  rapportår  fødselsår  øvelse  resultat
-  kjønn er 0, 1 (kvinner) eller 2 (menn); årstallene er hele tall, og
-  fødselsåret kan stå tomt. Skriver én linje for hver, felt skilt med TAB:
+  kjønn er 0, 1 (kvinner) eller 2 (menn); rapportåret er et helt tall.
+  Fødselsåret kan stå tomt (seniorklassen); ellers leses det som
+  resultatregistreringen leser det: blanke foran hoppes over, så sifrene
+  fram til første andre tegn ("1976a" er 1976, "19a3" er 19), og uten
+  sifre er det 0, så alderen blir rapportåret. Skriver én linje for hver,
+  felt skilt med TAB:
     poeng  tabellFinnes  klasse  renset resultat
   Poengfeltet står tomt når det rensede resultatet ikke begynner med et
   siffer; tabellFinnes er 1 eller 0; klassen står med sine blanke
   (" MV50-54 "). Feltene deles bare på TAB og beholder sine blanke. Linjene
   ender med LF; en CR foran LF fjernes.
   En feil linje (ikke nøyaktig fem felt, annet kjønn enn 0, 1 eller 2, et
-  årstall som ikke er et helt tall, over 1 MiB) gir linjen "error", TAB og
+  rapportår som ikke er et helt tall, over 1 MiB) gir linjen "error", TAB og
   årsaken, og en melding med linjenummeret på standard feil. Kjøringen går
   videre.
 
@@ -569,11 +569,6 @@ bool parseSingle(const QStringList &args, SingleRequest &request, QString &error
                 return false;
             }
         } else {
-            std::int32_t born = 0;
-            if (!value.isEmpty() && !readYear(QStringView(value), born)) {
-                error = u"ugyldig --born %1: skriv et helt tall, f.eks. 1971"_qs.arg(quoted(value));
-                return false;
-            }
             request.birthYear = value;
         }
     }

@@ -21,10 +21,12 @@
 // - Exactly five fields. Fewer or more fields are malformed: a sixth field
 //   would otherwise be dropped without a word.
 // - gender is exactly 0, 1 or 2; reportYear an optional '-' and digits that fit
-//   in 32 signed bits; birthYear empty (no birth year: the senior class) or a
-//   year of the same form. The birth year then goes to the scoring as the
-//   field's text, read by the program's whole-number rule (which reads a
-//   leading sign as 0).
+//   in 32 signed bits. birthYear is any text and goes to the scoring as the
+//   window's birth-year field would: empty is the senior class, anything else
+//   is read by the program's whole-number rule (leading blanks skipped, digits
+//   up to the first other character, no digits read as 0, so « 1988» and
+//   «1988a» are 1988, «19a3» is 19, and blanks or a sign give the age of the
+//   report year itself).
 // - A line longer than kMaxLineBytes is malformed; it is skipped without being
 //   held in memory.
 // - Bytes that are not UTF-8 decode to U+FFFD; they are not malformed.

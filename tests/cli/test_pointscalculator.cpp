@@ -131,6 +131,16 @@ void TestPointsCalculator::batchLine_data()
     // The birth year goes to the scoring as text: a sign reads as 0, so the
     // age is the report year.
     row("negative birth year", "2\t2023\t-1950\t100 m\t", "\t0\t MV100- \t");
+    // Any birth-year text scores as the window reads its birth-year field:
+    // blanks before skipped, digits up to the first other character, none
+    // read as 0. So these score as 1971, 1976 or 1920 (the class of age 100+).
+    row("birth year blank before", "2\t2023\t 1971\t100 m\t12.34", "827\t1\t MV50-54 \t12.34");
+    row("birth year blank after", "2\t2023\t1971 \t100 m\t12.34", "827\t1\t MV50-54 \t12.34");
+    row("birth year letter after", "2\t2023\t1976a\t100 m\t19.00", "1\t1\t MV45-49 \t19.00");
+    row("birth year 1920", "2\t2023\t1920\t100 m\t19.00", "1346\t1\t MV100- \t19.00");
+    row("birth year letter inside", "2\t2023\t19a3\t100 m\t19.00", "1346\t1\t MV100- \t19.00");
+    row("birth year blanks only", "2\t2023\t   \t100 m\t19.00", "1346\t1\t MV100- \t19.00");
+    row("birth year plus", "2\t2023\t+1971\t100 m\t19.00", "1346\t1\t MV100- \t19.00");
 
     row("empty line", "", "error\tfor f\xC3\xA5 felt");
     row("four fields", "2\t2023\t1971\t100 m", "error\tfor f\xC3\xA5 felt");
@@ -143,12 +153,6 @@ void TestPointsCalculator::batchLine_data()
     row("report year blank", "2\t2023 \t1971\t100 m\t12.34", "error\tugyldig rapport\xC3\xA5r");
     row("report year too big", "2\t2147483648\t\t100 m\t1", "error\tugyldig rapport\xC3\xA5r");
     row("minus alone", "2\t-\t\t100 m\t1", "error\tugyldig rapport\xC3\xA5r");
-    row("birth year blank", "2\t2023\t 1971\t100 m\t12.34",
-        "error\tugyldig f\xC3\xB8"
-        "dsels\xC3\xA5r");
-    row("birth year plus", "2\t2023\t+1971\t100 m\t12.34",
-        "error\tugyldig f\xC3\xB8"
-        "dsels\xC3\xA5r");
 }
 
 void TestPointsCalculator::batchLine()
@@ -341,6 +345,10 @@ void TestPointsCalculator::executableSingle_data()
         << pointsArgs("menn", "1983", "200m HK", "30.00")
         << u"0 poeng  MV40-44  (elektronisk tid)  Det finnes ikke tabell for klasse MV40-44 i "
            u"denne øvelsen\n"_qs;
+    QTest::newRow("--born read as a whole number") << pointsArgs("menn", " 1971 ", "100 m", "12,34")
+                                                   << u"827 poeng  MV50-54  (elektronisk tid)\n"_qs;
+    QTest::newRow("--born of blanks") << pointsArgs("menn", "   ", "100 m", "19.00")
+                                      << u"1346 poeng  MV100-  (elektronisk tid)\n"_qs;
     QTest::newRow("options after the event")
         << (QStringList{u"points"_qs, u"100 m"_qs, u"--year=2023"_qs, u"12,34"_qs, u"--born"_qs,
                         u"1971"_qs, u"--gender=menn"_qs})
@@ -425,8 +433,6 @@ void TestPointsCalculator::executableBadArguments_data()
     QTest::newRow("year") << QStringList{u"points"_qs, u"--gender"_qs, u"menn"_qs, u"--year"_qs,
                                          u"20x3"_qs,   u"100 m"_qs,    u"12.34"_qs}
                           << u"ugyldig --year «20x3»"_qs;
-    QTest::newRow("born") << pointsArgs("menn", "19 71", "100 m", "12.34")
-                          << u"ugyldig --born «19 71»"_qs;
     QTest::newRow("no year") << QStringList{u"points"_qs, u"--gender"_qs, u"menn"_qs, u"100 m"_qs,
                                             u"12.34"_qs}
                              << u"--year mangler"_qs;
