@@ -127,8 +127,11 @@ private:
                              padRight(row[ResultRow::BirthYear], m[3] + kGap) +
                              padLeft(row[ResultRow::Result], m[4]) + QString(kGap, u' ') +
                              padLeft(row[ResultRow::Points], m[5]) + QString(kGap, u' ') +
-                             padRight(row[ResultRow::Place], m[6] + kGap) + row[ResultRow::Date];
-        layout_.writeLine(textutil::trimSpaces(line));
+                             padRight(row[ResultRow::Place], m[6] + kGap) +
+                             textutil::trimSpaces(padRight(row[ResultRow::Date], m[7]));
+        // Only the date loses its blanks: with no date the underline of a
+        // group's last result still runs to where the date would stand.
+        layout_.writeLine(line);
         if (lastOfGroup)
             layout_.setFont(listing_);
     }

@@ -280,7 +280,7 @@ void TestReportPrint::listingLines()
     const QStringList expected{
         blanks(12) + u"LØP 1    "_qs,
         blanks(8) + u"100 m    Ola Nordmann       1960   13.45   812   Bergen   12.06"_qs,
-        blanks(8) + u"200 m    Kari Li            1955   28.10    90   Oslo"_qs,
+        blanks(8) + u"200 m    Kari Li            1955   28.10    90   Oslo     "_qs,
         blanks(8) + u"SUM"_qs + blanks(6 + 16 + 4 + 5 + 12 - 3) + u"902"_qs,
         QString(),
         blanks(12) + u"LØP 2    Ingen resultater"_qs,
@@ -317,7 +317,7 @@ void TestReportPrint::underlineOnLastResultsAndSigning()
             underlined << run.text;
     }
     const QStringList expected{
-        u"200 m    Kari Li            1955   28.10    90   Oslo"_qs,
+        u"200 m    Kari Li            1955   28.10    90   Oslo     "_qs,
         u"Lengde   Per Hansen         1948    4.02   701   Tromsø   01.07"_qs,
         blanks(11),
         blanks(22),
