@@ -9,6 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils
     libbenchmark-dev
+    libglpk-dev
     clang libclang-rt-dev
     dpkg-dev file desktop-file-utils
 )

@@ -3,6 +3,7 @@
 #include "cli/checkcommand.h"
 #include "cli/reportcommand.h"
 #include "cli/reportlister.h"
+#include "cli/selectcommand.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
@@ -458,6 +459,7 @@ QString helpText()
   pontarel-cli check [--dir KATALOG] NUMMER
   pontarel-cli print-statutes --pdf FIL
   pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
+  pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL [--per-group N] [--write]
   pontarel-cli --help
 
 Regner ut aldersjusterte poeng for veteranserien med de samme tabellene og
@@ -499,7 +501,7 @@ Mange resultater (ingen argumenter etter points):
 Øvelser:
 )"_qs + events +
            u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + u'\n' +
-           checkcommand::helpText() + uR"(
+           checkcommand::helpText() + u'\n' + selectcommand::helpText() + uR"(
 print-statutes og print-report skriver statuttene og rapporten som PDF-fil;
 se pontarel-cli print-statutes --help.
 
@@ -624,6 +626,8 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return reportcommand::run(args.sliced(1), output, errors);
     if (args.front() == u"check")
         return checkcommand::run(args.sliced(1), output, errors);
+    if (args.front() == u"select")
+        return selectcommand::run(args.sliced(1), output, errors);
     if (args.front() != u"points")
         return usage(u"ukjent kommando %1"_qs.arg(quoted(args.front())));
     if (args.size() == 1)

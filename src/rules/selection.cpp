@@ -2,11 +2,14 @@
 
 #include "scoring/eventcatalogue.h"
 
+#include <glpk.h>
+
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 // Why one pass in points order is exact for one team.
@@ -43,6 +46,24 @@
 // The placement of a chosen set follows the same filling: a group takes the
 // results that can stand only there, then its flexible results in tie order
 // while it has room; the others go to VALGFRIE.
+//
+// Several teams. Giving the first team every athlete it can use is not
+// enough: with one place a group, Ola (100 m 900) and Per (100 m 900, 60 m
+// 900), Per alone reaches the first team's best (1800, LØP 1 and VALGFRIE)
+// and leaves Ola's 900 for the second team; taking Ola and Per's 100 m for
+// the first team reaches 1800 too but leaves the second team nothing. Which
+// athlete goes to which team is a choice among exponentially many, and the
+// counting rules make it no flow problem, so it is solved as an integer
+// program with GLPK's branch and cut (exact: an integer optimum, gap 0, and
+// with integer points the optimum is an integer). Variables, after step 1's
+// reduction to the best result per athlete and key:
+//   x[r,t,g] = 1 when result r counts for team t in group g (g allowed for r)
+//   y[a,t]   = 1 when athlete a counts for team t
+// with sum_t y[a,t] <= 1, sum_g x[r,t,g] <= y[a(r),t], and per team and
+// group sum_r x[r,t,g] <= k_t. Team s is maximised with the teams before it
+// held to their optimum (sum of their points >= their optimum), one solve per
+// team. The split found is then handed to selectTeam team by team; for a
+// fixed split the teams are independent, so selectTeam reaches each optimum.
 
 namespace selection {
 
@@ -79,6 +100,14 @@ private:
     std::array<Option, kEventCount + 1> m_options{};
 };
 
+// The group lists know two genders: women (1) and men (any other value).
+const Options &optionsFor(std::uint8_t gender)
+{
+    static const Options women(1);
+    static const Options men(2);
+    return gender == 1 ? women : men;
+}
+
 // The placeable candidates, best first: points descending, then index.
 QList<int> rankedCandidates(const QList<Candidate> &candidates, const Options &optionOf,
                             const QList<int> *allowed)
@@ -111,7 +140,7 @@ TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender
     const int k = perGroup;
     if (k <= 0)
         return selection;
-    const Options optionOf(gender);
+    const Options &optionOf = optionsFor(gender);
 
     std::array<int, kGroups> onlyOwn{};  // a_g, index g - 1 (index 4 unused)
     std::array<int, kGroups> flexible{}; // b_g
@@ -184,6 +213,186 @@ TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender
             selection.placements.append(Placement{i, g + 1});
     }
     return selection;
+}
+
+namespace {
+
+// A result after the reduction to the best per athlete and key.
+struct Reduced
+{
+    int candidate = 0;
+    int athlete = 0; // index into the athletes
+    std::int32_t points = 0;
+    QList<int> groups; // the groups that may hold it
+};
+
+// Builds and solves the program for teams 0..last; returns the athlete each
+// team gets (team index per athlete, -1 for none) and sets `optimum` to the
+// last team's best total given the totals in `held` for the teams before it.
+QList<int> solveSplit(const QList<Reduced> &results, int athletes, const QList<int> &perGroup,
+                      const QList<std::int64_t> &held, int last, std::int64_t &optimum)
+{
+    const int teams = last + 1;
+    glp_prob *program = glp_create_prob();
+    glp_set_obj_dir(program, GLP_MAX);
+
+    // Columns: y[a,t] first, then x[r,t,g].
+    const int yColumns = athletes * teams;
+    const auto yColumn = [&](int a, int t) {
+        return 1 + a * teams + t;
+    };
+    QList<int> xFirst; // per result, its first x column for team 0
+    int columns = yColumns;
+    for (const Reduced &result : results) {
+        xFirst.append(columns + 1);
+        columns += int(result.groups.size()) * teams;
+    }
+    const auto xColumn = [&](int r, int t, int g) {
+        return xFirst[r] + t * int(results[r].groups.size()) + g;
+    };
+    glp_add_cols(program, columns);
+    for (int j = 1; j <= columns; ++j)
+        glp_set_col_kind(program, j, GLP_BV);
+    for (int r = 0; r < results.size(); ++r) {
+        for (int g = 0; g < results[r].groups.size(); ++g)
+            glp_set_obj_coef(program, xColumn(r, last, g), double(results[r].points));
+    }
+
+    // Rows, with their coefficients in one triplet list (1-based, as GLPK wants).
+    QList<int> rowIndex{0};
+    QList<int> columnIndex{0};
+    QList<double> value{0.0};
+    int rows = 0;
+    const auto addRow = [&](int type, double bound) {
+        ++rows;
+        glp_add_rows(program, 1);
+        if (type == GLP_UP)
+            glp_set_row_bnds(program, rows, GLP_UP, 0.0, bound);
+        else
+            glp_set_row_bnds(program, rows, GLP_LO, bound, 0.0);
+        return rows;
+    };
+    const auto put = [&](int row, int column, double coefficient) {
+        rowIndex.append(row);
+        columnIndex.append(column);
+        value.append(coefficient);
+    };
+
+    for (int a = 0; a < athletes; ++a) {
+        const int row = addRow(GLP_UP, 1.0);
+        for (int t = 0; t < teams; ++t)
+            put(row, yColumn(a, t), 1.0);
+    }
+    for (int r = 0; r < results.size(); ++r) {
+        for (int t = 0; t < teams; ++t) {
+            const int row = addRow(GLP_UP, 0.0);
+            for (int g = 0; g < results[r].groups.size(); ++g)
+                put(row, xColumn(r, t, g), 1.0);
+            put(row, yColumn(results[r].athlete, t), -1.0);
+        }
+    }
+    for (int t = 0; t < teams; ++t) {
+        for (int group = 1; group <= kGroups; ++group) {
+            const int row = addRow(GLP_UP, double(perGroup[t]));
+            for (int r = 0; r < results.size(); ++r) {
+                const int g = int(results[r].groups.indexOf(group));
+                if (g >= 0)
+                    put(row, xColumn(r, t, g), 1.0);
+            }
+        }
+    }
+    for (int t = 0; t < last; ++t) {
+        // Integer totals: half a point below the optimum admits exactly it.
+        const int row = addRow(GLP_LO, double(held[t]) - 0.5);
+        for (int r = 0; r < results.size(); ++r) {
+            for (int g = 0; g < results[r].groups.size(); ++g)
+                put(row, xColumn(r, t, g), double(results[r].points));
+        }
+    }
+    glp_load_matrix(program, int(rowIndex.size()) - 1, rowIndex.constData(),
+                    columnIndex.constData(), value.constData());
+
+    glp_iocp parameters;
+    glp_init_iocp(&parameters);
+    parameters.msg_lev = GLP_MSG_OFF;
+    parameters.presolve = GLP_ON;
+    parameters.mip_gap = 0.0;
+    const int status = glp_intopt(program, &parameters);
+
+    QList<int> teamOf(athletes, -1);
+    optimum = 0;
+    if (status == 0 && glp_mip_status(program) == GLP_OPT) {
+        optimum = std::llround(glp_mip_obj_val(program));
+        for (int a = 0; a < athletes; ++a) {
+            for (int t = 0; t < teams; ++t) {
+                if (glp_mip_col_val(program, yColumn(a, t)) > 0.5)
+                    teamOf[a] = t;
+            }
+        }
+    }
+    glp_delete_prob(program);
+    return teamOf;
+}
+
+} // namespace
+
+QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, std::uint8_t gender,
+                                 const QList<int> &perGroup)
+{
+    QList<TeamSelection> teams;
+    if (perGroup.size() <= 1) {
+        if (perGroup.size() == 1)
+            teams.append(selectTeam(candidates, gender, perGroup.front()));
+        return teams;
+    }
+
+    const Options &optionOf = optionsFor(gender);
+    QList<Reduced> results;
+    QHash<seriesrules::Athlete, int> athleteIndex;
+    QList<seriesrules::Athlete> athletes;
+    QSet<std::pair<seriesrules::Athlete, QString>> seen;
+    for (int i : rankedCandidates(candidates, optionOf, nullptr)) {
+        const Candidate &candidate = candidates[i];
+        const std::pair<seriesrules::Athlete, QString> key{candidate.athlete, candidate.eventKey};
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (!athleteIndex.contains(candidate.athlete)) {
+            athleteIndex.insert(candidate.athlete, int(athletes.size()));
+            athletes.append(candidate.athlete);
+        }
+        Reduced reduced{i, athleteIndex.value(candidate.athlete), candidate.points, {}};
+        const Option option = optionOf(candidate);
+        if (option.own != 0)
+            reduced.groups.append(option.own);
+        if (option.choice)
+            reduced.groups.append(kGroups);
+        results.append(reduced);
+    }
+
+    if (results.isEmpty()) {
+        teams.resize(perGroup.size());
+        return teams;
+    }
+
+    QList<std::int64_t> held;
+    QList<int> teamOf(athletes.size(), -1);
+    for (int last = 0; last < perGroup.size(); ++last) {
+        std::int64_t optimum = 0;
+        teamOf = solveSplit(results, int(athletes.size()), perGroup, held, last, optimum);
+        held.append(optimum);
+    }
+
+    for (int t = 0; t < perGroup.size(); ++t) {
+        QList<int> allowed;
+        for (int i = 0; i < candidates.size(); ++i) {
+            const int a = athleteIndex.value(candidates[i].athlete, -1);
+            if (a >= 0 && teamOf[a] == t)
+                allowed.append(i);
+        }
+        teams.append(selectTeam(candidates, gender, perGroup[t], &allowed));
+    }
+    return teams;
 }
 
 } // namespace selection

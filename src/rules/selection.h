@@ -55,4 +55,12 @@ struct TeamSelection
 TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender, int perGroup,
                          const QList<int> *allowed = nullptr);
 
+// The split between several teams of one club (`perGroup` holds each team's
+// count, highest priority first): the first team's total as high as it can
+// be, then, among all splits of the athletes that reach it, the second's,
+// and so on. Each team's selection is then made by selectTeam on the
+// athletes the split gives it, so its order is the one-team order.
+QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, std::uint8_t gender,
+                                 const QList<int> &perGroup);
+
 } // namespace selection

@@ -3,6 +3,7 @@
 #include "app/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -130,6 +131,9 @@ private slots:
     void againstBruteForce();
     void placements_data();
     void placements();
+    void splitAgainstBruteForce();
+    void splitLeavesTheSecondTeamItsAthletes_data();
+    void splitLeavesTheSecondTeamItsAthletes();
 };
 
 // Many small random pools, seeded so that every run sees the same ones: few
@@ -209,6 +213,134 @@ void TestSelection::placements()
     const TeamSelection selection = selectTeam(candidates, std::uint8_t(gender), perGroup);
     QCOMPARE(selection.placements, expected);
     verifyLegal(candidates, std::uint8_t(gender), perGroup, selection);
+}
+
+namespace {
+
+// Every way to give each athlete to one team or none, each team then taking
+// its best (selectTeam, exact by the test above); the best totals compared
+// team by team, the first first.
+QList<std::int64_t> bruteForceSplit(const QList<Candidate> &candidates, std::uint8_t gender,
+                                    const QList<int> &perGroup)
+{
+    QList<seriesrules::Athlete> athletes;
+    for (const Candidate &c : candidates) {
+        if (!athletes.contains(c.athlete))
+            athletes.append(c.athlete);
+    }
+    const int teams = int(perGroup.size());
+    QList<std::int64_t> best;
+    QList<int> teamOf(athletes.size(), 0);
+    for (;;) {
+        QList<std::int64_t> totals;
+        for (int t = 0; t < teams; ++t) {
+            QList<int> allowed;
+            for (int i = 0; i < candidates.size(); ++i) {
+                if (teamOf[athletes.indexOf(candidates[i].athlete)] == t + 1)
+                    allowed.append(i);
+            }
+            totals.append(selectTeam(candidates, gender, perGroup[t], &allowed).total);
+        }
+        if (best.isEmpty() || totals > best)
+            best = totals;
+        qsizetype a = 0;
+        while (a < teamOf.size() && ++teamOf[a] > teams)
+            teamOf[a++] = 0;
+        if (a == teamOf.size())
+            break;
+    }
+    return best;
+}
+
+void verifySplit(const QList<Candidate> &candidates, std::uint8_t gender,
+                 const QList<int> &perGroup, const QList<TeamSelection> &teams)
+{
+    QCOMPARE(teams.size(), perGroup.size());
+    QHash<seriesrules::Athlete, int> teamOf;
+    for (int t = 0; t < teams.size(); ++t) {
+        verifyLegal(candidates, gender, perGroup[t], teams[t]);
+        for (const Placement &placement : teams[t].placements) {
+            const seriesrules::Athlete &athlete = candidates[placement.candidate].athlete;
+            QCOMPARE(teamOf.value(athlete, t), t);
+            teamOf.insert(athlete, t);
+        }
+    }
+}
+
+QList<std::int64_t> totalsOf(const QList<TeamSelection> &teams)
+{
+    QList<std::int64_t> totals;
+    for (const TeamSelection &team : teams)
+        totals.append(team.total);
+    return totals;
+}
+
+} // namespace
+
+// Small random clubs: up to five athletes so that every split can be tried.
+void TestSelection::splitAgainstBruteForce()
+{
+    std::mt19937 random(777);
+    const std::array<int, 7> events = {1, 2, 12, 26, 30, 8, 18};
+    const std::array<const char16_t *, 5> athletes = {u"Ola", u"Per", u"Kari", u"Knut", u"Liv"};
+    for (int round = 0; round < 250; ++round) {
+        const std::uint8_t gender = random() % 2 ? Gender::Women : Gender::Men;
+        QList<int> perGroup;
+        const int teams = 2 + int(random() % 2);
+        for (int t = 0; t < teams; ++t)
+            perGroup.append(1 + int(random() % 2));
+        const int athleteCount = 2 + int(random() % (teams == 3 ? 3 : 4));
+        const int n = 2 + int(random() % 9);
+        QList<Candidate> candidates;
+        for (int i = 0; i < n; ++i) {
+            candidates.append(candidate(athletes[random() % size_t(athleteCount)],
+                                        events[random() % events.size()],
+                                        std::int32_t(1 + random() % 9)));
+        }
+        const QList<TeamSelection> split = selectTeams(candidates, gender, perGroup);
+        verifySplit(candidates, gender, perGroup, split);
+        const QList<std::int64_t> expected = bruteForceSplit(candidates, gender, perGroup);
+        if (totalsOf(split) != expected)
+            qWarning("round %d", round);
+        QCOMPARE(totalsOf(split), expected);
+    }
+}
+
+// Cases where the first team, given the athletes it would take on its own,
+// reaches its best but leaves the second team less than it could have.
+void TestSelection::splitLeavesTheSecondTeamItsAthletes_data()
+{
+    QTest::addColumn<QList<Candidate>>("candidates");
+    QTest::addColumn<QList<int>>("perGroup");
+    QTest::addColumn<QList<std::int64_t>>("totals");
+    QTest::addColumn<QList<Placement>>("second");
+
+    QTest::newRow("one athlete fills the first team")
+        << QList<Candidate>{candidate(u"Ola", 2, 900), candidate(u"Per", 2, 900),
+                            candidate(u"Per", 1, 900)}
+        << QList<int>{1, 1} << QList<std::int64_t>{1800, 900} << placed({{0, 1}});
+    QTest::newRow("equal throwers: the one with a second event stays")
+        << QList<Candidate>{candidate(u"Kari", 30, 700), candidate(u"Liv", 30, 700),
+                            candidate(u"Liv", 31, 700), candidate(u"Knut", 31, 600)}
+        << QList<int>{1, 1} << QList<std::int64_t>{1400, 1300} << placed({{0, 4}, {3, 5}});
+    QTest::newRow("three teams") << QList<Candidate>{candidate(u"Ola", 2, 900),
+                                                     candidate(u"Per", 2, 900),
+                                                     candidate(u"Per", 1, 900),
+                                                     candidate(u"Knut", 1, 500)}
+                                 << QList<int>{1, 1, 1} << QList<std::int64_t>{1800, 1400, 0}
+                                 << placed({{0, 1}, {3, 5}});
+}
+
+void TestSelection::splitLeavesTheSecondTeamItsAthletes()
+{
+    QFETCH(QList<Candidate>, candidates);
+    QFETCH(QList<int>, perGroup);
+    QFETCH(QList<std::int64_t>, totals);
+    QFETCH(QList<Placement>, second);
+    const QList<TeamSelection> split = selectTeams(candidates, Gender::Men, perGroup);
+    verifySplit(candidates, Gender::Men, perGroup, split);
+    QCOMPARE(totalsOf(split), totals);
+    QCOMPARE(split[1].placements, second);
 }
 
 QTEST_GUILESS_MAIN(TestSelection)

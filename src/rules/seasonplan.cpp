@@ -1,0 +1,239 @@
+#include "rules/seasonplan.h"
+
+#include "entry/groupresultfile.h"
+#include "entry/reporttotals.h"
+#include "rules/seriesrules.h"
+#include "scoring/textutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <optional>
+
+namespace seasonplan {
+
+namespace {
+
+std::optional<ReportRecord> listedReport(const QString &fileName, int row)
+{
+    std::optional<ReportRecord> found;
+    ReportListFile(fileName).readAll([&](const ReportRecord &record, int listRow) {
+        if (listRow == row && !found)
+            found = record;
+    });
+    return found;
+}
+
+// The first free backup name for `fileName`: «RAPP11.VSR.bak», then
+// «RAPP11.VSR.1.bak», «RAPP11.VSR.2.bak» ...
+QString backupName(const QString &fileName)
+{
+    QString name = fileName + u".bak"_qs;
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = u"%1.%2.bak"_qs.arg(fileName).arg(n);
+    return name;
+}
+
+} // namespace
+
+bool parseReportNumbers(const QString &text, QStringList &numbers, QString &error)
+{
+    numbers.clear();
+    QSet<int> rows;
+    for (const QString &part : text.split(u',')) {
+        const QString number = part.trimmed();
+        bool digits = !number.isEmpty();
+        for (const QChar c : number)
+            digits = digits && c >= u'0' && c <= u'9';
+        if (!digits) {
+            error = u"rapportnummeret må være sifre: «%1»"_qs.arg(number);
+            return false;
+        }
+        // «1» and «01» name different files but the same report in RAPPORT.VSR.
+        const int row = number.size() > 9 ? -1 : number.toInt();
+        if (rows.contains(row)) {
+            error = u"rapport %1 er gitt mer enn én gang"_qs.arg(number);
+            return false;
+        }
+        rows.insert(row);
+        numbers.append(number);
+    }
+    return true;
+}
+
+bool readPoolFile(const QString &fileName, QByteArray &bytes, QString &error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = u"resultatfilen %1 kunne ikke leses: %2"_qs.arg(QDir::toNativeSeparators(fileName),
+                                                                file.errorString());
+        return false;
+    }
+    bytes = file.read(kMaxPoolBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = u"resultatfilen %1 kunne ikke leses: %2"_qs.arg(QDir::toNativeSeparators(fileName),
+                                                                file.errorString());
+        return false;
+    }
+    if (bytes.size() > kMaxPoolBytes) {
+        error = u"resultatfilen %1 er større enn %2 MB"_qs.arg(QDir::toNativeSeparators(fileName))
+                    .arg(kMaxPoolBytes / (1024 * 1024));
+        return false;
+    }
+    return true;
+}
+
+bool SeasonPlan::loadReports(const QString &directory, const QStringList &numbers, int perGroup)
+{
+    m_reports.clear();
+    m_error.clear();
+    const QString listFile = QDir(directory).filePath(kReportListFileName.toString());
+    for (const QString &number : numbers) {
+        const int row = number.size() > 9 ? -1 : number.toInt();
+        const std::optional<ReportRecord> record = listedReport(listFile, row);
+        if (!record) {
+            m_error =
+                u"rapport %1 finnes ikke i %2"_qs.arg(number, QDir::toNativeSeparators(listFile));
+            return false;
+        }
+        Report report;
+        report.number = number;
+        report.record = *record;
+        report.gender = decodeDivisionAndGender(record->divisionAndGender).gender;
+        report.year = textutil::readWholeNumber(textutil::trimSpaces(record->year));
+        report.perGroup =
+            perGroup > 0 ? perGroup
+                         : seriesrules::countedPerGroup(
+                               seriesrules::readDivision(record->divisionAndGender), report.gender);
+        ReportTotals totals;
+        for (int group = 1; group <= 5; ++group) {
+            ResultList &list = report.stored[size_t(group - 1)];
+            const GroupLoad load = readGroup(directory, number, group, list, totals);
+            if (!load.status.ok) {
+                m_error = load.status.message;
+                return false;
+            }
+        }
+        report.currentTotal = totals.totalPoints;
+        if (!m_reports.isEmpty() &&
+            (report.gender != m_reports.front().gender || report.year != m_reports.front().year)) {
+            m_error = u"rapport %1 og rapport %2 har ikke samme kjønn og år"_qs.arg(
+                m_reports.front().number, number);
+            return false;
+        }
+        m_reports.append(report);
+    }
+    return true;
+}
+
+std::uint8_t SeasonPlan::gender() const
+{
+    return m_reports.isEmpty() ? 0 : m_reports.front().gender;
+}
+
+std::int32_t SeasonPlan::year() const
+{
+    return m_reports.isEmpty() ? 0 : m_reports.front().year;
+}
+
+void SeasonPlan::setPool(const seasonpool::SeasonPool &pool)
+{
+    m_pool = pool;
+    m_entries.clear();
+    m_candidates.clear();
+    m_teams.clear();
+    for (qsizetype r = 0; r < m_reports.size(); ++r) {
+        for (int group = 1; group <= 5; ++group) {
+            const ResultList &list = m_reports[r].stored[size_t(group - 1)];
+            for (int row = 1; row <= ResultList::kRowCount; ++row) {
+                if (!list.row(row).isEmpty())
+                    m_entries.append(Entry{list.row(row), Source{int(r), group, row, 0}});
+            }
+        }
+    }
+    for (const seasonpool::PoolRow &row : pool.rows)
+        m_entries.append(Entry{row.row, Source{-1, 0, 0, row.line}});
+    for (const Entry &entry : m_entries) {
+        selection::Candidate candidate;
+        candidate.points = rowPoints(entry.row);
+        candidate.event = textutil::readWholeNumber(entry.row[ResultRow::EventNumber]);
+        candidate.eventKey = seriesrules::eventKey(entry.row[ResultRow::EventLabel]);
+        candidate.athlete =
+            seriesrules::athleteOf(entry.row[ResultRow::Athlete], entry.row[ResultRow::BirthYear]);
+        m_candidates.append(candidate);
+    }
+}
+
+void SeasonPlan::select()
+{
+    QList<int> perGroup;
+    for (const Report &report : m_reports)
+        perGroup.append(report.perGroup);
+    m_teams.clear();
+    for (const selection::TeamSelection &selected :
+         selection::selectTeams(m_candidates, gender(), perGroup)) {
+        Team team;
+        team.total = selected.total;
+        for (const selection::Placement &placement : selected.placements)
+            team.chosen.append(Chosen{placement.candidate, placement.group});
+        m_teams.append(team);
+    }
+}
+
+ResultList SeasonPlan::groupList(int team, int group) const
+{
+    ResultList list;
+    int row = 1;
+    for (const Chosen &chosen : m_teams.value(team).chosen) {
+        if (chosen.group == group && row <= ResultList::kRowCount)
+            list.row(row++) = m_entries[chosen.entry].row;
+    }
+    list.sortByPoints();
+    return list;
+}
+
+SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory) const
+{
+    WriteOutcome outcome;
+    const QDir dir(directory);
+    for (const Report &report : m_reports) {
+        for (int group = 1; group <= 5; ++group) {
+            const QString fileName = dir.filePath(groupFileName(report.number, group));
+            if (QFileInfo(fileName).size() == 0)
+                continue;
+            const QString backup = backupName(fileName);
+            QFile original(fileName);
+            if (!original.copy(backup)) {
+                outcome.ok = false;
+                outcome.error =
+                    u"reservekopien %1 kunne ikke lages: %2; ingenting er skrevet"_qs.arg(
+                        QDir::toNativeSeparators(backup), original.errorString());
+                return outcome;
+            }
+            outcome.backups.append(backup);
+        }
+    }
+    for (qsizetype t = 0; t < m_reports.size(); ++t) {
+        for (int group = 1; group <= 5; ++group) {
+            const ResultList list = groupList(int(t), group);
+            QByteArray contents;
+            for (const ResultRow &row : list.rows) {
+                if (!row.isEmpty())
+                    contents += encodeResultRecord(recordFromRow(row));
+            }
+            const FileResult saved =
+                recordfile::replaceFile(dir.filePath(groupFileName(m_reports[t].number, group)),
+                                        contents, u"Resultatene ble ikke lagret."_qs);
+            if (!saved.ok) {
+                outcome.ok = false;
+                outcome.error = saved.message;
+                return outcome;
+            }
+        }
+    }
+    return outcome;
+}
+
+} // namespace seasonplan

@@ -1,0 +1,267 @@
+#include "clirun.h"
+#include "entry/groupresultfile.h"
+#include "registry/reportlistfile.h"
+#include "reportfixtures.h"
+#include "tempworkdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace reportfixtures;
+
+ReportRecord report(std::int32_t number, const QString &divisionAndGender)
+{
+    ReportRecord record;
+    record.reportNumber = number;
+    record.clubName = u"IL Tyrving"_qs;
+    record.divisionAndGender = divisionAndGender;
+    record.year = u"2023"_qs;
+    return record;
+}
+
+// Reports 1 and 2 for men (2. and 3. division), report 3 for women, in the
+// working directory; report 1 has a stored 100 m in LØP 1.
+bool writeClub()
+{
+    const ReportListFile list(u"RAPPORT.VSR"_qs);
+    for (const ReportRecord &record : {report(1, u"2. div  Menn"_qs), report(2, u"3. div  Menn"_qs),
+                                       report(3, u"1. div  Kvinner"_qs)}) {
+        if (!list.write(record).ok)
+            return false;
+    }
+    ResultRecord stored;
+    stored.eventNumber = 2;
+    stored.athlete = u"Ola Nordmann"_qs;
+    stored.birthYear = u"1971"_qs;
+    stored.resultText = u"12.50"_qs;
+    stored.pointsText = u"780"_qs;
+    stored.place = u"Oslo"_qs;
+    stored.date = u"01.06"_qs;
+    return writeBytes(groupFileName(u"1", 1), encodeResultRecord(stored));
+}
+
+const QByteArray kPool = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\r\n"
+                         "Ola Nordmann;1971;100 m;1234;Bislett;08.06\r\n"
+                         "Per Hansen;1965;100 m;1290;Moss;10.06\r\n"
+                         "Ola Nordmann;1971;200 m;2510;Bislett;08.06\r\n"
+                         "Per Hansen;1965;Kule;11,50;Moss;10.06\r\n"
+                         "Per Hansen;1965;Lengde;5,10;Moss;10.06\r\n";
+
+const QByteArray kOneTeam = "1\t200 m\tOla Nordmann\t1971\t25.10\t853\tBislett\t08.06\t4\n"
+                            "3\tLengde\tPer Hansen\t1965\t5.10\t732\tMoss\t10.06\t6\n"
+                            "4\tKule(6)\tPer Hansen\t1965\t11.50\t745\tMoss\t10.06\t5\n"
+                            "5\t100 m\tOla Nordmann\t1971\t12.34\t827\tBislett\t08.06\t2\n"
+                            "TOTAL\t3157\n";
+
+QStringList directoryListing()
+{
+    return QDir().entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestSelectCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<TempWorkDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(writeClub());
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void oneTeam();
+    void storedResultsTakePart();
+    void severalTeams();
+    void refusedRows();
+    void usageErrors_data();
+    void usageErrors();
+    void writeKeepsBackups();
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+};
+
+void TestSelectCommand::oneTeam()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    const QStringList before = directoryListing();
+    const ProcessRun run =
+        runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, kOneTeam);
+    // Without --write nothing is written, not even an empty group file.
+    QCOMPARE(directoryListing(), before);
+}
+
+// The stored 100 m (Ola, 780) competes with the pool's results: with two a
+// group Per's 100 m and 60 m take LØP 1 and the stored one, named «1/1»,
+// goes to VALGFRIE.
+void TestSelectCommand::storedResultsTakePart()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, "utøver\tfødselsår\tøvelse\tresultat\tsted\tdato\n"
+                                       "Per Hansen\t1965\t100 m\t1290\tMoss\t10.06\n"
+                                       "Per Hansen\t1965\t60 m\t800\tMoss\t10.06\n"));
+    const ProcessRun run = runCli({u"select"_qs, u"--dir"_qs, m_dir->path(), u"1"_qs,
+                                   m_dir->path() + u"/pool.txt"_qs, u"--per-group=2"_qs});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("1\t100 m\tPer Hansen\t1965\t12.90\t804\tMoss\t10.06\t2\n"
+                                 "1\t60 m\tPer Hansen\t1965\t8.00\t802\tMoss\t10.06\t3\n"
+                                 "5\t100 m\tOla Nordmann\t1971\t12.50\t780\tOslo\t01.06\t1/1\n"
+                                 "TOTAL\t2386\n"));
+}
+
+// Ola (200 m, 100 m) and Per (Lengde, Kule, 100 m): with one a group the
+// first team needs them both. Knut's discus, stored in report 1's KAST,
+// would not fit the first team and goes to the second, named with the
+// report it is stored in.
+void TestSelectCommand::severalTeams()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    ResultRecord knut = result(31, u"Knut"_qs, u"700"_qs);
+    QVERIFY(writeBytes(groupFileName(u"1", 4), encodeResultRecord(knut)));
+    const ProcessRun run =
+        runCli({u"select"_qs, u"1,2"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QByteArray expected;
+    for (const QByteArray &line : kOneTeam.split('\n')) {
+        if (line.startsWith("TOTAL"))
+            expected += "TOTAL\t1\t3157\n";
+        else if (!line.isEmpty())
+            expected += "1\t" + line + "\n";
+    }
+    expected += "2\t4\tDiskos\tKnut\t1960\t13.45\t700\tBergen\t12.06\t1:4/1\n"
+                "TOTAL\t2\t700\n";
+    QCOMPARE(run.out, expected);
+}
+
+void TestSelectCommand::refusedRows()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool + "Knut;abcd;Kule;11,50;Moss;10.06\r\n"
+                                               "Knut;1950;Kule;11,50;Moss;32.06\r\n"));
+    const QByteArray storedBefore = fileBytes(groupFileName(u"1", 1));
+    const QByteArray expectedErrors =
+        "linje 7: Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer.\n"
+        "linje 8: Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk "
+        ". (punkt) mellom dag og måned f.eks. 05.09 eller 21.11\n";
+
+    const ProcessRun run =
+        runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, kOneTeam);
+    QCOMPARE(run.err, expectedErrors);
+
+    const QStringList before = directoryListing();
+    const ProcessRun write =
+        runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs, u"--write"_qs});
+    QCOMPARE(write.exitCode, 1);
+    QVERIFY(write.err.startsWith(expectedErrors));
+    QVERIFY(write.err.contains("ingenting er skrevet"));
+    QCOMPARE(directoryListing(), before);
+    QCOMPARE(fileBytes(groupFileName(u"1", 1)), storedBefore);
+}
+
+void TestSelectCommand::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no pool") << QStringList{u"1"_qs} << QByteArray("en resultatfil");
+    QTest::newRow("pool missing") << QStringList{u"1"_qs, u"finnes-ikke.txt"_qs}
+                                  << QByteArray("finnes-ikke.txt kunne ikke leses");
+    QTest::newRow("report missing")
+        << QStringList{u"7"_qs, u"pool.txt"_qs} << QByteArray("rapport 7 finnes ikke");
+    QTest::newRow("number not digits") << QStringList{u"1,x"_qs, u"pool.txt"_qs}
+                                       << QByteArray("rapportnummeret må være sifre: «x»");
+    QTest::newRow("number twice") << QStringList{u"1,1"_qs, u"pool.txt"_qs}
+                                  << QByteArray("rapport 1 er gitt mer enn én gang");
+    QTest::newRow("genders differ")
+        << QStringList{u"1,3"_qs, u"pool.txt"_qs} << QByteArray("har ikke samme kjønn og år");
+    QTest::newRow("per group 5") << QStringList{u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"5"_qs}
+                                 << QByteArray("--per-group må være 1, 2, 3 eller 4");
+    QTest::newRow("per group without value")
+        << QStringList{u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs}
+        << QByteArray("--per-group mangler en verdi");
+    QTest::newRow("unknown option") << QStringList{u"1"_qs, u"pool.txt"_qs, u"--fort"_qs}
+                                    << QByteArray("ukjent argument til select: «--fort»");
+    QTest::newRow("column missing") << QStringList{u"1"_qs, u"nocolumn.txt"_qs}
+                                    << QByteArray("kolonnen «dato» mangler i første linje");
+}
+
+void TestSelectCommand::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    QVERIFY(writeBytes(u"nocolumn.txt"_qs, "utøver;fødselsår;øvelse;resultat;sted\n"));
+    const ProcessRun run = runCli(QStringList{u"select"_qs, u"--write"_qs} + args);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(!QFile::exists(groupFileName(u"1", 2)));
+    QVERIFY(!QFile::exists(groupFileName(u"1", 1) + u".bak"_qs));
+}
+
+void TestSelectCommand::writeKeepsBackups()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    const QByteArray stored = fileBytes(groupFileName(u"1", 1));
+    QVERIFY(writeBytes(groupFileName(u"1", 2), QByteArray())); // an empty file: no backup
+
+    const QStringList args{u"select"_qs,      u"1"_qs, u"pool.txt"_qs,
+                           u"--per-group"_qs, u"1"_qs, u"--write"_qs};
+    const ProcessRun run = runCli(args);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, kOneTeam);
+    QCOMPARE(run.err, QByteArray("reservekopi: ./RAPP11.VSR.bak\n"));
+    QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
+
+    // Each group file holds its selection as the entry window would load it.
+    const QList<QStringList> expected = {
+        {u"200 m"_qs, u"Ola Nordmann"_qs, u"25.10"_qs, u"853"_qs, u"3"_qs},
+        {},
+        {u"Lengde"_qs, u"Per Hansen"_qs, u"5.10"_qs, u"732"_qs, u"26"_qs},
+        {u"Kule(6)"_qs, u"Per Hansen"_qs, u"11.50"_qs, u"745"_qs, u"30"_qs},
+        {u"100 m"_qs, u"Ola Nordmann"_qs, u"12.34"_qs, u"827"_qs, u"2"_qs},
+    };
+    for (int group = 1; group <= 5; ++group) {
+        ResultList list;
+        ReportTotals totals;
+        const GroupLoad load = readGroup(QString(), u"1", group, list, totals);
+        QVERIFY(load.status.ok);
+        const QStringList &want = expected[group - 1];
+        QCOMPARE(load.recordsRead, want.isEmpty() ? 0 : 1);
+        if (want.isEmpty())
+            continue;
+        const ResultRow &row = list.row(1);
+        QCOMPARE((QStringList{row[ResultRow::EventLabel], row[ResultRow::Athlete],
+                              row[ResultRow::Result], row[ResultRow::Points],
+                              row[ResultRow::EventNumber]}),
+                 want);
+    }
+
+    // A second write keeps the first backup and makes a new one for every
+    // group file that now holds a result.
+    const QByteArray firstWrite = fileBytes(groupFileName(u"1", 1));
+    const ProcessRun again = runCli(args);
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.err, QByteArray("reservekopi: ./RAPP11.VSR.1.bak\n"
+                                   "reservekopi: ./RAPP13.VSR.bak\n"
+                                   "reservekopi: ./RAPP14.VSR.bak\n"
+                                   "reservekopi: ./RAPP15.VSR.bak\n"));
+    QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
+    QCOMPARE(fileBytes(u"RAPP11.VSR.1.bak"_qs), firstWrite);
+    QCOMPARE(fileBytes(groupFileName(u"1", 1)), firstWrite);
+}
+
+QTEST_GUILESS_MAIN(TestSelectCommand)
+#include "test_selectcommand.moc"
