@@ -187,6 +187,8 @@ void Thovedprogram::wireHandlers()
     connect(utskriftsknapp, &QPushButton::clicked, this, &Thovedprogram::utskriftsknappClick);
     connect(SpeedButton16, &QPushButton::clicked, this, &Thovedprogram::SpeedButton16Click);
     connect(SpeedButton18, &QPushButton::clicked, this, &Thovedprogram::SpeedButton18Click);
+    connect(&windows_.reports(), &ReportRegistry::activeReportChanged, this,
+            &Thovedprogram::showOpenReport);
 }
 
 void Thovedprogram::FormCreate()
@@ -202,7 +204,16 @@ void Thovedprogram::FormActivate()
     ReportContext &context = windows_.context();
     context.reportDirectory = currentReportDirectory();
     showReportDirectory(context.reportDirectory);
-    windows_.showDirectoryName(lastPathComponent(context.reportDirectory));
+    windows_.reports().setDirectoryName(lastPathComponent(context.reportDirectory));
+}
+
+void Thovedprogram::showOpenReport()
+{
+    const ReportRegistry &reports = windows_.reports();
+    if (reports.reportOpen())
+        showActiveReport(reports.activeReportLine());
+    else
+        closeActiveReport();
 }
 
 void Thovedprogram::showActiveReport(const QString &line)

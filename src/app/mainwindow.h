@@ -5,11 +5,12 @@
 // program. It shows the report directory in its status bar and, once a report
 // has been opened, the active report line above the menu.
 //
-// Other windows write into it:
+// It shows the open report as the registry model tells it (a report opened,
+// a directory confirmed); the directory chooser writes the directory's path:
 //
-//     windows.mainWindow()->showActiveReport(line);    // a report was opened
+//     windows.reports().setActiveReportLine(line);     // the line shown, menu choice 3 on
+//     windows.reports().closeActiveReport();           // hidden, menu choice 3 off
 //     windows.mainWindow()->showReportDirectory(path); // a directory was confirmed
-//     windows.mainWindow()->closeActiveReport();
 
 #include "app/programwindows.h"
 #include "platform/form.h"
@@ -29,12 +30,6 @@ class Thovedprogram : public ui::Form
 public:
     explicit Thovedprogram(ProgramWindows &windows);
 
-    // A report was opened: the active report line gets `line`, is centred
-    // over the menu and shown, and "SKRIV / LES  RAPPORT" is enabled.
-    void showActiveReport(const QString &line);
-    // No report is open any more: "SKRIV / LES  RAPPORT" is disabled and the
-    // active report line emptied and hidden.
-    void closeActiveReport();
     // Shows a report directory's full path in the status bar.
     void showReportDirectory(const QString &path);
 
@@ -82,6 +77,12 @@ private:
 
     void buildControls();
     void wireHandlers();
+    // The registry's open report: its line centred over the menu and shown,
+    // "SKRIV / LES  RAPPORT" enabled; or, with no report open, the line
+    // emptied and hidden and the menu choice disabled.
+    void showOpenReport();
+    void showActiveReport(const QString &line);
+    void closeActiveReport();
     void showTextPanel(const QString &heading, QPlainTextEdit *text, bool printable);
     bool openWindow(ProgramWindow which);
 

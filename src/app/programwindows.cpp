@@ -3,11 +3,9 @@
 #include "app/aboutbox.h"
 #include "app/accessiblenames.h"
 #include "app/mainwindow.h"
-#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 ProgramWindows::ProgramWindows() : quitProgram([] { QCoreApplication::quit(); }) {}
 
@@ -60,13 +58,4 @@ void ProgramWindows::installForm(ProgramWindow which, std::unique_ptr<ui::Form> 
         editor_ = nullptr;
         break;
     }
-}
-
-void ProgramWindows::showDirectoryName(const QString &name)
-{
-    ui::Form *registry = form(ProgramWindow::Registry);
-    if (!registry)
-        return;
-    if (auto *label = registry->findChild<QLabel *>(u"Label7"_qs))
-        ui::setLabelText(label, name);
 }

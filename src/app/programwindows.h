@@ -20,6 +20,7 @@
 // installForm().
 
 #include "app/reportcontext.h"
+#include "registry/reportregistry.h"
 
 #include <QString>
 
@@ -64,6 +65,10 @@ public:
     void createWindows(const Creators &creators = standardCreators());
 
     ReportContext &context() { return context_; }
+    // The reports of the report directory and the open report; the registry
+    // window shows it, the main window, the entry window and the report
+    // output read it.
+    ReportRegistry &reports() { return reports_; }
 
     Thovedprogram *mainWindow() const { return main_; }
     TAboutBox *aboutBox() const { return about_; }
@@ -88,11 +93,6 @@ public:
     // Puts a form in a window's place without its own type (tests); that
     // window's own accessor then returns nullptr.
     void installForm(ProgramWindow which, std::unique_ptr<ui::Form> form);
-
-    // Shows the last component of the report directory in the registry
-    // window's directory label (its control "Label7"), when that window is
-    // there. Used by the main window and the directory chooser.
-    void showDirectoryName(const QString &name);
 
     // Prints the statutes; filled by the statutes print. Empty: the print
     // button does nothing.
@@ -120,6 +120,7 @@ private:
     void remember(TEditor *window) { editor_ = window; }
 
     ReportContext context_;
+    ReportRegistry reports_{context_};
 
     Thovedprogram *main_ = nullptr;
     TAboutBox *about_ = nullptr;

@@ -1,11 +1,9 @@
 #include "app/statutesprinting.h"
 
-#include "app/mainwindow.h"
+#include "app/builtintexts.h"
 #include "app/programwindows.h"
 #include "app/statutesprint.h"
 #include "platform/messageboxes.h"
-
-#include <QPlainTextEdit>
 
 namespace statutesprint {
 
@@ -31,9 +29,8 @@ std::optional<ui::PrintOutcome> printStatutes(const QString &text)
 
 void installStatutesPrint(ProgramWindows &windows)
 {
-    windows.printStatutes = [&windows] {
-        if (const Thovedprogram *main = windows.mainWindow())
-            printStatutes(main->Memo2->toPlainText());
+    windows.printStatutes = [] {
+        printStatutes(statutesText());
     };
 }
 

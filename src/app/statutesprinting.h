@@ -27,12 +27,12 @@ inline constexpr char16_t kDocumentName[] = u"Statutter";
 // device: the layout for the device's metrics of the body font.
 void writeStatutes(ui::TextPrinter &printer, const QStringList &lines);
 
-// The print operation; `text` is the statutes as the main window shows them.
+// The print operation; `text` is the statutes (statutesText()).
 // Returns what became of the job, or nothing when the user did not confirm.
 std::optional<ui::PrintOutcome> printStatutes(const QString &text);
 
 // Makes the print button of the main window's statutes panel print the
-// statutes text that the panel shows.
+// built-in statutes, the text the panel shows.
 void installStatutesPrint(ProgramWindows &windows);
 
 } // namespace statutesprint

@@ -1,7 +1,6 @@
 #include "entry/entrywindow.h"
 
 #include "app/formfont.h"
-#include "app/mainwindow.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
 #include "output/totalreportview.h"
@@ -345,30 +344,7 @@ void Tskrivresform::buildLowerPart()
         paintText(declarationLabels[i], maroon);
     }
 
-    TotalReportHost host;
-    host.selectGroup = [this](int g) {
-        selectGroup(g);
-        return resultList();
-    };
-    host.activeGroup = [this] {
-        return activeGroup();
-    };
-    host.totals = [this]() -> ReportTotals & {
-        return totals();
-    };
-    host.resetEntryWindow = [this] {
-        resetEntryWindow();
-    };
-    host.unsavedChanges = [this] {
-        return unsavedChanges();
-    };
-    host.askUnsavedNotes = [this] {
-        return angreClick();
-    };
-    host.closeEntryWindow = [this] {
-        Button4Click();
-    };
-    Panel6 = new TotalReportView(this, windows_, std::move(host));
+    Panel6 = new TotalReportView(this, windows_, *this);
 }
 
 void Tskrivresform::buildHelpPanel()
@@ -516,8 +492,7 @@ void Tskrivresform::resetEntryWindow()
     Lagreknapp->setEnabled(false);
     ui::setLabelText(Label1, QString());
 
-    const Thovedprogram *main = windows_.mainWindow();
-    ui::setLabelText(Label4, main ? main->Label12->text() : QString());
+    ui::setLabelText(Label4, windows_.reports().activeReportLine());
     Label4->move(Panel4->width() - Label4->width() - 12, Label4->y());
 
     EntryFields fields;
@@ -535,6 +510,17 @@ void Tskrivresform::resetEntryWindow()
     showEventList(0);
     oevnr->setFocus();
     emit entryReset(Label4->text());
+}
+
+ResultList Tskrivresform::selectGroupForReport(int group)
+{
+    selectGroup(group);
+    return resultList();
+}
+
+ReportHeader Tskrivresform::reportHeader() const
+{
+    return reportHeaderFromRecord(windows_.reports().activeReport());
 }
 
 void Tskrivresform::selectGroup(int g)

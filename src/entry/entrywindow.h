@@ -14,21 +14,17 @@
 //
 // The total report view lives in this window's Panel6 (hidden unless shown),
 // a TotalReportView (output/totalreportview.h) that " Totalrapport" builds and
-// the activation reset closes; through the host the window gives it, it uses:
+// the activation reset closes. The window is the view's TotalReportHost: the
+// view selects groups through it, asks about unsaved notes, resets and closes
+// the window, and takes the open report's header data from the registry
+// model (windows.reports()). The window hears of every activation reset
+// through entryReset(reportLine), which also closes the view.
 //
-//     entry.SpeedButton12            // " Totalrapport": connect its clicked()
-//     entry.angreClick();            // the unsaved-notes question, while unsavedChanges()
-//     entry.totals().reset();        // the running totals and the two lists
-//     entry.selectGroup(g);          // load group g into resultList()
-//     entry.resultList().row(1..4)   // what the group left
-//     entry.showTotalReportView();   // caption "TOTALRAPPORT", Panel6 in front
-//     entry.resetEntryWindow();      // when no group was selected before
-//
-// and hears of every activation reset through entryReset(reportLine), which
-// also closes the view.
+// The active report line is the registry model's, as the main window shows it.
 
 #include "app/programwindows.h"
 #include "entry/resultentry.h"
+#include "output/totalreportview.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -41,13 +37,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TotalReportView;
 
 namespace ui {
 class StringGrid;
 }
 
-class Tskrivresform : public ui::Form
+class Tskrivresform : public ui::Form, public TotalReportHost
 {
     Q_OBJECT
 
@@ -57,12 +52,12 @@ public:
 
     // The activation reset: no group, an empty list, cleared fields, the
     // report line from the main window, the full event list.
-    void resetEntryWindow();
+    void resetEntryWindow() override;
     // The group buttons' action, g = 1..5. With unsaved notes the question
     // comes first; when its save fails the group and its notes stay.
     void selectGroup(int g);
-    int activeGroup() const { return entry_.activeGroup(); }
-    bool unsavedChanges() const { return entry_.unsavedChanges(); }
+    int activeGroup() const override { return entry_.activeGroup(); }
+    bool unsavedChanges() const override { return entry_.unsavedChanges(); }
     // The unsaved-notes question (asked only while there are unsaved notes);
     // Yes saves. False when that save failed, so the caller keeps the notes.
     bool angreClick();
@@ -70,7 +65,7 @@ public:
     void markActiveGroup();
 
     const ResultList &resultList() const { return entry_.list(); }
-    ReportTotals &totals() { return entry_.totals(); }
+    ReportTotals &totals() override { return entry_.totals(); }
     ResultEntry &entry() { return entry_; }
     // The active report line as the window shows it in Label4.
     QString activeReportLine() const;
@@ -81,6 +76,13 @@ public:
     void Button1Click();
     // "AVSLUTT": the unsaved-notes question, then the window closes.
     void Button4Click();
+
+    // What the total report view needs besides the above.
+    ResultList selectGroupForReport(int group) override;
+    bool askUnsavedNotes() override { return angreClick(); }
+    void closeEntryWindow() override { Button4Click(); }
+    // The open report's header data, from the registry model.
+    ReportHeader reportHeader() const override;
 
     // Controls, named as the window's form names them.
     QFrame *Manuell = nullptr;

@@ -7,8 +7,6 @@
 #include "platform/form.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
-#include "registry/reportlistfile.h"
-#include "scoring/textutil.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -94,30 +92,9 @@ QIcon textFileIcon()
 
 } // namespace
 
-ReportHeader activeReportHeader(ProgramWindows &windows)
-{
-    const int number = textutil::readWholeNumber(windows.context().activeReportNumber);
-    ReportHeader header;
-    const ui::Form *registry = windows.form(ProgramWindow::Registry);
-    if (const auto *list =
-            registry ? registry->findChild<ui::StringGrid *>(u"arrangementsliste"_qs) : nullptr) {
-        for (int c = 0; c < ReportHeader::kColumnCount; ++c) {
-            header.headings[std::size_t(c)] = list->cell(c, 0);
-            header.values[std::size_t(c)] = list->cell(c, number);
-        }
-        return header;
-    }
-    ReportRecord active;
-    ReportListFile().readAll([&](const ReportRecord &record, int row) {
-        if (row == number)
-            active = record;
-    });
-    return reportHeaderFromRecord(active);
-}
-
 TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
-                                 TotalReportHost host)
-    : QFrame(entryWindow), windows_(windows), host_(std::move(host))
+                                 TotalReportHost &host)
+    : QFrame(entryWindow), windows_(windows), host_(host)
 {
     setObjectName(u"Panel6"_qs);
     ui::place(this, 24, 24, 792, 574);
@@ -216,10 +193,7 @@ void TotalReportView::wireHandlers()
     connect(SpeedButton18, &QPushButton::clicked, this, &TotalReportView::SpeedButton18Click);
     connect(Button1, &QPushButton::clicked, this, &TotalReportView::Button1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TotalReportView::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        if (host_.closeEntryWindow)
-            host_.closeEntryWindow();
-    });
+    connect(Button2, &QPushButton::clicked, this, [this] { host_.closeEntryWindow(); });
 }
 
 void TotalReportView::setWindowCaption(const QString &caption)
@@ -244,25 +218,22 @@ void TotalReportView::buildTotalReport()
 {
     // A report listed from the files while notes whose save just failed are
     // on screen would hide them; the user first sees the failure.
-    if (host_.unsavedChanges && host_.unsavedChanges() && host_.askUnsavedNotes &&
-        !host_.askUnsavedNotes())
+    if (host_.unsavedChanges() && !host_.askUnsavedNotes())
         return;
     for (QLabel *label : {Label13, Label14, Label15})
         ui::setLabelText(label, QString());
 
-    const int active = host_.activeGroup ? host_.activeGroup() : 0;
-    ReportTotals unhosted;
-    ReportTotals &totals = host_.totals ? host_.totals() : unhosted;
-    const GroupSelector select =
-        host_.selectGroup ? host_.selectGroup : GroupSelector([](int) { return ResultList(); });
-    const TotalReportBuild build = ::buildTotalReport(totals, active, select);
+    const GroupSelector select = [this](int group) {
+        return host_.selectGroupForReport(group);
+    };
+    const TotalReportBuild build = ::buildTotalReport(host_.totals(), host_.activeGroup(), select);
     report_ = build.report;
     showReport();
 
     // The entry window shows the group it showed before.
     if (build.reselectGroup != 0)
         select(build.reselectGroup);
-    else if (host_.resetEntryWindow)
+    else
         host_.resetEntryWindow();
 
     setWindowCaption(kReportCaption);
@@ -289,15 +260,12 @@ void TotalReportView::showReport()
 void TotalReportView::SpeedButton13Click()
 {
     if (printReport)
-        printReport(report_,
-                    host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_));
+        printReport(report_, host_.reportHeader());
 }
 
 void TotalReportView::SpeedButton23Click()
 {
-    const ReportHeader header =
-        host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_);
-    const FileResult written = writeReportTextFile(header, report_);
+    const FileResult written = writeReportTextFile(host_.reportHeader(), report_);
     if (!written) {
         // The editor would show an old file as if it were this report's.
         ui::boxes().information(written.message);

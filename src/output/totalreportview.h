@@ -7,19 +7,10 @@
 //
 // The panel builds nothing itself: buildTotalReport (core) selects the five
 // groups through the entry window, and the panel shows the outcome. The entry
-// window creates it once, as its child, and hands it what the view needs of
-// it:
+// window creates it once, as its child, and is its TotalReportHost:
 //
-//     TotalReportHost host;
-//     host.selectGroup = [this](int g) { selectGroup(g); return resultList(); };
-//     host.activeGroup = [this] { return activeGroup(); };
-//     host.totals = [this]() -> ReportTotals & { return totals(); };
-//     host.resetEntryWindow = [this] { resetEntryWindow(); };
-//     host.unsavedChanges = [this] { return unsavedChanges(); };
-//     host.askUnsavedNotes = [this] { return angreClick(); };
-//     host.closeEntryWindow = [this] { Button4Click(); };
-//     host.reportHeader = [&windows] { return ...the registry window's list row...; };
-//     Panel6 = new TotalReportView(this, windows, std::move(host));
+//     class Tskrivresform : public ui::Form, public TotalReportHost { ... };
+//     Panel6 = new TotalReportView(this, windows, *this);
 //
 //     SpeedButton12 (" Totalrapport")  -> Panel6->buildTotalReport()
 //     the activation reset, first step -> Panel6->Button1Click()
@@ -45,35 +36,37 @@ class StringGrid;
 class QLabel;
 class QPushButton;
 
-// What the view needs of the result entry window.
-struct TotalReportHost
+// What the view needs of the result entry window. Every member is needed: a
+// host that leaves one out does not build.
+class TotalReportHost
 {
+public:
+    virtual ~TotalReportHost() = default;
+
     // Selects group 1..5 as the group buttons do and returns the result list
     // as it then stands.
-    std::function<ResultList(int group)> selectGroup;
+    virtual ResultList selectGroupForReport(int group) = 0;
     // The group selected, 0 for none.
-    std::function<int()> activeGroup;
+    virtual int activeGroup() const = 0;
     // The running totals that selecting a group adds to.
-    std::function<ReportTotals &()> totals;
+    virtual ReportTotals &totals() = 0;
     // The entry window's activation reset (no group selected).
-    std::function<void()> resetEntryWindow;
+    virtual void resetEntryWindow() = 0;
     // Notes not yet saved, and the question about them (Yes saves); the
     // question gives false when that save failed, and the build then stops
     // with the notes kept and the view unchanged.
-    std::function<bool()> unsavedChanges;
-    std::function<bool()> askUnsavedNotes;
+    virtual bool unsavedChanges() const = 0;
+    virtual bool askUnsavedNotes() = 0;
     // Closes the entry window as its own "AVSLUTT" does.
-    std::function<void()> closeEntryWindow;
-    // The active report's header data; activeReportHeader() when empty.
-    std::function<ReportHeader()> reportHeader;
-};
+    virtual void closeEntryWindow() = 0;
+    // The open report's header data for RAPPORT.TXT and the printed report.
+    virtual ReportHeader reportHeader() const = 0;
 
-// The active report's header data as the registry window's report list
-// (its grid "arrangementsliste") shows them: the heading row and the row
-// whose number is ReportContext::activeReportNumber read as a whole number,
-// so texts saved during the last visit of that window are the texts as typed.
-// Without that window, the stored record of that number in RAPPORT.VSR.
-ReportHeader activeReportHeader(ProgramWindows &windows);
+protected:
+    TotalReportHost() = default;
+    TotalReportHost(const TotalReportHost &) = default;
+    TotalReportHost &operator=(const TotalReportHost &) = default;
+};
 
 class TotalReportView : public QFrame
 {
@@ -81,7 +74,7 @@ class TotalReportView : public QFrame
 
 public:
     // A hidden panel at 24, 24 of `entryWindow`, 792 × 574.
-    TotalReportView(QWidget *entryWindow, ProgramWindows &windows, TotalReportHost host);
+    TotalReportView(QWidget *entryWindow, ProgramWindows &windows, TotalReportHost &host);
 
     // " Totalrapport": asks about unsaved notes, lists all five groups with
     // their sums and the totals, selects the group selected before again (or
@@ -133,6 +126,6 @@ private:
     void setWindowCaption(const QString &caption);
 
     ProgramWindows &windows_;
-    TotalReportHost host_;
+    TotalReportHost &host_;
     TotalReport report_;
 };

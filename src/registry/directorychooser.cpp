@@ -153,9 +153,8 @@ void Tvelgkatalog::BitBtn1Click()
     Thovedprogram *main = windows_.mainWindow();
     if (main)
         main->showReportDirectory(path);
-    windows_.showDirectoryName(lastPathComponent(path));
-    if (main)
-        main->closeActiveReport();
+    windows_.reports().setDirectoryName(lastPathComponent(path));
+    windows_.reports().closeActiveReport();
     accept();
     context.editorStartMode = 1;
     if (ui::Form *registry = windows_.form(ProgramWindow::Registry))

@@ -7,8 +7,7 @@
 #include "platform/stringgrid.h"
 #include "registry/registryrules.h"
 #include "registry/registrytexts.h"
-#include "registry/reportlistfile.h"
-#include "registry/reportlisting.h"
+#include "registry/reportregistry.h"
 
 #include <QDate>
 #include <QFile>
@@ -28,20 +27,14 @@ const QColor silver(0xc0, 0xc0, 0xc0);
 const QColor yellow(0xff, 0xff, 0x00);
 const QColor fuchsia(0xff, 0x00, 0xff);
 
-// Where the year message stands: its top-left corner on the screen.
-const QPoint yearMessagePlace(460, 180);
+constexpr int kColumns = ReportRegistry::kColumnCount;
 
-constexpr int kColumns = 10;
+// The longest text the user may type into a field (the number has no limit).
+constexpr int kLongField = 34;
+constexpr int kDateField = 17;
+constexpr int kPhoneField = 8;
+constexpr int kYearField = 4;
 constexpr int kRowHeight = 26;
-// Rows above the chosen one when the list is scrolled to it: after leaving the
-// number field, and after a save.
-constexpr int kRowsAboveOnExit = 8;
-constexpr int kRowsAboveOnSave = 7;
-
-const char16_t *const kHeadings[kColumns] = {
-    u" Nr",      u" Klubbnavn", u" Divisjon", u" Pr. dato", u" Kontaktperson",
-    u" Adresse", u" Telefon",   u" E-post",   u" Krets",    u" År",
-};
 constexpr int kColumnWidths[kColumns] = {46, 251, 240, 160, 0, 0, 0, 0, 0, 75};
 
 // The number column keeps the heading's colour, as a fixed column would.
@@ -91,10 +84,45 @@ QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int w
 {
     auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 30);
     field->setFont(formFont("Arial", 16, true));
+    // The limit is for what the user types or pastes: a stored text longer
+    // than it shows whole and is saved back whole.
     if (maxLength > 0)
-        field->setMaxLength(maxLength);
+        ui::limitInput(field, maxLength);
     return field;
 }
+
+// Shows the registry's boxes over the window. The window behind a box shows
+// the number the save corrected.
+class RegistryBoxes final : public RegistryPrompter
+{
+public:
+    RegistryBoxes(QLineEdit *number, const RegistryFields &fields)
+        : number_(number), fields_(fields)
+    {}
+
+    void inform(const RegistryMessage &message) override
+    {
+        showNumber();
+        ui::boxes().information(message.text, message.topLeft);
+    }
+
+    bool confirm(const RegistryMessage &question) override
+    {
+        showNumber();
+        return ui::boxes().confirm(question.text, ui::Choices::YesNo, question.topLeft) ==
+               ui::Answer::Yes;
+    }
+
+private:
+    void showNumber()
+    {
+        if (number_->text() != fields_.number)
+            number_->setText(fields_.number);
+    }
+
+    QLineEdit *number_;
+    const RegistryFields &fields_;
+};
 
 QString readHelpText()
 {
@@ -106,7 +134,7 @@ QString readHelpText()
 
 } // namespace
 
-Tstevneform::Tstevneform(ProgramWindows &windows) : windows_(windows)
+Tstevneform::Tstevneform(ProgramWindows &windows) : windows_(windows), reports_(windows.reports())
 {
     setObjectName(u"stevneform"_qs);
     buildControls();
@@ -138,25 +166,25 @@ void Tstevneform::buildControls()
     label("Label8", 52, 15, u"Rapp. Nr.:"_qs);
     nr = makeField(Panel1, "nr", 140, 8, 60, 0);
     label("Label9", 52, 51, u"Klubb/Lag:"_qs);
-    klubbnavn = makeField(Panel1, "klubbnavn", 140, 44, 205, 34);
+    klubbnavn = makeField(Panel1, "klubbnavn", 140, 44, 205, kLongField);
     label("Label10", 52, 87, u"Divisjon:"_qs);
-    divisjon = makeField(Panel1, "divisjon", 140, 80, 205, 34);
+    divisjon = makeField(Panel1, "divisjon", 140, 80, 205, kLongField);
     Label1 = label("Label1", 52, 115, QString());
-    dato = makeField(Panel1, "dato", 140, 116, 205, 17);
+    dato = makeField(Panel1, "dato", 140, 116, 205, kDateField);
 
     label("Label11", 356, 15, u"Kontaktperson:"_qs);
-    kontaktperson = makeField(Panel1, "kontaktperson", 462, 8, 200, 34);
+    kontaktperson = makeField(Panel1, "kontaktperson", 462, 8, 200, kLongField);
     label("Label13", 356, 51, u"Adresse:"_qs);
-    adresse = makeField(Panel1, "adresse", 462, 44, 200, 34);
+    adresse = makeField(Panel1, "adresse", 462, 44, 200, kLongField);
     label("Label14", 356, 87, u"Telefon:"_qs);
-    telefon = makeField(Panel1, "telefon", 462, 80, 120, 8);
+    telefon = makeField(Panel1, "telefon", 462, 80, 120, kPhoneField);
     label("Label15", 356, 123, u"Mail:"_qs);
-    mail = makeField(Panel1, "mail", 462, 116, 200, 34);
+    mail = makeField(Panel1, "mail", 462, 116, 200, kLongField);
     label("Label16", 356, 159, u"Krets:"_qs);
-    krets = makeField(Panel1, "krets", 462, 152, 200, 34);
+    krets = makeField(Panel1, "krets", 462, 152, 200, kLongField);
 
     label("Label17", 676, 15, u"År:"_qs);
-    ar = makeField(Panel1, "ar", 710, 8, 70, 4);
+    ar = makeField(Panel1, "ar", 710, 8, 70, kYearField);
     Kvinner = ui::make<QRadioButton>(Panel1, "Kvinner", 676, 62, 20, 24);
     Label4 = ui::makeLabel(Panel1, "Label4", 698, 62, u"KVINNER"_qs);
     Label4->setFont(formFont("Arial", 19, true));
@@ -269,6 +297,8 @@ void Tstevneform::wireHandlers()
     connect(SpeedButton3, &QPushButton::clicked, this, &Tstevneform::SpeedButton3Click);
     connect(SpeedButton23, &QPushButton::clicked, this, &Tstevneform::SpeedButton23Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tstevneform::SpeedButton23Click);
+    connect(&reports_, &ReportRegistry::directoryNameChanged, this,
+            &Tstevneform::showDirectoryName);
 }
 
 void Tstevneform::FormCreate()
@@ -276,7 +306,7 @@ void Tstevneform::FormCreate()
     ui::setLabelText(Label1, u"Rapport\npr. dato:"_qs);
     arrangementsliste->setRows(2);
     for (int column = 0; column < kColumns; ++column) {
-        arrangementsliste->setCell(column, 0, QString::fromUtf16(kHeadings[column]));
+        arrangementsliste->setCell(column, 0, ReportRegistry::headings()[std::size_t(column)]);
         arrangementsliste->setColWidth(column, kColumnWidths[column]);
     }
     showNewReportRow(1);
@@ -286,20 +316,27 @@ void Tstevneform::FormCreate()
 
 QStringList Tstevneform::reportRow(int row) const
 {
-    QStringList cells;
-    for (int column = 0; column < kColumns; ++column)
-        cells.append(row >= 1 ? arrangementsliste->cell(column, row) : QString());
-    return cells;
+    return reports_.report(row).cells();
 }
 
 int Tstevneform::reportCount() const
 {
-    return windows_.context().reportCount;
+    return reports_.reportCount();
 }
 
-void Tstevneform::setListRows(int count)
+void Tstevneform::showReport(int number)
 {
+    const QStringList cells = reports_.report(number).cells();
+    for (int column = 0; column < kColumns; ++column)
+        arrangementsliste->setCell(column, number, cells[column]);
+    paintNumberCell(arrangementsliste, number);
+}
+
+void Tstevneform::showListSize()
+{
+    const int count = reports_.reportCount();
     arrangementsliste->setRows(count + 2);
+    showNewReportRow(count + 1);
 }
 
 void Tstevneform::showNewReportRow(int row)
@@ -315,13 +352,68 @@ void Tstevneform::selectRow(int row, int topRow)
     arrangementsliste->setRow(row);
 }
 
-std::uint8_t Tstevneform::chosenGender() const
+RegistryFields Tstevneform::readFields() const
 {
+    RegistryFields fields;
+    fields.number = nr->text();
+    fields.clubName = klubbnavn->text();
+    fields.division = divisjon->text();
+    fields.reportDate = dato->text();
+    fields.contactPerson = kontaktperson->text();
+    fields.address = adresse->text();
+    fields.phone = telefon->text();
+    fields.email = mail->text();
+    fields.district = krets->text();
+    fields.year = ar->text();
     if (Kvinner->isChecked())
-        return Gender::Women;
-    if (Menn->isChecked())
-        return Gender::Men;
-    return Gender::None;
+        fields.gender = Gender::Women;
+    else if (Menn->isChecked())
+        fields.gender = Gender::Men;
+    return fields;
+}
+
+void Tstevneform::writeFields(const RegistryFields &fields)
+{
+    if (nr->text() != fields.number)
+        nr->setText(fields.number);
+    klubbnavn->setText(fields.clubName);
+    if (fields.gender == Gender::Men)
+        Menn->setChecked(true);
+    else if (fields.gender == Gender::Women)
+        Kvinner->setChecked(true);
+    else
+        uncheckGender();
+    divisjon->setText(fields.division);
+    dato->setText(fields.reportDate);
+    kontaktperson->setText(fields.contactPerson);
+    adresse->setText(fields.address);
+    telefon->setText(fields.phone);
+    mail->setText(fields.email);
+    krets->setText(fields.district);
+    ar->setText(fields.year);
+    // A loaded text longer than its field shows its beginning, not its end.
+    for (QLineEdit *field : {divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar})
+        field->setCursorPosition(0);
+}
+
+void Tstevneform::moveFocus(RegistryFocus focus)
+{
+    switch (focus) {
+    case RegistryFocus::Unchanged:
+        break;
+    case RegistryFocus::Number:
+        nr->setFocus();
+        break;
+    case RegistryFocus::ClubName:
+        klubbnavn->setFocus();
+        break;
+    case RegistryFocus::Division:
+        divisjon->setFocus();
+        break;
+    case RegistryFocus::Year:
+        ar->setFocus();
+        break;
+    }
 }
 
 void Tstevneform::setGenderLabels()
@@ -342,6 +434,11 @@ void Tstevneform::uncheckGender()
     setGenderLabels();
 }
 
+void Tstevneform::showDirectoryName(const QString &name)
+{
+    ui::setLabelText(Label7, name);
+}
+
 void Tstevneform::FormActivate()
 {
     loadList();
@@ -349,86 +446,35 @@ void Tstevneform::FormActivate()
 
 void Tstevneform::loadList()
 {
-    ReportContext &context = windows_.context();
-    const ReportListFile file;
-    file.ensureExists();
-    const QList<ReportRecord> records = readListedReports(file);
-    const int count = static_cast<int>(records.size());
-    context.reportCount = static_cast<std::uint8_t>(count);
-    setListRows(count);
-    for (const ReportRecord &record : records) {
-        const QString texts[kColumns] = {
-            QString::number(record.reportNumber),
-            record.clubName,
-            record.divisionAndGender,
-            record.reportDate,
-            record.contactPerson,
-            record.address,
-            record.phone,
-            record.email,
-            record.district,
-            record.year,
-        };
-        for (int column = 0; column < kColumns; ++column)
-            arrangementsliste->setCell(column, record.reportNumber, texts[column]);
-        paintNumberCell(arrangementsliste, record.reportNumber);
-    }
+    const RegistryFields fields = reports_.load();
+    const int count = reports_.reportCount();
+    arrangementsliste->setRows(count + 2);
+    for (int number = 1; number <= count; ++number)
+        showReport(number);
 
     uncheckGender();
     showNewReportRow(count + 1);
-    selectRow(count + 1, registry::listTopRow(count + 1, kRowsAboveOnExit));
-    for (QLineEdit *field :
-         {klubbnavn, divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar})
-        field->clear();
-    nr->setText(QString::number(count + 1));
+    selectRow(count + 1, registry::listTopRow(count + 1, ReportRegistry::kRowsAboveOnExit));
+    writeFields(fields);
     klubbnavn->setFocus();
     SpeedButton2->setEnabled(false);
 }
 
 void Tstevneform::arrangementslisteMouseDown()
 {
-    takeRow(arrangementsliste->row());
-}
-
-void Tstevneform::takeRow(int row)
-{
-    if (row < 1)
+    RegistryFields fields = readFields();
+    switch (reports_.takeRow(arrangementsliste->row(), fields)) {
+    case RowChoice::None:
         return;
-    if (arrangementsliste->cell(1, row).isEmpty()) {
+    case RowChoice::Reloaded:
         loadList();
         return;
+    case RowChoice::Taken:
+        writeFields(fields);
+        klubbnavn->setFocus();
+        SpeedButton2->setEnabled(false);
+        return;
     }
-    nr->setText(arrangementsliste->cell(0, row));
-    fillFields(row);
-    klubbnavn->setFocus();
-    SpeedButton2->setEnabled(false);
-}
-
-void Tstevneform::fillFields(int row)
-{
-    klubbnavn->setText(arrangementsliste->cell(1, row));
-    if (arrangementsliste->cell(2, row).isEmpty())
-        divisjon->clear();
-    else
-        takeDivision(arrangementsliste->cell(2, row));
-    QLineEdit *const rest[] = {dato, kontaktperson, adresse, telefon, mail, krets, ar};
-    for (int column = 3; column < kColumns; ++column)
-        rest[column - 3]->setText(arrangementsliste->cell(column, row));
-    // A loaded text longer than its field shows its beginning, not its end.
-    divisjon->setCursorPosition(0);
-    for (QLineEdit *field : rest)
-        field->setCursorPosition(0);
-}
-
-void Tstevneform::takeDivision(const QString &stored)
-{
-    const DivisionAndGender reading = decodeDivisionAndGender(stored);
-    if (reading.gender == Gender::Men)
-        Menn->setChecked(true);
-    else
-        Kvinner->setChecked(true);
-    windows_.context().gender = reading.gender;
-    divisjon->setText(reading.division);
 }
 
 void Tstevneform::arrangementslisteDblClick()
@@ -458,11 +504,9 @@ void Tstevneform::nrKeyDown(ui::KeyDown &key)
     if (nr->text().isEmpty())
         return;
     if (key.isEnter()) {
-        const int count = windows_.context().reportCount;
-        const int number = registry::reportNumberForGoTo(nr->text(), count);
-        if (number != registry::readNumber(nr->text()).value)
-            nr->setText(QString::number(number));
-        fillFields(number);
+        RegistryFields fields = readFields();
+        reports_.goToNumber(fields);
+        writeFields(fields);
     }
     if (key.isEnter() || key.key == Qt::Key_Down) {
         key.swallow();
@@ -472,11 +516,11 @@ void Tstevneform::nrKeyDown(ui::KeyDown &key)
 
 void Tstevneform::nrExit()
 {
-    const int count = windows_.context().reportCount;
-    const int number = registry::reportNumberOnExit(nr->text(), count);
-    if (number != registry::readNumber(nr->text()).value || !registry::readNumber(nr->text()).clean)
-        nr->setText(QString::number(number));
-    selectRow(number, registry::listTopRow(number, kRowsAboveOnExit));
+    RegistryFields fields = readFields();
+    const int number = reports_.leaveNumber(fields);
+    if (nr->text() != fields.number)
+        nr->setText(fields.number);
+    selectRow(number, registry::listTopRow(number, ReportRegistry::kRowsAboveOnExit));
 }
 
 void Tstevneform::moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back)
@@ -545,133 +589,43 @@ void Tstevneform::arKeyPress(ui::KeyChar &key)
 
 void Tstevneform::SpeedButton2Click()
 {
-    saveReport();
+    RegistryFields fields = readFields();
+    RegistryBoxes boxes(nr, fields);
+    const SaveOutcome outcome = reports_.save(fields, boxes, QDate::currentDate().year());
+    showSave(outcome, fields);
 }
 
-void Tstevneform::saveReport()
+void Tstevneform::showSave(const SaveOutcome &outcome, const RegistryFields &fields)
 {
-    using registry::SaveProblem;
-    namespace texts = registry::texts;
-    ReportContext &context = windows_.context();
-
-    switch (registry::checkYear(ar->text(), QDate::currentDate().year())) {
-    case registry::YearCheck::Bad:
-        ui::boxes().information(texts::badYear, yearMessagePlace);
-        ar->setFocus();
-        return;
-    case registry::YearCheck::Confirm:
-        if (ui::boxes().confirm(texts::confirmYear) != ui::Answer::Yes) {
-            ar->setFocus();
-            return;
-        }
-        break;
-    case registry::YearCheck::Ok:
-        break;
+    if (nr->text() != fields.number)
+        nr->setText(fields.number);
+    if (outcome.saved) {
+        showReport(outcome.number);
+        showListSize();
+        selectRow(outcome.number,
+                  registry::listTopRow(outcome.number, ReportRegistry::kRowsAboveOnSave));
     }
-
-    const std::uint8_t gender = chosenGender();
-    const registry::SaveCheck check = registry::checkSave(
-        nr->text(), klubbnavn->text(), divisjon->text(), gender, context.reportCount);
-    if (check.numberCorrected)
-        nr->setText(QString::number(check.number));
-    switch (check.problem) {
-    case SaveProblem::NoGender:
-        ui::boxes().information(texts::noGender);
-        return;
-    case SaveProblem::Incomplete:
-        ui::boxes().information(texts::incompleteData);
-        klubbnavn->setFocus();
+    moveFocus(outcome.focus);
+    if (outcome.disableSaveButton)
         SpeedButton2->setEnabled(false);
-        return;
-    case SaveProblem::TooManyReports:
-        ui::boxes().information(texts::tooManyReports);
-        nr->setFocus();
-        return;
-    case SaveProblem::DivisionTooLong:
-        ui::boxes().information(texts::divisionTooLong(registry::maxDivisionLength(Gender::Women),
-                                                       registry::maxDivisionLength(Gender::Men)));
-        divisjon->setFocus();
-        return;
-    case SaveProblem::None:
-        break;
-    }
-
-    const int number = check.number;
-    context.gender = gender;
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = klubbnavn->text();
-    record.divisionAndGender = composeDivisionAndGender(divisjon->text(), gender);
-    record.reportDate = dato->text();
-    record.contactPerson = kontaktperson->text();
-    record.address = adresse->text();
-    record.phone = telefon->text();
-    record.email = mail->text();
-    record.district = krets->text();
-    record.year = ar->text();
-
-    const FileResult written = ReportListFile().write(record);
-    if (!written) {
-        // The list shows only what the file holds: the row stays as it was.
-        ui::boxes().information(written.message);
-        klubbnavn->setFocus();
-        return;
-    }
-
-    const QString cells[kColumns] = {
-        nr->text(),        record.clubName,      record.divisionAndGender,
-        record.reportDate, record.contactPerson, record.address,
-        record.phone,      record.email,         record.district,
-        record.year,
-    };
-    for (int column = 0; column < kColumns; ++column)
-        arrangementsliste->setCell(column, number, cells[column]);
-    paintNumberCell(arrangementsliste, number);
-    if (number > context.reportCount)
-        context.reportCount = static_cast<std::uint8_t>(number);
-    setListRows(context.reportCount);
-    showNewReportRow(context.reportCount + 1);
-    selectRow(number, registry::listTopRow(number, kRowsAboveOnSave));
-    klubbnavn->setFocus();
-    SpeedButton2->setEnabled(false);
 }
 
 void Tstevneform::Button3Click()
 {
-    namespace texts = registry::texts;
-    ReportContext &context = windows_.context();
-    if (context.reportCount == 0) {
-        ui::boxes().information(texts::noReports);
+    RegistryFields fields = readFields();
+    RegistryBoxes boxes(nr, fields);
+    const OpenOutcome outcome = reports_.open(fields, boxes, QDate::currentDate().year());
+    if (outcome.save)
+        showSave(*outcome.save, fields);
+    moveFocus(outcome.focus);
+    if (!outcome.opened)
         return;
-    }
-    const int number = registry::readNumber(nr->text()).value;
-    if (klubbnavn->text().isEmpty()) {
-        klubbnavn->setFocus();
-        ui::boxes().information(texts::chooseReport);
-        return;
-    }
-    if (registry::isBadYear(ar->text())) {
-        ui::boxes().information(texts::badYear, yearMessagePlace);
-        ar->setFocus();
-        return;
-    }
-    if (number < 1 || arrangementsliste->cell(1, number) != klubbnavn->text())
-        saveReport();
-
-    context.reportYear = registry::readNumber(ar->text()).value;
-    context.activeReportNumber = nr->text();
-    Thovedprogram *main = windows_.mainWindow();
-    if (main) {
-        main->showActiveReport(registry::composeReportLine(klubbnavn->text(), divisjon->text(),
-                                                           context.gender, ar->text()));
-    }
 
     // This window closes first; the entry window opens over the main window,
     // which is activated again when it closes.
     accept();
-    context.editorStartMode = 2;
     if (ui::Form *entry = windows_.form(ProgramWindow::Entry)) {
-        if (main)
+        if (Thovedprogram *main = windows_.mainWindow())
             main->openModal(*entry);
         else
             openModal(*entry);

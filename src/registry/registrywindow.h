@@ -7,11 +7,14 @@
 // open in the main window, closes this window and opens the result entry
 // window.
 //
-// The list keeps its rows while the window is closed: the report's header data
-// are read from the row of the open report (reportRow()).
+// The window is a view of the program's ReportRegistry (windows.reports()):
+// its list shows the registry's reports, its handlers read the fields, call
+// one operation of the registry and write back what it gives. The list keeps
+// its rows while the window is closed.
 
 #include "app/programwindows.h"
 #include "platform/form.h"
+#include "registry/reportregistry.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +37,8 @@ class Tstevneform : public ui::Form
 public:
     explicit Tstevneform(ProgramWindows &windows);
 
-    // The ten cells of list row `row` (column 0 the report number); empty texts
-    // for a row the list does not have.
+    // The ten cells of the registry's report `row` (column 0 the report
+    // number); empty texts for a row the list does not have.
     QStringList reportRow(int row) const;
     // Reports in the list as last loaded or saved.
     int reportCount() const;
@@ -103,17 +106,19 @@ private:
     void wireHandlers();
 
     void loadList();
-    void saveReport();
-    void takeRow(int row);
-    void fillFields(int row);
-    void takeDivision(const QString &stored);
-    void setGenderLabels();
-    void uncheckGender();
-    std::uint8_t chosenGender() const;
-    void setListRows(int count);
+    RegistryFields readFields() const;
+    void writeFields(const RegistryFields &fields);
+    void showSave(const SaveOutcome &outcome, const RegistryFields &fields);
+    void showReport(int number);
+    void showListSize();
     void showNewReportRow(int row);
     void selectRow(int row, int topRow);
+    void setGenderLabels();
+    void uncheckGender();
+    void moveFocus(RegistryFocus focus);
     void moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back);
+    void showDirectoryName(const QString &name);
 
     ProgramWindows &windows_;
+    ReportRegistry &reports_;
 };

@@ -63,9 +63,9 @@ int main(int argc, char *argv[])
     main->showAndActivate();
     bool ok = save(main, dir, u"mainwindow.png"_qs);
 
-    main->showActiveReport(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
+    windows.reports().setActiveReportLine(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
     ok = save(main, dir, u"mainwindow-report.png"_qs) && ok;
-    main->closeActiveReport();
+    windows.reports().closeActiveReport();
 
     main->SpeedButton15->click();
     ok = save(main, dir, u"mainwindow-help.png"_qs) && ok;

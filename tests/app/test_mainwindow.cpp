@@ -15,15 +15,18 @@
 namespace {
 
 // Takes the place of a window that another subsystem builds; the registry's
-// stand-in has the directory label the main window writes into.
+// stand-in has the directory label that shows the registry model's directory.
 class StandIn : public ui::Form
 {
 public:
-    explicit StandIn(const QString &name, bool withDirectoryLabel = false)
+    StandIn(const QString &name, ProgramWindows &windows, bool withDirectoryLabel = false)
     {
         setObjectName(name);
-        if (withDirectoryLabel)
+        if (withDirectoryLabel) {
             Label7 = ui::makeLabel(this, "Label7", 688, 8, u"?"_qs);
+            connect(&windows.reports(), &ReportRegistry::directoryNameChanged, this,
+                    [this](const QString &directory) { ui::setLabelText(Label7, directory); });
+        }
     }
     QLabel *Label7 = nullptr;
 };
@@ -54,7 +57,7 @@ struct Program
                     QVERIFY(w.mainWindow() && w.aboutBox());
                     *creationOrder << name;
                 }
-                auto form = std::make_unique<StandIn>(name, label);
+                auto form = std::make_unique<StandIn>(name, w, label);
                 if (remembered)
                     *remembered = form.get();
                 w.installForm(slot, std::move(form));
@@ -264,7 +267,7 @@ void TestMainWindow::menuKeys()
     Program program;
     program.start();
     if (reportOpen)
-        program.main->showActiveReport(line);
+        program.windows.reports().setActiveReportLine(line);
     const int activations = program.main->activationCount();
 
     QTest::keyClick(program.main, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -304,7 +307,7 @@ void TestMainWindow::writeOpensEntryOnlyWithReport()
     QTest::mouseClick(program.main->SpeedButton8, Qt::LeftButton);
     QVERIFY(program.runner.opened.isEmpty());
 
-    program.main->showActiveReport(line);
+    program.windows.reports().setActiveReportLine(line);
     QVERIFY(program.main->SpeedButton8->isEnabled());
     QTest::mouseClick(program.main->SpeedButton8, Qt::LeftButton);
     QCOMPARE(program.runner.opened, QStringList{u"skrivresform"_qs});
@@ -318,7 +321,7 @@ void TestMainWindow::writeOpensEntryOnlyWithReport()
 
     // A confirmed directory closes the report.
     program.main->showReportDirectory(u"/srv/lag"_qs);
-    program.main->closeActiveReport();
+    program.windows.reports().closeActiveReport();
     QCOMPARE(program.main->Label4->text(), u"/srv/lag"_qs);
     QVERIFY(!program.main->SpeedButton8->isEnabled());
     QVERIFY(program.main->Label12->isHidden());
@@ -334,7 +337,7 @@ void TestMainWindow::activeReportLineIsCentred()
     const int menuWidth = program.main->hovedmeny->width();
     QCOMPARE(menuWidth, 785);
 
-    program.main->showActiveReport(u"  IL   1   MENN   2023   "_qs);
+    program.windows.reports().setActiveReportLine(u"  IL   1   MENN   2023   "_qs);
     QLabel *label = program.main->Label12;
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), u"  IL   1   MENN   2023   "_qs);
@@ -342,7 +345,7 @@ void TestMainWindow::activeReportLineIsCentred()
     QCOMPARE(label->x(), menuWidth / 2 - shortWidth / 2);
     QCOMPARE(label->y(), 34);
 
-    program.main->showActiveReport(line);
+    program.windows.reports().setActiveReportLine(line);
     QVERIFY(label->width() > shortWidth);
     QCOMPARE(label->x(), menuWidth / 2 - label->width() / 2);
     QCOMPARE(label->y(), 34);

@@ -77,36 +77,38 @@ ReportRecord sampleReport()
     return record;
 }
 
-// Hosts the total report view as the result entry window does.
-class EntryHost : public ui::Form
+// Hosts the total report view as the result entry window does, over the
+// group files of report «1», with no group selected and nothing unsaved.
+class EntryHost : public ui::Form, public TotalReportHost
 {
 public:
     explicit EntryHost(ProgramWindows &windows)
     {
         setClientSize(844, 614);
         setWindowTitle(u"SKRIV  RAPPORT"_qs);
-        TotalReportHost host;
-        host.selectGroup = [this](int group) {
-            list.clear();
-            loadGroup(u"1", group, list, totals);
-            return list;
-        };
-        host.activeGroup = [] {
-            return 0;
-        };
-        host.totals = [this]() -> ReportTotals & {
-            return totals;
-        };
-        host.reportHeader = [] {
-            return reportHeaderFromRecord(sampleReport());
-        };
-        view = new TotalReportView(this, windows, std::move(host));
+        view = new TotalReportView(this, windows, *this);
         view->showReportLine(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
     }
 
+    ResultList selectGroupForReport(int group) override
+    {
+        list.clear();
+        loadGroup(u"1", group, list, m_totals);
+        return list;
+    }
+    int activeGroup() const override { return 0; }
+    ReportTotals &totals() override { return m_totals; }
+    void resetEntryWindow() override {}
+    bool unsavedChanges() const override { return false; }
+    bool askUnsavedNotes() override { return true; }
+    void closeEntryWindow() override {}
+    ReportHeader reportHeader() const override { return reportHeaderFromRecord(sampleReport()); }
+
     TotalReportView *view = nullptr;
-    ReportTotals totals;
     ResultList list;
+
+private:
+    ReportTotals m_totals;
 };
 
 } // namespace

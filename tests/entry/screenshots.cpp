@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     context.activeReportNumber = u"1"_qs;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    windows.mainWindow()->showActiveReport(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
+    windows.reports().setActiveReportLine(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
 
     entry->showAndActivate();
     entry->activateWindow();

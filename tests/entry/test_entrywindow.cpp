@@ -168,7 +168,7 @@ void TestEntryWindow::open(std::uint8_t gender)
     context.activeReportNumber = u"1"_qs;
     context.gender = gender;
     context.reportYear = 2023;
-    windows->mainWindow()->showActiveReport(kReportLine);
+    windows->reports().setActiveReportLine(kReportLine);
     w->showAndActivate();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -1123,7 +1123,7 @@ void TestEntryWindow::mainWindowOpensIt()
     Thovedprogram *main = windows->mainWindow();
     windows->context().activeReportNumber = u"1"_qs;
     windows->context().gender = Gender::Men;
-    main->showActiveReport(kReportLine);
+    windows->reports().setActiveReportLine(kReportLine);
     QString shownLine;
     runner->whileOpen = [&](ui::Form &child) {
         child.showAndActivate();

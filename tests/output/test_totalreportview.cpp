@@ -30,67 +30,72 @@ using namespace reportfixtures;
 
 // The result entry window as far as the view needs it: group selection over
 // report «3»'s group files, the activation reset and the unsaved notes.
-class EntryStandIn : public ui::Form
+class EntryStandIn : public ui::Form, public TotalReportHost
 {
 public:
     explicit EntryStandIn(ProgramWindows &windows)
     {
         setObjectName(u"skrivresform"_qs);
         setClientSize(844, 614);
-        TotalReportHost host;
-        host.selectGroup = [this](int group) {
-            selections << group;
-            activeGroup = group;
-            list.clear();
-            unsavedChanges = false;
-            loadGroup(u"3", group, list, totals);
-            return list;
-        };
-        host.activeGroup = [this] {
-            return activeGroup;
-        };
-        host.totals = [this]() -> ReportTotals & {
-            return totals;
-        };
-        host.resetEntryWindow = [this] {
-            resetEntryWindow();
-        };
-        host.unsavedChanges = [this] {
-            return unsavedChanges;
-        };
-        host.askUnsavedNotes = [this] {
-            ui::boxes().confirm(u"Resultnoteringer er ikke lagret !"_qs);
-            return saveSucceeds;
-        };
-        host.closeEntryWindow = [this] {
-            ++closings;
-        };
-        host.reportHeader = [] {
-            return reportHeaderFromRecord(orsta());
-        };
-        Panel6 = new TotalReportView(this, windows, std::move(host));
+        Panel6 = new TotalReportView(this, windows, *this);
     }
 
-    void resetEntryWindow()
+    ResultList selectGroupForReport(int group) override
+    {
+        selections << group;
+        group = group;
+        list.clear();
+        unsaved = false;
+        loadGroup(u"3", group, list, m_totals);
+        return list;
+    }
+    int activeGroup() const override { return group; }
+    ReportTotals &totals() override { return m_totals; }
+    bool unsavedChanges() const override { return unsaved; }
+    bool askUnsavedNotes() override
+    {
+        ui::boxes().confirm(u"Resultnoteringer er ikke lagret !"_qs);
+        return saveSucceeds;
+    }
+    void closeEntryWindow() override { ++closings; }
+    ReportHeader reportHeader() const override { return reportHeaderFromRecord(orsta()); }
+
+    void resetEntryWindow() override
     {
         ++resets;
         Panel6->Button1Click();
-        activeGroup = 0;
+        group = 0;
         list.clear();
     }
 
     TotalReportView *Panel6 = nullptr;
-    ReportTotals totals;
     ResultList list;
-    int activeGroup = 0;
-    bool unsavedChanges = false;
     bool saveSucceeds = true;
     QList<int> selections;
     int resets = 0;
     int closings = 0;
+    // The group selected and the unsaved notes, as a test sets them.
+    int group = 0;
+    bool unsaved = false;
 
 protected:
     void FormActivate() override { resetEntryWindow(); }
+
+private:
+    ReportTotals m_totals;
+};
+
+// Records the registry's boxes; every question is answered No.
+class RecordingRegistryPrompter : public RegistryPrompter
+{
+public:
+    QList<RegistryMessage> shown;
+    void inform(const RegistryMessage &message) override { shown << message; }
+    bool confirm(const RegistryMessage &question) override
+    {
+        shown << question;
+        return false;
+    }
 };
 
 QString cell(const ui::StringGrid *grid, int col, int row)
@@ -157,7 +162,7 @@ void TestTotalReportView::gridShowsTheBuiltReport()
                        encodeResultRecord(result(2, u"Ola Nordmann"_qs, u"812"_qs))));
     TotalReportView *view = m_entry->Panel6;
     QVERIFY(!view->isVisible());
-    m_entry->unsavedChanges = true;
+    m_entry->unsaved = true;
 
     view->buildTotalReport();
 
@@ -207,16 +212,16 @@ void TestTotalReportView::gridShowsTheBuiltReport()
 
 void TestTotalReportView::failedSaveOfNotesStopsTheBuild()
 {
-    m_entry->activeGroup = 3;
-    m_entry->unsavedChanges = true;
+    m_entry->group = 3;
+    m_entry->unsaved = true;
     m_entry->saveSucceeds = false;
 
     m_entry->Panel6->buildTotalReport();
 
     QCOMPARE(m_boxes->shown.size(), 1);
     QVERIFY(m_entry->selections.isEmpty());
-    QCOMPARE(m_entry->activeGroup, 3);
-    QVERIFY(m_entry->unsavedChanges);
+    QCOMPARE(m_entry->activeGroup(), 3);
+    QVERIFY(m_entry->unsavedChanges());
     QVERIFY(!m_entry->Panel6->isVisible());
 }
 
@@ -230,7 +235,7 @@ void TestTotalReportView::reselectsTheGroupShownBefore_data()
 void TestTotalReportView::reselectsTheGroupShownBefore()
 {
     QFETCH(int, before);
-    m_entry->activeGroup = before;
+    m_entry->group = before;
     const int resets = m_entry->resets;
 
     m_entry->Panel6->buildTotalReport();
@@ -238,7 +243,7 @@ void TestTotalReportView::reselectsTheGroupShownBefore()
     const QList<int> expected =
         before ? QList<int>{1, 2, 3, 4, 5, before} : QList<int>{1, 2, 3, 4, 5};
     QCOMPARE(m_entry->selections, expected);
-    QCOMPARE(m_entry->activeGroup, before);
+    QCOMPARE(m_entry->activeGroup(), before);
     QCOMPARE(m_entry->resets, resets + (before ? 0 : 1));
     // The reset closes the view; the build shows it after that.
     QVERIFY(m_entry->Panel6->isVisible());
@@ -381,27 +386,29 @@ void TestTotalReportView::headerComesFromTheRegistryList()
             record.clubName = u"Klubb %1"_qs.arg(n);
         QVERIFY(ReportListFile().write(record).ok);
     }
-    m_windows->context().activeReportNumber = u"03"_qs;
-    QCOMPARE(activeReportHeader(*m_windows), reportHeaderFromRecord(orsta()));
+    // The registry model as its window loads it; the entry window hands the
+    // view the row that the active number «03» names.
+    ProgramWindows program;
+    program.createWindows();
+    ReportRegistry &reports = program.reports();
+    reports.load();
+    program.context().activeReportNumber = u"03"_qs;
+    Tskrivresform *entry = program.entryWindow();
+    QCOMPARE(entry->reportHeader(), reportHeaderFromRecord(orsta()));
 
-    // With the registry window there, its list as it shows the report: the
-    // texts typed there since.
-    auto registry = std::make_unique<ui::Form>();
-    auto *list = ui::make<ui::StringGrid>(registry.get(), "arrangementsliste", 0, 0, 400, 200);
-    list->setCols(10);
-    list->setRows(5);
-    const ReportHeader stored = reportHeaderFromRecord(orsta());
-    for (int c = 0; c < 10; ++c) {
-        list->setCell(c, 0, stored.headings[std::size_t(c)]);
-        list->setCell(c, 2, u"feil rad"_qs);
-        list->setCell(c, 3, stored.values[std::size_t(c)]);
-    }
-    list->setCell(1, 3, u"Ørsta IL Veteran"_qs);
-    m_windows->installForm(ProgramWindow::Registry, std::move(registry));
-
-    ReportHeader expected = stored;
+    // The registry's list as it shows the report: the texts typed there since.
+    RegistryFields fields;
+    QCOMPARE(reports.takeRow(3, fields), RowChoice::Taken);
+    fields.clubName = u"Ørsta IL Veteran"_qs;
+    RecordingRegistryPrompter prompter;
+    QVERIFY(reports.save(fields, prompter, 2025).saved);
+    QVERIFY(prompter.shown.isEmpty());
+    ReportHeader expected = reportHeaderFromRecord(orsta());
     expected.values[1] = u"Ørsta IL Veteran"_qs;
-    QCOMPARE(activeReportHeader(*m_windows), expected);
+    QCOMPARE(entry->reportHeader(), expected);
+    // No report of that number: no header data.
+    program.context().activeReportNumber = u"7"_qs;
+    QCOMPARE(entry->reportHeader(), reportHeaderFromRecord(ReportRecord{}));
 }
 
 void TestTotalReportView::entryWindowHostsTheView()
@@ -415,7 +422,7 @@ void TestTotalReportView::entryWindowHostsTheView()
     context.gender = Gender::Men;
     context.reportYear = 2023;
     context.editorStartMode = 2;
-    program.mainWindow()->showActiveReport(u"  Ørsta IL   MENN   2023  "_qs);
+    program.reports().setActiveReportLine(u"  Ørsta IL   MENN   2023  "_qs);
     Tskrivresform *entry = program.entryWindow();
     QVERIFY(entry && program.editor());
     entry->showAndActivate();

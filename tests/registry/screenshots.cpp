@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     windows.quitProgram = [] {
     };
     windows.createWindows();
-    windows.showDirectoryName(u"Veteranserien"_qs);
+    windows.reports().setDirectoryName(u"Veteranserien"_qs);
 
     Tstevneform *registry = windows.registryWindow();
     registry->showAndActivate();

@@ -190,7 +190,7 @@ void TestDirectoryChooser::cancelReturns()
     QVERIFY(show());
     QVERIFY(enter(start + u"/Lag 1"_qs));
     QVERIFY(enter(start + u"/Lag 1/Under"_qs));
-    program->windows.mainWindow()->showActiveReport(u"  Lag   1. div   MENN   2023   "_qs);
+    program->windows.reports().setActiveReportLine(u"  Lag   1. div   MENN   2023   "_qs);
     QTest::mouseClick(w->BitBtn3, Qt::LeftButton);
     QCOMPARE(QDir::currentPath(), start);
     QCOMPARE(w->DirectoryListBox1->directory(), QDir::toNativeSeparators(start));
@@ -219,7 +219,7 @@ void TestDirectoryChooser::confirmOpensRegistry()
     record.divisionAndGender = u"1. div  Menn"_qs;
     QVERIFY(writeBytes(u"Lag Vest/RAPPORT.VSR"_qs, encodeReportRecord(record)));
     Thovedprogram *main = program->windows.mainWindow();
-    main->showActiveReport(u"  Gammel   1. div   MENN   2023   "_qs);
+    program->windows.reports().setActiveReportLine(u"  Gammel   1. div   MENN   2023   "_qs);
     program->context().activeReportNumber = u"5"_qs;
     program->context().gender = Gender::Men;
     program->context().reportYear = 2023;
@@ -272,7 +272,7 @@ void TestDirectoryChooser::enterInListConfirms()
 void TestDirectoryChooser::closeBoxDoesNeither()
 {
     QVERIFY(QDir().mkdir(u"Under"_qs));
-    program->windows.mainWindow()->showActiveReport(u"  Lag   1. div   MENN   2023   "_qs);
+    program->windows.reports().setActiveReportLine(u"  Lag   1. div   MENN   2023   "_qs);
     QVERIFY(show());
     QVERIFY(enter(start + u"/Under"_qs));
     w->close();

@@ -63,6 +63,9 @@ private slots:
     void hundredthReportRefused();
     void failedWriteIsReported();
     void rowClickTakesReport();
+    void rowWithoutDivisionIsWomen();
+    void longStoredTextsSurviveASave_data();
+    void longStoredTextsSurviveASave();
     void clickOnEmptyRowReloads();
     void numberFieldCorrection_data();
     void numberFieldCorrection();
@@ -346,6 +349,10 @@ void TestRegistryWindow::failedWriteIsReported()
 void TestRegistryWindow::rowClickTakesReport()
 {
     QVERIFY(writeThreeReports());
+    const QString longMail = u"kari.aas@veteranlaget-i-aas.no"_qs;
+    ReportRecord first = sample(1, u"Ås IL Lag 1"_qs, u"1. div  Kvinner"_qs);
+    first.email = longMail;
+    QVERIFY(ReportListFile().write(first).ok);
     QVERIFY(show());
     QCOMPARE(program->context().reportCount, 3);
     QCOMPARE(w->nr->text(), u"4"_qs);
@@ -364,8 +371,6 @@ void TestRegistryWindow::rowClickTakesReport()
     QVERIFY(!w->SpeedButton2->isEnabled());
     QCOMPARE(QApplication::focusWidget(), w->klubbnavn);
     // A text wider than its field shows its beginning.
-    const QString longMail = u"kari.aas@veteranlaget-i-aas.no"_qs;
-    w->arrangementsliste->setCell(7, 1, longMail);
     clickCell(w->arrangementsliste, 1, 1);
     QCOMPARE(w->mail->text(), longMail);
     QVERIFY(w->mail->fontMetrics().horizontalAdvance(longMail) > w->mail->width());
@@ -388,6 +393,81 @@ void TestRegistryWindow::rowClickTakesReport()
     QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 4 * 256);
     QCOMPARE(w->arrangementsliste->cell(2, 4), u"3. div  Kvinner"_qs);
+}
+
+void TestRegistryWindow::rowWithoutDivisionIsWomen()
+{
+    QVERIFY(writeBytes(u"RAPPORT.VSR"_qs,
+                       encodeReportRecord(sample(1, u"Ås IL Lag 1"_qs, u"1. div  Menn"_qs)) +
+                           encodeReportRecord(sample(2, u"Ås IL Lag 2"_qs, QString()))));
+    QVERIFY(show());
+    clickCell(w->arrangementsliste, 1, 1);
+    QVERIFY(w->Menn->isChecked());
+    clickCell(w->arrangementsliste, 1, 2);
+    QVERIFY(w->Kvinner->isChecked());
+    QVERIFY(!w->Menn->isChecked());
+    QCOMPARE(textColour(w->Label4), QColor(Qt::red));
+    QCOMPARE(program->context().gender, Gender::Women);
+    QCOMPARE(w->divisjon->text(), QString());
+    QCOMPARE(w->klubbnavn->text(), u"Ås IL Lag 2"_qs);
+}
+
+void TestRegistryWindow::longStoredTextsSurviveASave_data()
+{
+    // Each stored text as long as its place in RAPPORT.VSR allows, longer
+    // than the field lets the user type.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("typingLimit");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("club") << u"klubbnavn"_qs << 34 << u"Idrettslaget Veteranene i Åsen Lag2"_qs;
+    QTest::newRow("contact") << u"kontaktperson"_qs << 34
+                             << u"Kari Elisabeth Åsheim-Nordmann Berg"_qs;
+    QTest::newRow("address") << u"adresse"_qs << 34
+                             << u"Storgata 123, oppgang B, 3. etasje, 6150 Ørsta Ves"_qs;
+    QTest::newRow("phone") << u"telefon"_qs << 8 << u"+47 70012345"_qs;
+    QTest::newRow("mail") << u"mail"_qs << 34 << u"kari.elisabeth@veteranlaget-aas.nox"_qs;
+    QTest::newRow("district") << u"krets"_qs << 34 << u"Sogn og Fjordane og Møre og Romsdal"_qs;
+}
+
+void TestRegistryWindow::longStoredTextsSurviveASave()
+{
+    QFETCH(QString, field);
+    QFETCH(int, typingLimit);
+    QFETCH(QString, stored);
+    ReportRecord record = sample(1, u"Ås IL"_qs, u"1. div  Menn"_qs);
+    const QString fields[] = {u"klubbnavn"_qs, u"kontaktperson"_qs, u"adresse"_qs,
+                              u"telefon"_qs,   u"mail"_qs,          u"krets"_qs};
+    QString *texts[] = {&record.clubName, &record.contactPerson, &record.address,
+                        &record.phone,    &record.email,         &record.district};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (fields[i] == field)
+            *texts[i] = stored;
+    }
+    const QByteArray bytes = encodeReportRecord(record);
+    QCOMPARE(decodeReportRecord(bytes), record);
+    QVERIFY(stored.size() > typingLimit);
+    QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, bytes));
+    QVERIFY(show());
+    auto *edit = w->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+
+    clickCell(w->arrangementsliste, 1, 1);
+    QCOMPARE(edit->text(), stored);
+    w->ar->setFocus();
+    QTest::keyClick(w->ar, Qt::Key_Return);
+    QVERIFY(program->boxes.shown.isEmpty());
+    QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs), bytes);
+
+    // The typing limit still holds for typing: nothing more goes in, and
+    // once the field is empty again it stops typing at the limit.
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, u"zz"_qs);
+    QCOMPARE(edit->text(), stored);
+    clickCell(w->arrangementsliste, 1, 2);
+    edit->setFocus();
+    QTest::keyClicks(edit, QString(40, u'x'));
+    QCOMPARE(edit->text().size(), typingLimit);
 }
 
 void TestRegistryWindow::clickOnEmptyRowReloads()

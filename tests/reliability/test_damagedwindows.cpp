@@ -120,7 +120,7 @@ void TestDamagedWindows::entryWindow()
     context.activeReportNumber = c.reportNumber;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    program.windows.mainWindow()->showActiveReport(u"  IL Veteran   MENN   2023  "_qs);
+    program.windows.reports().setActiveReportLine(u"  IL Veteran   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();
 

@@ -207,7 +207,7 @@ void prepareGroupFile(Program &program, Scenario &s)
     context.activeReportNumber = u"1"_qs;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    program.windows.mainWindow()->showActiveReport(u"  IL Veteran   MENN   2023  "_qs);
+    program.windows.reports().setActiveReportLine(u"  IL Veteran   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();
     QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
@@ -255,7 +255,7 @@ void prepareReportText(Program &program, Scenario &s)
     context.gender = Gender::Men;
     context.reportYear = 2023;
     context.editorStartMode = 2;
-    program.windows.mainWindow()->showActiveReport(u"  Lag 1   MENN   2023  "_qs);
+    program.windows.reports().setActiveReportLine(u"  Lag 1   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();
     QTest::mouseClick(w->SpeedButton12, Qt::LeftButton); // Totalrapport

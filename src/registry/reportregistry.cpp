@@ -1,0 +1,244 @@
+#include "registry/reportregistry.h"
+
+#include "registry/registryrules.h"
+#include "registry/registrytexts.h"
+#include "registry/reportlisting.h"
+#include "scoring/textutil.h"
+
+QStringList ListedReport::cells() const
+{
+    return {number,
+            record.clubName,
+            record.divisionAndGender,
+            record.reportDate,
+            record.contactPerson,
+            record.address,
+            record.phone,
+            record.email,
+            record.district,
+            record.year};
+}
+
+const std::array<QString, ReportRegistry::kColumnCount> &ReportRegistry::headings()
+{
+    static const std::array<QString, kColumnCount> texts = {
+        u" Nr"_qs,      u" Klubbnavn"_qs, u" Divisjon"_qs, u" Pr. dato"_qs, u" Kontaktperson"_qs,
+        u" Adresse"_qs, u" Telefon"_qs,   u" E-post"_qs,   u" Krets"_qs,    u" År"_qs,
+    };
+    return texts;
+}
+
+ReportRegistry::ReportRegistry(ReportContext &context, QString listFileName)
+    : m_context(context), m_file(std::move(listFileName))
+{}
+
+ListedReport ReportRegistry::report(int number) const
+{
+    if (number < 1 || number > reportCount())
+        return {};
+    return m_reports[number - 1];
+}
+
+RegistryFields ReportRegistry::load()
+{
+    m_file.ensureExists();
+    m_reports.clear();
+    for (const ReportRecord &record : readListedReports(m_file))
+        m_reports.append({QString::number(record.reportNumber), record});
+    m_context.reportCount = static_cast<std::uint8_t>(reportCount());
+
+    RegistryFields fields;
+    fields.number = QString::number(reportCount() + 1);
+    return fields;
+}
+
+void ReportRegistry::takeDivision(const QString &stored, RegistryFields &fields)
+{
+    const DivisionAndGender reading = decodeDivisionAndGender(stored);
+    fields.gender = reading.gender;
+    fields.division = reading.division;
+    m_context.gender = reading.gender;
+}
+
+RowChoice ReportRegistry::takeRow(int row, RegistryFields &fields)
+{
+    if (row < 1)
+        return RowChoice::None;
+    const ListedReport listed = report(row);
+    if (listed.record.clubName.isEmpty()) {
+        fields = load();
+        return RowChoice::Reloaded;
+    }
+    const ReportRecord &r = listed.record;
+    fields.number = listed.number;
+    fields.clubName = r.clubName;
+    // A stored division without a gender word reads as women, like any
+    // division without "Menn".
+    takeDivision(r.divisionAndGender, fields);
+    fields.reportDate = r.reportDate;
+    fields.contactPerson = r.contactPerson;
+    fields.address = r.address;
+    fields.phone = r.phone;
+    fields.email = r.email;
+    fields.district = r.district;
+    fields.year = r.year;
+    return RowChoice::Taken;
+}
+
+int ReportRegistry::goToNumber(RegistryFields &fields)
+{
+    const int number = registry::reportNumberForGoTo(fields.number, reportCount());
+    if (number != registry::readNumber(fields.number).value)
+        fields.number = QString::number(number);
+    const ReportRecord r = report(number).record;
+    fields.clubName = r.clubName;
+    if (r.divisionAndGender.isEmpty())
+        fields.division.clear();
+    else
+        takeDivision(r.divisionAndGender, fields);
+    fields.reportDate = r.reportDate;
+    fields.contactPerson = r.contactPerson;
+    fields.address = r.address;
+    fields.phone = r.phone;
+    fields.email = r.email;
+    fields.district = r.district;
+    fields.year = r.year;
+    return number;
+}
+
+int ReportRegistry::leaveNumber(RegistryFields &fields)
+{
+    const int number = registry::reportNumberOnExit(fields.number, reportCount());
+    const registry::NumberReading typed = registry::readNumber(fields.number);
+    if (number != typed.value || !typed.clean)
+        fields.number = QString::number(number);
+    return number;
+}
+
+SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &prompter,
+                                 int currentYear)
+{
+    using registry::SaveProblem;
+    namespace texts = registry::texts;
+
+    switch (registry::checkYear(fields.year, currentYear)) {
+    case registry::YearCheck::Bad:
+        prompter.inform({texts::badYear, kYearMessagePlace});
+        return {false, RegistryFocus::Year};
+    case registry::YearCheck::Confirm:
+        if (!prompter.confirm({texts::confirmYear, std::nullopt}))
+            return {false, RegistryFocus::Year};
+        break;
+    case registry::YearCheck::Ok:
+        break;
+    }
+
+    const registry::SaveCheck check = registry::checkSave(
+        fields.number, fields.clubName, fields.division, fields.gender, reportCount());
+    if (check.numberCorrected)
+        fields.number = QString::number(check.number);
+    switch (check.problem) {
+    case SaveProblem::NoGender:
+        prompter.inform({texts::noGender, std::nullopt});
+        return {};
+    case SaveProblem::Incomplete:
+        prompter.inform({texts::incompleteData, std::nullopt});
+        return {false, RegistryFocus::ClubName, true};
+    case SaveProblem::TooManyReports:
+        prompter.inform({texts::tooManyReports, std::nullopt});
+        return {false, RegistryFocus::Number};
+    case SaveProblem::DivisionTooLong:
+        prompter.inform({texts::divisionTooLong(registry::maxDivisionLength(Gender::Women),
+                                                registry::maxDivisionLength(Gender::Men)),
+                         std::nullopt});
+        return {false, RegistryFocus::Division};
+    case SaveProblem::None:
+        break;
+    }
+
+    const int number = check.number;
+    m_context.gender = fields.gender;
+    ReportRecord record;
+    record.reportNumber = number;
+    record.clubName = fields.clubName;
+    record.divisionAndGender = composeDivisionAndGender(fields.division, fields.gender);
+    record.reportDate = fields.reportDate;
+    record.contactPerson = fields.contactPerson;
+    record.address = fields.address;
+    record.phone = fields.phone;
+    record.email = fields.email;
+    record.district = fields.district;
+    record.year = fields.year;
+
+    const FileResult written = m_file.write(record);
+    if (!written) {
+        // The list shows only what the file holds: the row stays as it was.
+        prompter.inform({written.message, std::nullopt});
+        return {false, RegistryFocus::ClubName};
+    }
+    const ListedReport listed{fields.number, record};
+    if (number > reportCount())
+        m_reports.append(listed);
+    else
+        m_reports[number - 1] = listed;
+    m_context.reportCount = static_cast<std::uint8_t>(reportCount());
+    return {true, RegistryFocus::ClubName, true, number};
+}
+
+OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &prompter,
+                                 int currentYear)
+{
+    namespace texts = registry::texts;
+    OpenOutcome outcome;
+    if (m_context.reportCount == 0) {
+        prompter.inform({texts::noReports, std::nullopt});
+        return outcome;
+    }
+    const int number = registry::readNumber(fields.number).value;
+    if (fields.clubName.isEmpty()) {
+        prompter.inform({texts::chooseReport, std::nullopt});
+        outcome.focus = RegistryFocus::ClubName;
+        return outcome;
+    }
+    // Only the year's form is checked here; its range is asked by a save.
+    if (registry::isBadYear(fields.year)) {
+        prompter.inform({texts::badYear, kYearMessagePlace});
+        outcome.focus = RegistryFocus::Year;
+        return outcome;
+    }
+    if (number < 1 || report(number).record.clubName != fields.clubName)
+        outcome.save = save(fields, prompter, currentYear);
+
+    m_context.reportYear = registry::readNumber(fields.year).value;
+    m_context.activeReportNumber = fields.number;
+    setActiveReportLine(registry::composeReportLine(fields.clubName, fields.division,
+                                                    m_context.gender, fields.year));
+    m_context.editorStartMode = 2;
+    outcome.opened = true;
+    return outcome;
+}
+
+void ReportRegistry::setActiveReportLine(const QString &line)
+{
+    m_reportOpen = true;
+    m_activeReportLine = line;
+    emit activeReportChanged();
+}
+
+void ReportRegistry::closeActiveReport()
+{
+    m_reportOpen = false;
+    m_activeReportLine.clear();
+    emit activeReportChanged();
+}
+
+ReportRecord ReportRegistry::activeReport() const
+{
+    return report(textutil::readWholeNumber(m_context.activeReportNumber)).record;
+}
+
+void ReportRegistry::setDirectoryName(const QString &name)
+{
+    m_directoryName = name;
+    emit directoryNameChanged(name);
+}
