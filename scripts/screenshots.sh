@@ -18,6 +18,7 @@ renderers=(
     tests/app/pontarel-screenshots
     tests/registry/pontarel-registry-screenshots
     tests/entry/pontarel-entry-screenshots
+    tests/entry/pontarel-season-screenshots
     tests/editor/pontarel-editor-screenshots
 )
 # A build directory that exists keeps its own configuration.
@@ -28,7 +29,7 @@ else
 fi
 cmake --build build -j2 --target pontarel-cli \
     pontarel-screenshots pontarel-registry-screenshots \
-    pontarel-entry-screenshots pontarel-editor-screenshots
+    pontarel-entry-screenshots pontarel-season-screenshots pontarel-editor-screenshots
 
 sample="$(mktemp -d)"
 trap 'rm -rf "$sample"' EXIT

@@ -1,5 +1,7 @@
 #include "entry/entrywindow.h"
 
+#include "entry/seasonwindow.h"
+
 #include "app/formfont.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
@@ -319,6 +321,10 @@ void Tskrivresform::buildLowerPart()
     paintText(Label1, Qt::yellow);
     Label4 = makeCaption(Panel4, "Label4", 12, 10, QString(), formFont("Arial", 16, true));
     paintText(Label4, Qt::white);
+    Sesongknapp = ui::make<QPushButton>(Panel4, "Sesongknapp", 190, 4, 230, 30);
+    Sesongknapp->setText(u"Sesongresultater ..."_qs);
+    Sesongknapp->setFont(formFont("Arial", 13, true));
+    Sesongknapp->setToolTip(u" Les sesongens resultater og velg den beste rapporten "_qs);
 
     resultatliste = ui::make<ui::StringGrid>(this, "resultatliste", 24, 366, 789, 152);
     resultatliste->setCols(ResultRow::kCellCount);
@@ -443,6 +449,7 @@ void Tskrivresform::wireHandlers()
     connect(sokeliste, &ui::StringGrid::dblClick, this, &Tskrivresform::sokelisteDblClick);
     onKeyDown(sokeliste, &Tskrivresform::sokelisteKeyDown);
     connect(SpeedButton21, &QPushButton::clicked, this, &Tskrivresform::SpeedButton21Click);
+    connect(Sesongknapp, &QPushButton::clicked, this, &Tskrivresform::SesongknappClick);
 }
 
 void Tskrivresform::limitTyping(QLineEdit *edit, int maximum)
@@ -474,6 +481,17 @@ void Tskrivresform::FormCreate()
 
     oevliste->setCell(0, 0, u"Nr"_qs);
     oevliste->setCell(1, 0, u"Øvelse"_qs);
+}
+
+void Tskrivresform::SesongknappClick()
+{
+    // The season window may replace the group files, and this window starts
+    // over when it closes: unsaved notes are offered their save first.
+    if (!angreClick())
+        return;
+    Tsesongform season;
+    season.setReportNumbers(windows_.context().activeReportNumber);
+    openModal(season);
 }
 
 void Tskrivresform::FormActivate()

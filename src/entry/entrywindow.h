@@ -132,6 +132,7 @@ public:
     QPushButton *SpeedButton2 = nullptr;
     QPushButton *Lagreknapp = nullptr;
     QPushButton *SpeedButton12 = nullptr;
+    QPushButton *Sesongknapp = nullptr; // "Sesongresultater ...": the season window
 
     QFrame *Panel4 = nullptr;
     QLabel *Label1 = nullptr;
@@ -211,6 +212,7 @@ private:
     void sokelisteDblClick();
     void sokelisteKeyDown(ui::KeyDown &key);
     void SpeedButton21Click();
+    void SesongknappClick();
 
     // Between the fields and the entry model.
     EntryFields readFields() const;

@@ -1,0 +1,90 @@
+// A season's pool file from any bytes, and the selection made from it: the
+// reader never crashes, every accepted row fits the fields the group files
+// keep and carries a line of the file, and the best report for one team and
+// the split between two stay within the rules.
+
+#include "fuzzcheck.h"
+
+#include "rules/seasonpool.h"
+#include "rules/selection.h"
+#include "scoring/textutil.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+
+namespace {
+
+void checkLegal(const QList<selection::Candidate> &candidates, const selection::TeamSelection &team,
+                int perGroup)
+{
+    std::array<int, 5> used{};
+    QSet<std::pair<seriesrules::Athlete, QString>> keys;
+    std::int64_t total = 0;
+    for (const selection::Placement &placement : team.placements) {
+        FUZZ_CHECK(placement.group >= 1 && placement.group <= 5);
+        FUZZ_CHECK(++used[size_t(placement.group - 1)] <= perGroup);
+        const selection::Candidate &c = candidates[placement.candidate];
+        FUZZ_CHECK(c.points > 0);
+        FUZZ_CHECK(!keys.contains({c.athlete, c.eventKey}));
+        keys.insert({c.athlete, c.eventKey});
+        total += c.points;
+    }
+    FUZZ_CHECK(total == team.total);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const std::uint8_t gender = data[0] % 2 ? 1 : 2;
+    const QByteArrayView bytes(data + 1, qsizetype(size - 1));
+    const seasonpool::SeasonPool pool = seasonpool::readSeasonPool(bytes, gender, 2023);
+    if (!pool.error.isEmpty()) {
+        FUZZ_CHECK(pool.rows.isEmpty() && pool.refused.isEmpty());
+        return 0;
+    }
+    QList<selection::Candidate> candidates;
+    int lastLine = 1;
+    for (const seasonpool::PoolRow &row : pool.rows) {
+        FUZZ_CHECK(row.line > lastLine);
+        lastLine = row.line;
+        FUZZ_CHECK(row.row[ResultRow::Athlete].size() <= 30);
+        FUZZ_CHECK(row.row[ResultRow::BirthYear].size() <= 4);
+        FUZZ_CHECK(row.row[ResultRow::Result].size() <= 10);
+        FUZZ_CHECK(row.row[ResultRow::Place].size() <= 20);
+        FUZZ_CHECK(row.row[ResultRow::Date].size() == 5);
+        FUZZ_CHECK(rowPoints(row.row) >= 0 && rowPoints(row.row) <= 2000);
+        selection::Candidate c;
+        c.points = rowPoints(row.row);
+        c.event = textutil::readWholeNumber(row.row[ResultRow::EventNumber]);
+        FUZZ_CHECK(c.event >= 1 && c.event <= 34);
+        c.eventKey = seriesrules::eventKey(row.row[ResultRow::EventLabel]);
+        c.athlete =
+            seriesrules::athleteOf(row.row[ResultRow::Athlete], row.row[ResultRow::BirthYear]);
+        candidates.append(c);
+    }
+    for (const seasonpool::RefusedRow &refused : pool.refused)
+        FUZZ_CHECK(refused.line > 1 && !refused.reason.isEmpty());
+
+    checkLegal(candidates, selection::selectTeam(candidates, gender, 2), 2);
+    // The split solves an integer program; keep it to pools a club could have.
+    if (candidates.size() <= 60) {
+        const QList<selection::TeamSelection> teams =
+            selection::selectTeams(candidates, gender, {2, 1});
+        FUZZ_CHECK(teams.size() == 2);
+        QHash<seriesrules::Athlete, int> teamOf;
+        for (int t = 0; t < 2; ++t) {
+            checkLegal(candidates, teams[t], t == 0 ? 2 : 1);
+            for (const selection::Placement &placement : teams[t].placements) {
+                const seriesrules::Athlete &athlete = candidates[placement.candidate].athlete;
+                FUZZ_CHECK(teamOf.value(athlete, t) == t);
+                teamOf.insert(athlete, t);
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,225 @@
+#include "entry/seasonwindow.h"
+
+#include "platform/controls.h"
+#include "platform/messageboxes.h"
+#include "rules/seasonview.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// The report directory is the working directory.
+const QString kHere = u"."_qs;
+
+const QStringList kColumns = {u"Kilde"_qs, u"Øvelse"_qs, u"Utøver"_qs, u"F.år"_qs,   u"Resultat"_qs,
+                              u"Poeng"_qs, u"Lag"_qs,    u"Gruppe"_qs, u"Merknad"_qs};
+constexpr int kColumnWidths[] = {50, 110, 190, 50, 80, 55, 45, 85, 300};
+
+QLabel *caption(QWidget *parent, const char *name, int left, int top, const QString &text,
+                QWidget *buddy)
+{
+    QLabel *label = ui::makeLabel(parent, name, left, top, text);
+    label->setFont(ui::font("Arial", 11, true));
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+Tsesongform::Tsesongform()
+{
+    setWindowTitle(u"Sesongresultater: beste lovlige rapport"_qs);
+    setClientSize(1000, 680);
+    const QFont fieldFont = ui::font("Arial", 11);
+
+    rapporter = ui::make<QLineEdit>(this, "rapporter", 150, 12, 160, 26);
+    rapporter->setAccessibleName(u"Rapportnummer, flere skilt med komma"_qs);
+    rapporter->setToolTip(u" Ett rapportnummer, eller klubbens lag skilt med komma, "
+                          u"det viktigste først (1,2) "_qs);
+    caption(this, "Label1", 12, 16, u"&Rapport(er):"_qs, rapporter);
+
+    filnavn = ui::make<QLineEdit>(this, "filnavn", 150, 46, 680, 26);
+    filnavn->setAccessibleName(u"Resultatfil"_qs);
+    caption(this, "Label2", 12, 50, u"Resultat&fil:"_qs, filnavn);
+    Blaknapp = ui::make<QPushButton>(this, "Blaknapp", 840, 45, 148, 28);
+    Blaknapp->setText(u"&Velg fil ..."_qs);
+    Blaknapp->setAccessibleName(u"Velg resultatfil"_qs);
+
+    limtekst = ui::make<QPlainTextEdit>(this, "limtekst", 150, 80, 838, 90);
+    limtekst->setAccessibleName(u"Innlimte resultater"_qs);
+    limtekst->setPlaceholderText(
+        u"... eller lim inn radene fra regnearket her, med kolonnenavnene i første linje "
+        u"(øvelse, utøver, fødselsår, resultat, sted, dato)."_qs);
+    limtekst->setTabChangesFocus(true);
+    limtekst->setFont(fieldFont);
+    caption(this, "Label3", 12, 84, u"&Innlimt:"_qs, limtekst);
+
+    Lesknapp = ui::make<QPushButton>(this, "Lesknapp", 150, 178, 220, 32);
+    Lesknapp->setText(u"&Les inn og velg"_qs);
+    Lesknapp->setAccessibleName(u"Les inn resultatene og velg den beste rapporten"_qs);
+
+    resultater = ui::make<QTableWidget>(this, "resultater", 12, 220, 976, 340);
+    resultater->setAccessibleName(u"Resultatene, med utvalget"_qs);
+    resultater->setColumnCount(int(kColumns.size()));
+    resultater->setHorizontalHeaderLabels(kColumns);
+    for (int c = 0; c < int(kColumns.size()); ++c)
+        resultater->setColumnWidth(c, kColumnWidths[c]);
+    resultater->horizontalHeader()->setStretchLastSection(true);
+    resultater->verticalHeader()->hide();
+    resultater->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultater->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultater->setFont(fieldFont);
+
+    summer = ui::make<QLabel>(this, "summer", 12, 566, 760, 104);
+    summer->setFont(ui::font("Arial", 11, true));
+    summer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summer->setWordWrap(true);
+    summer->setAccessibleName(u"Summer"_qs);
+
+    Skrivknapp = ui::make<QPushButton>(this, "Skrivknapp", 780, 570, 208, 34);
+    Skrivknapp->setText(u"&Skriv utvalget ..."_qs);
+    Skrivknapp->setAccessibleName(u"Skriv utvalget til rapportens grupper"_qs);
+    Skrivknapp->setEnabled(false);
+    Lukkknapp = ui::make<QPushButton>(this, "Lukkknapp", 780, 630, 208, 34);
+    Lukkknapp->setText(u"Lu&kk"_qs);
+    Lukkknapp->setAccessibleName(u"Lukk sesongresultatene"_qs);
+
+    setTabOrder(rapporter, filnavn);
+    setTabOrder(filnavn, Blaknapp);
+    setTabOrder(Blaknapp, limtekst);
+    setTabOrder(limtekst, Lesknapp);
+    setTabOrder(Lesknapp, resultater);
+    setTabOrder(resultater, Skrivknapp);
+    setTabOrder(Skrivknapp, Lukkknapp);
+
+    connect(Blaknapp, &QPushButton::clicked, this, &Tsesongform::BlaknappClick);
+    connect(Lesknapp, &QPushButton::clicked, this, &Tsesongform::LesknappClick);
+    connect(Skrivknapp, &QPushButton::clicked, this, &Tsesongform::SkrivknappClick);
+    connect(Lukkknapp, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Tsesongform::setReportNumbers(const QString &numbers)
+{
+    rapporter->setText(numbers);
+}
+
+void Tsesongform::FormActivate()
+{
+    written_ = false;
+    rapporter->setFocus();
+}
+
+void Tsesongform::BlaknappClick()
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, u"Velg resultatfil"_qs, filnavn->text(),
+        u"Tekstfiler fra regneark (*.txt *.csv *.tsv);;Alle filer (*)"_qs);
+    if (!chosen.isEmpty())
+        filnavn->setText(chosen);
+    filnavn->setFocus();
+}
+
+void Tsesongform::LesknappClick()
+{
+    loaded_ = false;
+    Skrivknapp->setEnabled(false);
+    QStringList numbers;
+    QString error;
+    if (!seasonplan::parseReportNumbers(rapporter->text(), numbers, error) ||
+        !plan_.loadReports(kHere, numbers, 0)) {
+        ui::boxes().information({error.isEmpty() ? plan_.error() : error});
+        rapporter->setFocus();
+        return;
+    }
+    QByteArray bytes;
+    if (!filnavn->text().trimmed().isEmpty()) {
+        if (!seasonplan::readPoolFile(filnavn->text().trimmed(), bytes, error)) {
+            ui::boxes().information({error});
+            filnavn->setFocus();
+            return;
+        }
+    } else if (!limtekst->toPlainText().trimmed().isEmpty()) {
+        bytes = limtekst->toPlainText().toUtf8();
+    } else {
+        ui::boxes().information(
+            {u"Velg en resultatfil, eller lim inn resultatene fra regnearket."_qs});
+        filnavn->setFocus();
+        return;
+    }
+    const seasonpool::SeasonPool pool =
+        seasonpool::readSeasonPool(bytes, plan_.gender(), plan_.year());
+    if (!pool.error.isEmpty()) {
+        ui::boxes().information({u"Resultatene kan ikke brukes:"_qs, pool.error});
+        return;
+    }
+    plan_.setPool(pool);
+    plan_.select();
+    loaded_ = true;
+    showPlan();
+    resultater->setFocus();
+}
+
+void Tsesongform::showPlan()
+{
+    const QList<seasonview::Line> lines = seasonview::lines(plan_);
+    resultater->clearContents();
+    resultater->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const seasonview::Line &line = lines[r];
+        const QStringList cells = {line.source,    line.event,  line.athlete,
+                                   line.birthYear, line.result, line.points,
+                                   line.team,      line.group,  line.note};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (line.chosen) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(QColor(0xd8, 0xf0, 0xd0));
+            } else if (line.refused) {
+                item->setForeground(QColor(0xb0, 0, 0));
+            }
+            resultater->setItem(r, c, item);
+        }
+    }
+    QStringList summary = seasonview::totals(plan_);
+    const qsizetype refused = plan_.pool().refused.size();
+    if (refused > 0) {
+        summary.append(
+            u"%1 rad(er) ble avvist (se Merknad). Rett dem i regnearket og les inn "
+            u"på nytt; utvalget skrives ikke før alle rader er godtatt."_qs.arg(refused));
+    }
+    summer->setText(summary.join(u'\n'));
+    Skrivknapp->setEnabled(loaded_ && refused == 0);
+}
+
+void Tsesongform::SkrivknappClick()
+{
+    if (!loaded_ || !plan_.pool().refused.isEmpty())
+        return;
+    if (ui::boxes().confirm(seasonview::confirmation(plan_)) != ui::Answer::Yes)
+        return;
+    const seasonplan::SeasonPlan::WriteOutcome outcome = plan_.write(kHere);
+    if (!outcome.ok) {
+        ui::boxes().information({u"Utvalget ble ikke skrevet."_qs, outcome.error});
+        return;
+    }
+    written_ = true;
+    // The stored results have changed; a second write needs a new reading.
+    loaded_ = false;
+    Skrivknapp->setEnabled(false);
+    QStringList told{u"Utvalget er skrevet til rapportens grupper."_qs};
+    if (!outcome.backups.isEmpty()) {
+        told.append(u"Reservekopier:"_qs);
+        for (const QString &backup : outcome.backups)
+            told.append(QFileInfo(backup).fileName());
+    }
+    ui::boxes().information(told);
+    Lukkknapp->setFocus();
+}

@@ -1,0 +1,98 @@
+#include "rules/seasonview.h"
+
+#include "entry/groupresultfile.h"
+#include "scoring/eventcatalogue.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace seasonview {
+
+namespace {
+
+QString sourceText(const seasonplan::SeasonPlan &plan, const seasonplan::Source &source)
+{
+    if (!source.isStored())
+        return QString::number(source.line);
+    const QString place = u"%1/%2"_qs.arg(source.group).arg(source.row);
+    if (plan.reports().size() == 1)
+        return place;
+    return plan.reports()[source.report].number + u':' + place;
+}
+
+} // namespace
+
+QList<Line> lines(const seasonplan::SeasonPlan &plan)
+{
+    // Which team and group each entry got.
+    QHash<int, std::pair<int, int>> chosen;
+    for (qsizetype t = 0; t < plan.teams().size(); ++t) {
+        for (const seasonplan::Chosen &c : plan.teams()[t].chosen)
+            chosen.insert(c.entry, {int(t), c.group});
+    }
+
+    QList<Line> result;
+    QList<std::pair<int, Line>> poolLines; // by line number, accepted and refused
+    for (qsizetype i = 0; i < plan.entries().size(); ++i) {
+        const seasonplan::Entry &entry = plan.entries()[i];
+        Line line;
+        line.source = sourceText(plan, entry.source);
+        line.event = entry.row[ResultRow::EventLabel];
+        line.athlete = entry.row[ResultRow::Athlete];
+        line.birthYear = entry.row[ResultRow::BirthYear];
+        line.result = entry.row[ResultRow::Result];
+        line.points = entry.row[ResultRow::Points];
+        if (chosen.contains(int(i))) {
+            const auto [team, group] = chosen.value(int(i));
+            line.chosen = true;
+            line.team = plan.reports()[team].number;
+            line.group = groupListTitle(group).toString();
+        }
+        if (entry.source.isStored())
+            result.append(line);
+        else
+            poolLines.append({entry.source.line, line});
+    }
+    for (const seasonpool::RefusedRow &refused : plan.pool().refused) {
+        Line line;
+        line.source = QString::number(refused.line);
+        line.note = refused.reason;
+        line.refused = true;
+        poolLines.append({refused.line, line});
+    }
+    std::stable_sort(poolLines.begin(), poolLines.end(),
+                     [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (const auto &[number, line] : poolLines)
+        result.append(line);
+    return result;
+}
+
+QStringList totals(const seasonplan::SeasonPlan &plan)
+{
+    QStringList texts;
+    for (qsizetype t = 0; t < plan.reports().size() && t < plan.teams().size(); ++t) {
+        texts.append(u"Rapport %1: ny sum %2 (nå %3)"_qs.arg(plan.reports()[t].number)
+                         .arg(plan.teams()[t].total)
+                         .arg(plan.reports()[t].currentTotal));
+    }
+    return texts;
+}
+
+QStringList confirmation(const seasonplan::SeasonPlan &plan)
+{
+    QStringList text;
+    for (qsizetype t = 0; t < plan.reports().size() && t < plan.teams().size(); ++t) {
+        const QString &number = plan.reports()[t].number;
+        text.append(u"Rapport %1: %2 .. %3 erstattes med utvalget, sum %4 (nå %5)."_qs.arg(number)
+                        .arg(groupFileName(number, 1), groupFileName(number, 5))
+                        .arg(plan.teams()[t].total)
+                        .arg(plan.reports()[t].currentTotal));
+    }
+    text.append(QString());
+    text.append(u"De gamle gruppefilene beholdes som reservekopier (.bak)."_qs);
+    text.append(u"Vil du skrive utvalget?"_qs);
+    return text;
+}
+
+} // namespace seasonview

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the season window shows of a SeasonPlan, as texts: one line per
+// result (the stored ones first, then every line of the pool, refused ones
+// with their reason), which team and group the selection gives it, and per
+// team the new total against the current one; and the question asked
+// before the group files are replaced. The window only puts these in its
+// controls.
+
+#include "rules/seasonplan.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace seasonview {
+
+struct Line
+{
+    QString source; // the pool's line number, or «g/r» (report «N:g/r» with several)
+    QString event;
+    QString athlete;
+    QString birthYear;
+    QString result;
+    QString points;
+    QString team;  // the report number it counts for; empty when not chosen
+    QString group; // the group's title («LØP 1») when chosen
+    QString note;  // why a row was refused
+    bool refused = false;
+    bool chosen = false;
+};
+
+QList<Line> lines(const seasonplan::SeasonPlan &plan);
+
+// «Rapport 1: ny sum 3157 (nå 780)», one per team.
+QStringList totals(const seasonplan::SeasonPlan &plan);
+
+// The confirmation before writing: the files of each report that are
+// replaced, the backups, and the question.
+QStringList confirmation(const seasonplan::SeasonPlan &plan);
+
+} // namespace seasonview

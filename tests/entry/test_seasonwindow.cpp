@@ -1,0 +1,243 @@
+#include "entry/seasonwindow.h"
+
+#include "entry/groupresultfile.h"
+#include "platform/doubles.h"
+#include "registry/reportlistfile.h"
+#include "reportfixtures.h"
+#include "tempworkdir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace reportfixtures;
+
+ReportRecord report(std::int32_t number, const QString &divisionAndGender)
+{
+    ReportRecord record;
+    record.reportNumber = number;
+    record.clubName = u"IL Tyrving"_qs;
+    record.divisionAndGender = divisionAndGender;
+    record.year = u"2023"_qs;
+    return record;
+}
+
+const QByteArray kPool = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\n"
+                         "Ola Nordmann;1971;100 m;1234;Bislett;08.06\n"
+                         "Per Hansen;1965;Kule;11,50;Moss;10.06\n"
+                         "Knut;abcd;Kule;11,50;Moss;10.06\n";
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts.append(table->item(row, c) ? table->item(row, c)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class TestSeasonWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsEveryRowAndTheSelection();
+    void refusedRowsStopTheWrite();
+    void writeAfterConfirmation();
+    void declinedConfirmationWritesNothing();
+    void pastedRowsAndTwoTeams();
+    void missingInputIsTold();
+
+private:
+    void typeInto(QWidget *field, const QString &text);
+    void read();
+
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingBoxes> m_boxes;
+    std::unique_ptr<Tsesongform> m_window;
+};
+
+void TestSeasonWindow::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(m_dir->isValid());
+    const ReportListFile list(u"RAPPORT.VSR"_qs);
+    QVERIFY(list.write(report(1, u"2. div  Menn"_qs)).ok);
+    QVERIFY(list.write(report(2, u"4. div  Menn"_qs)).ok);
+    ResultRecord stored = result(2, u"Ola Nordmann"_qs, u"700"_qs);
+    stored.birthYear = u"1971"_qs;
+    QVERIFY(writeBytes(groupFileName(u"1", 1), encodeResultRecord(stored)));
+    m_boxes = std::make_unique<RecordingBoxes>();
+    m_window = std::make_unique<Tsesongform>();
+    m_window->setReportNumbers(u"1"_qs);
+    m_window->showAndActivate();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestSeasonWindow::cleanup()
+{
+    m_window.reset();
+    QCOMPARE(m_boxes->unscripted, 0);
+    m_boxes.reset();
+    m_dir.reset();
+}
+
+void TestSeasonWindow::typeInto(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+void TestSeasonWindow::read()
+{
+    QTest::mouseClick(m_window->Lesknapp, Qt::LeftButton);
+}
+
+void TestSeasonWindow::showsEveryRowAndTheSelection()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut"))));
+    QCOMPARE(m_window->rapporter->text(), u"1"_qs);
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    QCOMPARE(m_boxes->shown.size(), 0);
+
+    const QTableWidget *table = m_window->resultater;
+    QCOMPARE(table->rowCount(), 3);
+    // The stored 100 m (700) and the pool's (827): one athlete, one event, so
+    // only the better counts.
+    QCOMPARE(rowTexts(table, 0),
+             (QStringList{u"1/1"_qs, u"100 m"_qs, u"Ola Nordmann"_qs, u"1971"_qs, u"13.45"_qs,
+                          u"700"_qs, QString(), QString(), QString()}));
+    QCOMPARE(rowTexts(table, 1),
+             (QStringList{u"2"_qs, u"100 m"_qs, u"Ola Nordmann"_qs, u"1971"_qs, u"12.34"_qs,
+                          u"827"_qs, u"1"_qs, u"LØP 1"_qs, QString()}));
+    QCOMPARE(rowTexts(table, 2),
+             (QStringList{u"3"_qs, u"Kule(6)"_qs, u"Per Hansen"_qs, u"1965"_qs, u"11.50"_qs,
+                          u"745"_qs, u"1"_qs, u"KAST"_qs, QString()}));
+    QCOMPARE(m_window->summer->text(), u"Rapport 1: ny sum 1572 (nå 700)"_qs);
+    QVERIFY(m_window->Skrivknapp->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), m_window->resultater);
+}
+
+void TestSeasonWindow::refusedRowsStopTheWrite()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    const QTableWidget *table = m_window->resultater;
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(rowTexts(table, 3).first(), u"4"_qs);
+    QCOMPARE(rowTexts(table, 3).last(),
+             u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs);
+    QVERIFY(m_window->summer->text().contains(u"1 rad(er) ble avvist"_qs));
+    QVERIFY(!m_window->Skrivknapp->isEnabled());
+}
+
+void TestSeasonWindow::writeAfterConfirmation()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut"))));
+    const QByteArray stored = fileBytes(groupFileName(u"1", 1));
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    m_boxes->answers = {ui::Answer::Yes};
+    QTest::mouseClick(m_window->Skrivknapp, Qt::LeftButton);
+
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown[0].kind, ShownBox::Kind::Confirm);
+    QCOMPARE(m_boxes->shown[0].lines,
+             (QStringList{u"Rapport 1: RAPP11.VSR .. RAPP15.VSR erstattes med utvalget, sum "
+                          u"1572 (nå 700)."_qs,
+                          QString(), u"De gamle gruppefilene beholdes som reservekopier (.bak)."_qs,
+                          u"Vil du skrive utvalget?"_qs}));
+    QCOMPARE(m_boxes->shown[1].lines,
+             (QStringList{u"Utvalget er skrevet til rapportens grupper."_qs, u"Reservekopier:"_qs,
+                          u"RAPP11.VSR.bak"_qs}));
+    QVERIFY(m_window->written());
+    QVERIFY(!m_window->Skrivknapp->isEnabled());
+    QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
+
+    ResultList list;
+    ReportTotals totals;
+    QVERIFY(readGroup(QString(), u"1", 1, list, totals).status.ok);
+    QCOMPARE(list.row(1)[ResultRow::Result], u"12.34"_qs);
+    QVERIFY(list.row(2).isEmpty());
+    QVERIFY(readGroup(QString(), u"1", 4, list, totals).status.ok);
+    QCOMPARE(list.row(1)[ResultRow::EventLabel], u"Kule(6)"_qs);
+    QCOMPARE(totals.totalPoints, 827 + 745);
+}
+
+void TestSeasonWindow::declinedConfirmationWritesNothing()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut"))));
+    const QByteArray stored = fileBytes(groupFileName(u"1", 1));
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    m_boxes->answers = {ui::Answer::No};
+    QTest::mouseClick(m_window->Skrivknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QVERIFY(!m_window->written());
+    QCOMPARE(fileBytes(groupFileName(u"1", 1)), stored);
+    QVERIFY(!QFile::exists(u"RAPP11.VSR.bak"_qs));
+    QVERIFY(!QFile::exists(groupFileName(u"1", 4)));
+}
+
+// Rows pasted from a spreadsheet arrive TAB-separated. Two teams, report 2
+// first: with two a group it has room for every result, so report 1 is left
+// none, not even the 100 m stored in its own file.
+void TestSeasonWindow::pastedRowsAndTwoTeams()
+{
+    m_window->rapporter->clear();
+    typeInto(m_window->rapporter, u"2,1"_qs);
+    m_window->limtekst->setPlainText(u"utøver\tfødselsår\tøvelse\tresultat\tsted\tdato\n"
+                                     u"Per Hansen\t1965\tKule\t11,50\tMoss\t10.06\n"
+                                     u"Per Hansen\t1965\tDiskos\t38,00\tMoss\t10.06\n"
+                                     u"Knut Lie\t1960\tSpyd\t40,00\tMoss\t10.06\n"_qs);
+    read();
+    QCOMPARE(m_boxes->shown.size(), 0);
+    QCOMPARE(m_window->summer->text(),
+             u"Rapport 2: ny sum 2794 (nå 0)\nRapport 1: ny sum 0 (nå 700)"_qs);
+    // The stored 100 m is Ola's only result: the first team (report 2) takes
+    // it from report 1's file, named with its report.
+    const QTableWidget *table = m_window->resultater;
+    QCOMPARE(rowTexts(table, 0).first(), u"1:1/1"_qs);
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(rowTexts(table, row)[6], u"2"_qs);
+}
+
+void TestSeasonWindow::missingInputIsTold()
+{
+    read();
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(m_boxes->shown[0].text,
+             u"Velg en resultatfil, eller lim inn resultatene fra regnearket."_qs);
+    QCOMPARE(QApplication::focusWidget(), m_window->filnavn);
+
+    m_window->rapporter->setText(u"9"_qs);
+    typeInto(m_window->filnavn, u"finnes-ikke.txt"_qs);
+    read();
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QVERIFY(m_boxes->shown[1].text.startsWith(u"rapport 9 finnes ikke"_qs));
+    QCOMPARE(QApplication::focusWidget(), m_window->rapporter);
+
+    m_window->rapporter->setText(u"1"_qs);
+    read();
+    QCOMPARE(m_boxes->shown.size(), 3);
+    QVERIFY(m_boxes->shown[2].text.contains(u"finnes-ikke.txt kunne ikke leses"_qs));
+    QVERIFY(!m_window->Skrivknapp->isEnabled());
+}
+
+QTEST_MAIN(TestSeasonWindow)
+#include "test_seasonwindow.moc"
