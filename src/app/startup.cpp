@@ -9,13 +9,19 @@ QString missingDisplayMessage()
         return QString();
     return u"PONTAREL trenger en skjerm å vise vinduene på, men fant ingen "
            u"(DISPLAY og WAYLAND_DISPLAY er ikke satt).\n"
-           u"Start programmet fra et skrivebord, eller på en virtuell skjerm:\n"
-           u"    xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run.sh\n"
+           u"Start programmet fra et skrivebord: menyvalget «PONTAREL Veteranserierapport», "
+           u"eller pontarel i et terminalvindu der.\n"
+           u"Uten skrivebord går det på en virtuell skjerm (Debian-pakken xvfb):\n"
+           u"    xvfb-run -a -s \"-screen 0 1280x1024x24\" pontarel --default-directory\n"
+           u"Fra kildekoden: xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run.sh\n"
            u"\n"
            u"PONTAREL needs a display for its windows and found none "
            u"(DISPLAY and WAYLAND_DISPLAY are not set).\n"
-           u"Start it from a desktop session, or on a virtual display:\n"
-           u"    xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run.sh\n"_qs;
+           u"Start it from a desktop session: the menu entry "
+           u"\"PONTAREL Veteranserierapport\", or pontarel in a terminal there.\n"
+           u"Without a desktop it runs on a virtual display (Debian package xvfb):\n"
+           u"    xvfb-run -a -s \"-screen 0 1280x1024x24\" pontarel --default-directory\n"
+           u"From the source tree: xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run.sh\n"_qs;
 }
 
 StartOptions readStartArguments(const QStringList &arguments)

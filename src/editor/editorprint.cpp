@@ -81,7 +81,7 @@ QString pdfFileName(const QString &editorFileName)
         base.truncate(stop);
     if (base.isEmpty())
         base = u"MEMO"_qs;
-    return base + u".pdf"_qs;
+    return base + u"-TEKST.PDF"_qs;
 }
 
 } // namespace editorprint

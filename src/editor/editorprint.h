@@ -59,8 +59,11 @@ PrintPieces editorLayout(const QStringList &lines, const PrintFont &textFont, in
 
 // The PDF written in place of the printout when the system has no printer:
 // the editor file's name, without its directory and from its last full stop
-// on, with ".pdf" (MEMO.TXT gives MEMO.pdf, NOTAT gives NOTAT.pdf); MEMO.pdf
-// for a name that leaves nothing.
+// on, with "-TEKST.PDF" (RAPPORT.TXT gives RAPPORT-TEKST.PDF, NOTAT gives
+// NOTAT-TEKST.PDF); MEMO-TEKST.PDF for a name that leaves nothing. The
+// suffix keeps it apart from the report's RAPPORT.PDF and the statutes'
+// STATUTTER.PDF even where capital and small letters are the same file
+// (a USB stick, a Windows share).
 QString pdfFileName(const QString &editorFileName);
 
 } // namespace editorprint

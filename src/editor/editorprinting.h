@@ -4,7 +4,7 @@
 // text area shows them, with the editor's margin, portrait or landscape, on
 // the system's default printer without a dialog. When the system has no
 // printer the same pages go to a PDF named after the editor file (MEMO.TXT
-// gives MEMO.pdf) in the report directory, and the user is told its full
+// gives MEMO-TEKST.PDF) in the report directory, and the user is told its full
 // name; a print that fails is told with its reason. Either way the printer is
 // left in portrait, so the next printout of any kind starts there.
 //

@@ -152,7 +152,6 @@ void TotalReportView::buildControls()
         ui::setLabelText(label, text);
         return label;
     };
-    Label17 = totalsLabel("Label17", 500, 436, kReportCaption);
     Label16 = totalsLabel("Label16", 24, 432, u"TOTALSUM    :"_qs);
     Label18 = totalsLabel("Label18", 24, 456, u"Antall noteringer : "_qs);
     Label19 = totalsLabel("Label19", 24, 480, u"Antall utøvere      :"_qs);

@@ -101,7 +101,6 @@ public:
     QLabel *Label14 = nullptr;
     QLabel *Label15 = nullptr;
     QLabel *Label16 = nullptr;
-    QLabel *Label17 = nullptr;
     QLabel *Label18 = nullptr;
     QLabel *Label19 = nullptr;
     // The declaration lines, kept for the printed report; never shown.

@@ -38,6 +38,12 @@ void StringGrid::setRows(int count)
 void StringGrid::setCols(int count)
 {
     setColumnCount(std::max(0, count));
+    // A heading without an item shows the column's number; a grid's
+    // headings are empty until they are set.
+    for (int col = 0; col < columnCount(); ++col) {
+        if (!horizontalHeaderItem(col))
+            setHorizontalHeaderItem(col, new QTableWidgetItem);
+    }
 }
 
 void StringGrid::setFixedRows(int count)
@@ -87,7 +93,7 @@ void StringGrid::setCell(int col, int row, const QString &text)
 {
     if (!inside(col, row))
         return;
-    QTableWidgetItem *target = itemFor(col, row, !text.isEmpty());
+    QTableWidgetItem *target = itemFor(col, row, !text.isEmpty() || row < fixedRows_);
     if (target)
         target->setText(text);
 }

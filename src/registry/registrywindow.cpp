@@ -129,7 +129,11 @@ QString readHelpText()
     QFile file(u":/registry/registryhelp.txt"_qs);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return QString::fromUtf8(file.readAll());
+    // The file's last line end closes its last line; it is not a line of its own.
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 } // namespace

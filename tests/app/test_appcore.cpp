@@ -238,6 +238,11 @@ void TestAppCore::missingDisplay()
         QVERIFY(message.contains(u"xvfb-run"));
         QVERIFY(message.contains(u"skjerm"));
         QVERIFY(message.contains(u"display"));
+        // An installed program has no scripts/run.sh: the way that works for
+        // it comes first, the menu entry and the command it installs.
+        QVERIFY(message.contains(u"PONTAREL Veteranserierapport"));
+        QVERIFY(message.indexOf(u"pontarel --default-directory") <
+                message.indexOf(u"scripts/run.sh"));
     }
 }
 

@@ -187,13 +187,17 @@ void TestEditorPrint::pdfNamedAfterTheFile_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("pdf");
-    QTest::newRow("MEMO.TXT") << u"MEMO.TXT"_qs << u"MEMO.pdf"_qs;
-    QTest::newRow("RAPPORT.TXT") << u"RAPPORT.TXT"_qs << u"RAPPORT.pdf"_qs;
-    QTest::newRow("no full stop") << u"NOTAT"_qs << u"NOTAT.pdf"_qs;
-    QTest::newRow("last full stop") << u"notat.2023.txt"_qs << u"notat.2023.pdf"_qs;
-    QTest::newRow("in a directory") << u"sub/NOTAT1.TXT"_qs << u"NOTAT1.pdf"_qs;
-    QTest::newRow("empty") << QString() << u"MEMO.pdf"_qs;
-    QTest::newRow("nothing before the stop") << u".txt"_qs << u"MEMO.pdf"_qs;
+    QTest::newRow("MEMO.TXT") << u"MEMO.TXT"_qs << u"MEMO-TEKST.PDF"_qs;
+    QTest::newRow("RAPPORT.TXT") << u"RAPPORT.TXT"_qs << u"RAPPORT-TEKST.PDF"_qs;
+    QTest::newRow("no full stop") << u"NOTAT"_qs << u"NOTAT-TEKST.PDF"_qs;
+    QTest::newRow("last full stop") << u"notat.2023.txt"_qs << u"notat.2023-TEKST.PDF"_qs;
+    QTest::newRow("in a directory") << u"sub/NOTAT1.TXT"_qs << u"NOTAT1-TEKST.PDF"_qs;
+    QTest::newRow("empty") << QString() << u"MEMO-TEKST.PDF"_qs;
+    QTest::newRow("nothing before the stop") << u".txt"_qs << u"MEMO-TEKST.PDF"_qs;
+    // Names that would give the report's or the statutes' PDF by another rule.
+    QTest::newRow("report without extension") << u"RAPPORT"_qs << u"RAPPORT-TEKST.PDF"_qs;
+    QTest::newRow("report as .pdf") << u"rapport.pdf"_qs << u"rapport-TEKST.PDF"_qs;
+    QTest::newRow("statutes") << u"Statutter.txt"_qs << u"Statutter-TEKST.PDF"_qs;
 }
 
 void TestEditorPrint::pdfNamedAfterTheFile()
@@ -201,6 +205,9 @@ void TestEditorPrint::pdfNamedAfterTheFile()
     QFETCH(QString, fileName);
     QFETCH(QString, pdf);
     QCOMPARE(pdfFileName(fileName), pdf);
+    // Never the report's or the statutes' PDF, not even in other letters.
+    QVERIFY(pdf.compare(u"RAPPORT.PDF", Qt::CaseInsensitive) != 0);
+    QVERIFY(pdf.compare(u"STATUTTER.PDF", Qt::CaseInsensitive) != 0);
 }
 
 QTEST_GUILESS_MAIN(TestEditorPrint)

@@ -351,7 +351,7 @@ void TestEditorPrinting::withoutPrinterWritesPdf()
     m_editor->SpeedButton5->click();
     QTest::mouseClick(m_editor->Button1, Qt::LeftButton);
 
-    const QString path = QDir::current().absoluteFilePath(u"MEMO.pdf"_qs);
+    const QString path = QDir::current().absoluteFilePath(u"MEMO-TEKST.PDF"_qs);
     QVERIFY(QFile::exists(path));
     QCOMPARE(m_boxes->shown.size(), 1);
     QCOMPARE(m_boxes->shown[0].kind, ShownBox::Kind::Information);
@@ -399,7 +399,7 @@ void TestEditorPrinting::failuresAreTold()
     m_printers->hasPrinter = hasPrinter;
     m_printers->failWith = failWith;
     // A directory in the PDF's place: the file cannot be written.
-    QVERIFY(QDir().mkdir(u"MEMO.pdf"_qs));
+    QVERIFY(QDir().mkdir(u"MEMO-TEKST.PDF"_qs));
 
     m_editor->SpeedButton5->click();
     clickRadio(m_editor->RadioButton4);
@@ -413,7 +413,7 @@ void TestEditorPrinting::failuresAreTold()
         QCOMPARE(message.value(1), reason);
     else
         QVERIFY(!message.value(1).isEmpty());
-    QVERIFY(QFileInfo(u"MEMO.pdf"_qs).isDir());
+    QVERIFY(QFileInfo(u"MEMO-TEKST.PDF"_qs).isDir());
     QCOMPARE(m_printers->orientation(), QPageLayout::Portrait);
     QVERIFY(m_editor->RadioButton3->isChecked());
 }

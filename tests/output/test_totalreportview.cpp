@@ -190,6 +190,9 @@ void TestTotalReportView::gridShowsTheBuiltReport()
     QCOMPARE(view->Label15->text(), u"1"_qs);
     QCOMPARE(m_entry->windowTitle(), u"TOTALRAPPORT"_qs);
     QVERIFY(view->isVisible());
+    // The caption is the window's title only; no label in the view repeats it.
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        QVERIFY2(label->text() != u"TOTALRAPPORT"_qs, qPrintable(label->objectName()));
 
     // The grid's look: headings, hidden columns, widths, row height.
     QCOMPARE(grid->cell(0, 0), u" Øvelse"_qs);

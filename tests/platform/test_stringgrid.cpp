@@ -104,6 +104,12 @@ void TestStringGrid::headingRowIsRowZero()
     QCOMPARE(f.grid->horizontalHeaderItem(1)->text(), u" Klubbnavn"_qs);
     QVERIFY(f.grid->horizontalHeader()->isVisible());
     QCOMPARE(f.grid->horizontalHeader()->height(), 26);
+    // Headings never set (columns 2 and 3), or set empty, show nothing, not
+    // the column's number.
+    f.grid->setCell(1, 0, QString());
+    for (int col = 1; col < 4; ++col)
+        QCOMPARE(f.grid->model()->headerData(col, Qt::Horizontal).toString(), QString());
+    f.grid->setCell(1, 0, u" Klubbnavn"_qs);
     // Scrolling moves the data rows only; the headings stay.
     f.grid->setTopRow(4);
     QCOMPARE(f.grid->cell(1, 0), u" Klubbnavn"_qs);

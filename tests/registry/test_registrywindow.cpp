@@ -704,7 +704,8 @@ void TestRegistryWindow::helpPanel()
     QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
     QVERIFY(w->Panel9->isVisible());
     const QStringList lines = w->Memo1->toPlainText().split(u'\n');
-    QCOMPARE(lines.size(), 25); // 24 lines and the last line end
+    QCOMPARE(lines.size(), 24);
+    QCOMPARE(w->Memo1->document()->blockCount(), 24);
     QCOMPARE(lines[0], u"  SKRIV / ÅPNE RAPPORT"_qs);
     QVERIFY(lines.contains(u"\tDet kan noteres inntil 99 rapporter i hver katalog."_qs));
     QTest::mouseClick(w->SpeedButton23, Qt::LeftButton);
