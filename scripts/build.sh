@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour of the tree: default, asan or bench.
+# Configures and builds one flavour of the tree (default, asan, bench, fuzz or
+# package), all of it or only the targets named:
+#   scripts/build.sh default                       everything of the default preset
+#   scripts/build.sh default pontarel pontarel-cli only the two programs
+# Compiles through ccache when it is installed, so a rebuild after a change,
+# or after removing the build directory, reuses what was compiled before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+shift || true
+
+configure=()
+if command -v ccache >/dev/null; then
+    configure+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset "$preset" "${configure[@]}" >/dev/null
+
+targets=()
+if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"

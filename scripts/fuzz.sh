@@ -19,7 +19,7 @@ usage() {
 }
 
 build_fuzzers() {
-    scripts/setup.sh
+    scripts/setup.sh fuzz
     if [ ! -f "$build/CMakeCache.txt" ]; then
         cmake --preset fuzz >/dev/null
     fi

@@ -4,7 +4,7 @@
 # which brings in the Qt libraries and fonts it depends on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh package
 scripts/build.sh package
 rm -f build-package/pontarel_*.deb
 (cd build-package && cpack -G DEB)

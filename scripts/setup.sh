@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running need on a Debian 12 machine.
-# Safe to run again: packages already present are skipped.
+# Installs from Debian what one command needs on a Debian 12 machine:
+#   scripts/setup.sh run       building and running the program (scripts/run.sh)
+#   scripts/setup.sh test      and the test suite, screenshots (scripts/test.sh)
+#   scripts/setup.sh bench     and Google Benchmark (scripts/bench.sh)
+#   scripts/setup.sh fuzz      and clang with libFuzzer (scripts/fuzz.sh)
+#   scripts/setup.sh package   and the Debian packaging tools (scripts/package.sh)
+#   scripts/setup.sh [all]     everything above
+# Safe to run again: packages already present are skipped, and nothing is
+# fetched when all are there.
 set -euo pipefail
 
-packages=(
-    cmake make g++ pkg-config
+run=(
+    cmake make g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth poppler-utils
-    libbenchmark-dev
     libglpk-dev
-    clang libclang-rt-dev
-    dpkg-dev file desktop-file-utils
 )
+test=(xvfb xauth poppler-utils desktop-file-utils)
+bench=(libbenchmark-dev)
+fuzz=(clang libclang-rt-dev)
+package=(dpkg-dev file desktop-file-utils)
+
+case "${1:-all}" in
+    run) packages=("${run[@]}") ;;
+    test) packages=("${run[@]}" "${test[@]}") ;;
+    bench) packages=("${run[@]}" "${bench[@]}") ;;
+    fuzz) packages=("${run[@]}" "${fuzz[@]}") ;;
+    package) packages=("${run[@]}" "${package[@]}") ;;
+    all) packages=("${run[@]}" "${test[@]}" "${bench[@]}" "${fuzz[@]}" "${package[@]}") ;;
+    *)
+        sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
