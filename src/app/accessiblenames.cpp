@@ -99,6 +99,10 @@ constexpr std::array kNames = {
     AccessibleName{W::Entry, "SpeedButton18", u"Åpne teksteditoren"},
     AccessibleName{W::Entry, "Button1", u"Skriv resultater"},
     AccessibleName{W::Entry, "Button2", u"Avslutt"},
+    // The check against the statutes inside the view.
+    AccessibleName{W::Entry, "kontrollKnapp", u"Kontroll mot statuttene"},
+    AccessibleName{W::Entry, "funnliste", u"Funn i kontrollen"},
+    AccessibleName{W::Entry, "lukkKontroll", u"Lukk kontrollen"},
 
     // The editor: toolbar, text and print panel.
     AccessibleName{W::Editor, "SpeedButton1", u"Åpne rapportfilen"},

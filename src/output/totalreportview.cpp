@@ -2,6 +2,7 @@
 
 #include "app/formfont.h"
 #include "app/programwindows.h"
+#include "output/checkpanel.h"
 #include "output/reportprinting.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -183,6 +184,8 @@ void TotalReportView::buildControls()
     SpeedButton18->setToolTip(u"Åpne Tekst-Editor"_qs);
     Button1 = makeButton(Panel8, "Button1", 262, 7, 290, 36, u"SKRIV  RESULTATER"_qs, buttonFont);
     Button2 = makeButton(Panel8, "Button2", 600, 7, 155, 36, u"AVSLUTT"_qs, buttonFont);
+
+    checkPanel = new CheckPanel(this, StringGrid1);
 }
 
 void TotalReportView::wireHandlers()
@@ -208,6 +211,7 @@ void TotalReportView::showReportLine(const QString &line)
 
 void TotalReportView::Button1Click()
 {
+    checkPanel->closeCheck();
     hide();
     lower();
     setWindowCaption(kEntryCaption);
@@ -228,6 +232,12 @@ void TotalReportView::buildTotalReport()
     const TotalReportBuild build = ::buildTotalReport(host_.totals(), host_.activeGroup(), select);
     report_ = build.report;
     showReport();
+    // The division as stored with the report: the header's " Divisjon" column.
+    const ReportHeader header =
+        host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_);
+    const ReportContext &context = windows_.context();
+    checkPanel->showCheck(
+        checkStoredReport(context.activeReportNumber, header.values[2], context.gender, report_));
 
     // The entry window shows the group it showed before.
     if (build.reselectGroup != 0)

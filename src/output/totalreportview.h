@@ -29,6 +29,7 @@
 #include <array>
 #include <functional>
 
+class CheckPanel;
 class ProgramWindows;
 namespace ui {
 class StringGrid;
@@ -112,6 +113,8 @@ public:
     QPushButton *Button1 = nullptr;
     QPushButton *SpeedButton3 = nullptr;
     QPushButton *Button2 = nullptr;
+    // The check against the statutes: the counted total and «Kontroll».
+    CheckPanel *checkPanel = nullptr;
 
     // The handlers of the view's buttons.
     void SpeedButton13Click(); // print

@@ -3,6 +3,7 @@
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
+#include "output/checkpanel.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/doubles.h"
@@ -13,9 +14,12 @@
 #include "reportfixtures.h"
 #include "tempworkdir.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -103,6 +107,25 @@ QString cell(const ui::StringGrid *grid, int col, int row)
     return grid->cell(col, row);
 }
 
+// A report of «Veteran 2  Menn» (3 count): Ola's 100 m in LØP 1 and again in
+// VALGFRIE, four results in LØP 1, and a HOPP result of 0 points.
+//
+// Listing: 1 LØP 1, 2 Ola, 3 Kari, 4 Per, 5 Nils, 6 SUM; 8 LØP 2; 10 HOPP
+// (shown empty); 12 KAST; 14 VALGFRIE, 15 Ola, 16 SUM.
+bool writeCheckSample(ReportContext &context)
+{
+    context.activeReportNumber = u"3"_qs;
+    context.gender = Gender::Men;
+    const ResultRecord ola = result(2, u"Ola"_qs, u"812"_qs);
+    QByteArray lop1 = encodeResultRecord(ola);
+    lop1 += encodeResultRecord(result(1, u"Kari"_qs, u"600"_qs));
+    lop1 += encodeResultRecord(result(3, u"Per"_qs, u"700"_qs));
+    lop1 += encodeResultRecord(result(4, u"Nils"_qs, u"650"_qs));
+    return writeBytes(groupFileName(u"3", 1), lop1) &&
+           writeBytes(groupFileName(u"3", 3), encodeResultRecord(result(26, u"Eva"_qs, u"0"_qs))) &&
+           writeBytes(groupFileName(u"3", 5), encodeResultRecord(ola));
+}
+
 } // namespace
 
 class TestTotalReportView : public QObject
@@ -124,6 +147,9 @@ private slots:
     void failedTextFileOpensNoEditor();
     void headerComesFromTheRegistryList();
     void entryWindowHostsTheView();
+    void checkPanelListsAndMarksTheFindings();
+    void checkMovesNothingTheViewPlaces();
+    void checkOfACleanAndAnUnreadableReport();
 
 private:
     std::optional<TempWorkDir> m_dir;
@@ -453,6 +479,118 @@ void TestTotalReportView::entryWindowHostsTheView()
     QVERIFY(!view->isVisible());
     QCOMPARE(entry->windowTitle(), u"SKRIV  RAPPORT"_qs);
     QCOMPARE(entry->activeGroup(), 0);
+}
+
+// The check beside the listing: the counted total next to TOTALSUM, and the
+// «Kontroll» panel reached by keyboard, listing the findings and marking rows.
+void TestTotalReportView::checkPanelListsAndMarksTheFindings()
+{
+    QVERIFY(writeCheckSample(m_windows->context()));
+    TotalReportView *view = m_entry->Panel6;
+    CheckPanel *check = view->checkPanel;
+    view->buildTotalReport();
+
+    QCOMPARE(view->Label13->text(), u"3574"_qs); // TOTALSUM, as listed
+    QCOMPARE(check->tellendeTekst->text(), u"Tellende sum :"_qs);
+    QCOMPARE(check->tellendeSum->text(), u"2974"_qs); // 812 + 700 + 650, 0, 812
+    QVERIFY(check->tellendeSum->isVisible());
+    QVERIFY(!check->isVisible());
+
+    // Alt+K opens the panel with the focus in its list, on the first finding.
+    QVERIFY(QTest::qWaitForWindowActive(m_entry));
+    QTest::keyClick(m_entry, Qt::Key_K, Qt::AltModifier);
+    // A button's shortcut clicks it the way a press looks: a moment later.
+    QTRY_VERIFY(check->isVisible());
+    QCOMPARE(QApplication::focusWidget(), check->funnliste);
+    QCOMPARE(check->kontrollTittel->text(), u"KONTROLL MOT STATUTTENE:  4 funn"_qs);
+    QCOMPARE(check->funnliste->count(), 4);
+    QVERIFY(
+        check->funnliste->item(0)->text().startsWith(u"Ola (1960) er ført 2 ganger i 100 m"_qs));
+    QVERIFY(check->funnliste->item(3)->text().startsWith(u"HOPP rad 1: Eva (1960) i Lengde"_qs));
+    QCOMPARE(view->StringGrid1->row(), 2);
+
+    // Rows with a finding in red, a result that does not count in grey.
+    const auto background = [view](int row) {
+        return view->StringGrid1->item(row - 1, 2)->background();
+    };
+    const auto foreground = [view](int row) {
+        return view->StringGrid1->item(row - 1, 2)->foreground();
+    };
+    for (const int row : {2, 10, 15})
+        QCOMPARE(background(row).color(), QColor(0xa0, 0x00, 0x00));
+    QCOMPARE(foreground(3).color(), QColor(0x90, 0x90, 0x90));
+    QCOMPARE(background(4).style(), Qt::NoBrush);
+    QCOMPARE(foreground(4).style(), Qt::NoBrush);
+
+    // Moving in the list shows each finding's row: the over-count's group heading, HOPP's heading.
+    QTest::keyClick(check->funnliste, Qt::Key_Down);
+    QTest::keyClick(check->funnliste, Qt::Key_Down);
+    QCOMPARE(view->StringGrid1->row(), 1);
+    QTest::keyClick(check->funnliste, Qt::Key_Down);
+    QCOMPARE(view->StringGrid1->row(), 10);
+
+    // Esc closes it, takes the marks off and leaves the focus on the button.
+    QTest::keyClick(check->funnliste, Qt::Key_Escape);
+    QVERIFY(!check->isVisible());
+    QCOMPARE(QApplication::focusWidget(), check->kontrollKnapp);
+    QCOMPARE(background(2).style(), Qt::NoBrush);
+    QVERIFY(view->isVisible());
+
+    // The button opens and closes it too; closing the view closes it.
+    QTest::keyClick(check->kontrollKnapp, Qt::Key_Space);
+    QVERIFY(check->isVisible());
+    view->Button1Click();
+    QVERIFY(!check->isVisible());
+    QCOMPARE(background(2).style(), Qt::NoBrush);
+}
+
+// What the view placed stays where it was; the check's controls take free room.
+void TestTotalReportView::checkMovesNothingTheViewPlaces()
+{
+    TotalReportView *view = m_entry->Panel6;
+    view->buildTotalReport();
+    CheckPanel *check = view->checkPanel;
+    QCOMPARE(view->StringGrid1->geometry(), QRect(12, 38, 768, 382));
+    QCOMPARE(view->Panel8->geometry(), QRect(12, 512, 768, 50));
+    const QList<QWidget *> placed = {view->StringGrid1, view->Label7,      view->Label13,
+                                     view->Label14,     view->Label15,     view->Label16,
+                                     view->Label17,     view->Label18,     view->Label19,
+                                     view->Panel8,      view->SpeedButton3};
+    for (QWidget *added :
+         QList<QWidget *>{check->tellendeTekst, check->tellendeSum, check->kontrollKnapp}) {
+        for (QWidget *old : placed)
+            QVERIFY2(!added->geometry().intersects(old->geometry()),
+                     qPrintable(added->objectName() + u" covers "_qs + old->objectName()));
+    }
+    QCOMPARE(view->Label16->pos(), QPoint(24, 432));
+    QCOMPARE(view->Label13->pos(), QPoint(230, 432));
+    QCOMPARE(view->Label17->pos(), QPoint(500, 436));
+}
+
+// A report without findings says so; one whose files cannot be read says that.
+void TestTotalReportView::checkOfACleanAndAnUnreadableReport()
+{
+    m_windows->context().activeReportNumber = u"3"_qs;
+    QVERIFY(
+        writeBytes(groupFileName(u"3", 1), encodeResultRecord(result(2, u"Ola"_qs, u"812"_qs))));
+    TotalReportView *view = m_entry->Panel6;
+    CheckPanel *check = view->checkPanel;
+    view->buildTotalReport();
+    QCOMPARE(check->tellendeSum->text(), u"812"_qs);
+    check->kontrollKnapp->click();
+    QCOMPARE(check->kontrollTittel->text(), u"KONTROLL MOT STATUTTENE:  Ingen funn"_qs);
+    QCOMPARE(check->funnliste->count(), 1);
+
+    // The first build created the empty file; a directory stands there now.
+    QVERIFY(QFile::remove(groupFileName(u"3", 4)));
+    QVERIFY(QDir().mkdir(groupFileName(u"3", 4)));
+    view->buildTotalReport();
+    QVERIFY(!check->isVisible());
+    QCOMPARE(check->tellendeSum->text(), QString());
+    check->kontrollKnapp->click();
+    QCOMPARE(check->funnliste->count(), 1);
+    QVERIFY(check->funnliste->item(0)->text().startsWith(u"Kontrollen kunne ikke gjøres."_qs));
+    QVERIFY(check->funnliste->item(0)->text().contains(groupFileName(u"3", 4)));
 }
 
 QTEST_MAIN(TestTotalReportView)
