@@ -10,6 +10,7 @@
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
 #include "entry/groupresultfile.h"
+#include "output/checkpanel.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 
@@ -141,6 +142,8 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.context().editorStartMode = 2;
+    windows.context().activeReportNumber = u"1"_qs;
+    windows.context().gender = 2;
     TEditor *editor = windows.install(std::make_unique<TEditor>(windows));
     EntryHost host(windows);
     host.show();
@@ -159,5 +162,22 @@ int main(int argc, char *argv[])
     editor->memo1->setTextCursor(cursor);
     editor->SpeedButton5->click();
     ok = save(editor, dir, u"editor-print.png"_qs) && ok;
+
+    // The check of a report that breaks the statutes: Ola's 100 m in LØP 1
+    // and again in VALGFRIE, four results in LØP 1 where three count, and
+    // one name with two birth years.
+    const ResultRecord ola = result(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs,
+                                    u"Bergen"_qs, u"12.06"_qs);
+    writeGroup(1, {ola,
+                   result(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs, u"Ålesund"_qs,
+                          u"03.07"_qs),
+                   result(3, u"Per Hansen"_qs, u"1956"_qs, u"27.80"_qs, u"640"_qs, u"Ålesund"_qs,
+                          u"03.07"_qs),
+                   result(1, u"Nils Lie"_qs, u"1950"_qs, u"8.90"_qs, u"700"_qs, u"Volda"_qs,
+                          u"21.08"_qs)});
+    writeGroup(5, {ola});
+    host.view->buildTotalReport();
+    host.view->checkPanel->kontrollClick();
+    ok = save(&host, dir, u"totalreport-check.png"_qs) && ok;
     return ok ? 0 : 1;
 }
