@@ -12,8 +12,8 @@
 // Example, «4. divisjon  Menn», LØP 1 holding 812, 0 and 700 points:
 //
 //   countedText «1512», summary «2 funn»
-//   «LØP 1 har 3 resultater, men i 4. divisjon for menn teller bare de 2 beste.»
 //   «LØP 1 rad 2: Kari (1970) i 60 m, 8.50, gir 0 poeng (...)»
+//   «LØP 1 har 3 resultater, men i 4. divisjon for menn teller bare de 2 beste.»
 //   findingRows {3}, uncountedRows {3}
 
 #include "entry/groupresultfile.h"

@@ -311,20 +311,6 @@ QList<FindingLine> ReportCheck::lines() const
     return result;
 }
 
-bool ReportCheck::hasFinding(int group, int row) const
-{
-    for (const Finding &finding : findings) {
-        // Over-count names how many rows its group holds, not a row.
-        if (finding.kind == FindingKind::OverCount || finding.kind == FindingKind::UnknownDivision)
-            continue;
-        for (const FindingPlace &place : finding.places) {
-            if (place.group == group && place.row == row)
-                return true;
-        }
-    }
-    return false;
-}
-
 ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::uint8_t gender)
 {
     // A report without a gender is read as men's, as the counts are.

@@ -115,8 +115,6 @@ struct ReportCheck
 
     // Each finding once per place, ordered by group, row, then kind.
     QList<FindingLine> lines() const;
-    // Whether row `row` (1..) of group 1..5 is concerned by any finding.
-    bool hasFinding(int group, int row) const;
 };
 
 ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::uint8_t gender);

@@ -284,11 +284,6 @@ void TestReportCheck::findingsNameTheirRows()
     QCOMPARE(check.findings[1].places, both);
     QCOMPARE(check.findings[2].kind, FindingKind::SameResult);
     QCOMPARE(check.findings[2].places, both);
-
-    QVERIFY(check.hasFinding(1, 1));
-    QVERIFY(check.hasFinding(5, 1));
-    QVERIFY(!check.hasFinding(1, 2));
-    QVERIFY(!check.hasFinding(0, 0)); // the division is no row
 }
 
 void TestReportCheck::messages()
