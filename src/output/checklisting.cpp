@@ -1,5 +1,8 @@
 #include "output/checklisting.h"
 
+#include "registry/reportlistfile.h"
+#include "scoring/textutil.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -110,8 +113,8 @@ StoredReportRows readStoredReportRows(const QString &directory, QStringView repo
     return stored;
 }
 
-CheckListing checkStoredReport(QStringView reportNumber, QStringView divisionText,
-                               std::uint8_t gender, const TotalReport &report)
+CheckListing checkStoredReport(QStringView reportNumber, std::uint8_t gender,
+                               const TotalReport &report)
 {
     const StoredReportRows stored = readStoredReportRows(QString(), reportNumber);
     if (!stored.status.ok) {
@@ -119,6 +122,12 @@ CheckListing checkStoredReport(QStringView reportNumber, QStringView divisionTex
         failed.failure = u"Kontrollen kunne ikke gjøres. "_qs + stored.status.message;
         return failed;
     }
+    const int number = textutil::readWholeNumber(reportNumber);
+    QString divisionText;
+    ReportListFile().readAll([&](const ReportRecord &record, int row) {
+        if (row == number && divisionText.isNull())
+            divisionText = record.divisionAndGender;
+    });
     return checkListing(reportcheck::checkReport(stored.groups, divisionText, gender),
                         stored.groups, report);
 }

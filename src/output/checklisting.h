@@ -71,8 +71,11 @@ struct StoredReportRows
 };
 StoredReportRows readStoredReportRows(const QString &directory, QStringView reportNumber);
 
-// The check of report `reportNumber` in the working directory, as `report`
-// (built from the same files) lists it, with the report's stored division
-// text and gender.
-CheckListing checkStoredReport(QStringView reportNumber, QStringView divisionText,
-                               std::uint8_t gender, const TotalReport &report);
+// The check of report `reportNumber` (ReportContext::activeReportNumber) in
+// the working directory, as `report` (built from the same files) lists it:
+// the stored groups and the division stored with the report in RAPPORT.VSR
+// (its row the number read as a whole number, as the registry lists it), so
+// that it finds what `pontarel-cli check` finds. A report missing from the
+// list has no division.
+CheckListing checkStoredReport(QStringView reportNumber, std::uint8_t gender,
+                               const TotalReport &report);

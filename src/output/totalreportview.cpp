@@ -232,12 +232,8 @@ void TotalReportView::buildTotalReport()
     const TotalReportBuild build = ::buildTotalReport(host_.totals(), host_.activeGroup(), select);
     report_ = build.report;
     showReport();
-    // The division as stored with the report: the header's " Divisjon" column.
-    const ReportHeader header =
-        host_.reportHeader ? host_.reportHeader() : activeReportHeader(windows_);
     const ReportContext &context = windows_.context();
-    checkPanel->showCheck(
-        checkStoredReport(context.activeReportNumber, header.values[2], context.gender, report_));
+    checkPanel->showCheck(checkStoredReport(context.activeReportNumber, context.gender, report_));
 
     // The entry window shows the group it showed before.
     if (build.reselectGroup != 0)

@@ -13,6 +13,7 @@
 #include "output/checkpanel.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
+#include "registry/reportlistfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,7 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     if (!work.isValid() || !QDir::setCurrent(work.path()))
         return 1;
+    ReportListFile().write(sampleReport());
     writeGroup(1, {result(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs, u"Bergen"_qs,
                           u"12.06"_qs),
                    result(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs, u"Ålesund"_qs,

@@ -107,15 +107,32 @@ QString cell(const ui::StringGrid *grid, int col, int row)
     return grid->cell(col, row);
 }
 
-// A report of «Veteran 2  Menn» (3 count): Ola's 100 m in LØP 1 and again in
-// VALGFRIE, four results in LØP 1, and a HOPP result of 0 points.
+// Report «3» open, «Veteran 2  Menn» in RAPPORT.VSR (3 count), where the
+// check reads its division as `pontarel-cli check` does.
+bool openReportThree(ReportContext &context)
+{
+    context.activeReportNumber = u"3"_qs;
+    context.gender = Gender::Men;
+    const ReportListFile list;
+    ReportRecord other;
+    other.divisionAndGender = u"1. divisjon  Kvinner"_qs;
+    for (int number = 1; number <= 2; ++number) {
+        other.reportNumber = number;
+        if (!list.write(other).ok)
+            return false;
+    }
+    return list.write(orsta()).ok;
+}
+
+// Ola's 100 m in LØP 1 and again in VALGFRIE, four results in LØP 1, and a
+// HOPP result of 0 points.
 //
 // Listing: 1 LØP 1, 2 Ola, 3 Kari, 4 Per, 5 Nils, 6 SUM; 8 LØP 2; 10 HOPP
 // (shown empty); 12 KAST; 14 VALGFRIE, 15 Ola, 16 SUM.
 bool writeCheckSample(ReportContext &context)
 {
-    context.activeReportNumber = u"3"_qs;
-    context.gender = Gender::Men;
+    if (!openReportThree(context))
+        return false;
     const ResultRecord ola = result(2, u"Ola"_qs, u"812"_qs);
     QByteArray lop1 = encodeResultRecord(ola);
     lop1 += encodeResultRecord(result(1, u"Kari"_qs, u"600"_qs));
@@ -570,7 +587,7 @@ void TestTotalReportView::checkMovesNothingTheViewPlaces()
 // A report without findings says so; one whose files cannot be read says that.
 void TestTotalReportView::checkOfACleanAndAnUnreadableReport()
 {
-    m_windows->context().activeReportNumber = u"3"_qs;
+    QVERIFY(openReportThree(m_windows->context()));
     QVERIFY(
         writeBytes(groupFileName(u"3", 1), encodeResultRecord(result(2, u"Ola"_qs, u"812"_qs))));
     TotalReportView *view = m_entry->Panel6;
