@@ -15,8 +15,11 @@ run=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
     libglpk-dev
+    # The print job asks CUPS itself through libcups.
+    libcups2-dev
 )
-test=(xvfb xauth poppler-utils desktop-file-utils)
+# The print tests' own CUPS spooler and its admin tools.
+test=(xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 package=(dpkg-dev file desktop-file-utils)

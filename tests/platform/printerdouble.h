@@ -2,8 +2,10 @@
 
 // A stand-in for the system's printers, so that no test reaches a real one.
 // It installs itself while it lives. With `hasPrinter` false the system has no
-// printer; otherwise each job goes to a PDF written in memory (`jobs`), and
-// `failWith` makes the printer report that error after the job.
+// printer (`unavailable` says why, `pdfInstead` whether a PDF may stand in);
+// otherwise each job goes to a PDF written in memory (`jobs`), `failWith`
+// makes the printer report that error after the job and `waitWith` makes it
+// hold the job with that notice.
 //
 //     RecordingPrinters printers;
 //     printers.hasPrinter = true;
@@ -35,16 +37,19 @@ public:
     RecordingPrinters &operator=(const RecordingPrinters &) = delete;
 
     bool hasPrinter = false;
+    QString unavailable = QString::fromUtf16(ui::kNoPrinterInstalled);
+    bool pdfInstead = true;
     QString failWith;
+    QString waitWith;
     int asked = 0; // how often a job asked for the default printer
     QList<Job> jobs;
 
-    std::unique_ptr<QPagedPaintDevice>
-    openDefaultPrinter(const QString &documentName, QPageLayout::Orientation orientation) override
+    ui::OpenedPrinter openDefaultPrinter(const QString &documentName,
+                                         QPageLayout::Orientation orientation) override
     {
         ++asked;
         if (!hasPrinter)
-            return nullptr;
+            return {nullptr, unavailable, pdfInstead};
         auto buffer = std::make_shared<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
         jobs.append({documentName, orientation, buffer});
@@ -52,8 +57,8 @@ public:
         printer->setResolution(600);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
                                            QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-        return printer;
+        return {std::move(printer), {}, true};
     }
 
-    QString jobError(QPagedPaintDevice &) override { return failWith; }
+    ui::JobEnd endJob(QPagedPaintDevice &) override { return {failWith, waitWith}; }
 };

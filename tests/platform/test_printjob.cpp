@@ -56,6 +56,7 @@ private slots:
     void printerTakesTheJob();
     void orientationIsKeptBetweenJobs();
     void failuresAreTold();
+    void waitingAndWhyNoPrinter();
     void fullDiskIsNotAPdfWritten_data();
     void fullDiskIsNotAPdfWritten();
     void outcomesAsMessages();
@@ -170,6 +171,51 @@ void TestPrintJob::failuresAreTold()
     outcome = ui::printPages({u"Prøve"_qs, u"UT.PDF"_qs, QPageLayout::Portrait}, writeSample);
     QCOMPARE(outcome.status, ui::PrintOutcome::Status::Failed);
     QVERIFY(!outcome.error.isEmpty());
+
+    // A printer that will not print is no reason to write a PDF instead.
+    printers.unavailable = u"Skriveren «Lab» tar ikke imot utskrifter."_qs;
+    printers.pdfInstead = false;
+    outcome = ui::printPages({u"Prøve"_qs, u"PROVE.PDF"_qs, QPageLayout::Portrait}, writeSample);
+    QCOMPARE(outcome.status, ui::PrintOutcome::Status::Failed);
+    QCOMPARE(outcome.error, printers.unavailable);
+    QVERIFY(!QFileInfo::exists(u"PROVE.PDF"_qs));
+
+    // Nor is a job without a PDF name (the command line's): no printer fails it.
+    printers.unavailable = u"Utskriftssystemet svarer ikke."_qs;
+    printers.pdfInstead = true;
+    outcome = ui::printPages({u"Prøve"_qs, QString(), QPageLayout::Portrait}, writeSample);
+    QCOMPARE(outcome.status, ui::PrintOutcome::Status::Failed);
+    QCOMPARE(outcome.error, u"Utskriftssystemet svarer ikke."_qs);
+    QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
+}
+
+// A queue that holds the job (a stopped printer): taken, but told as waiting;
+// without a printer the PDF's message says why there was none.
+void TestPrintJob::waitingAndWhyNoPrinter()
+{
+    RecordingBoxes boxes;
+    RecordingPrinters printers;
+    printers.hasPrinter = true;
+    printers.waitWith = u"Skriveren «Lab» er stoppet."_qs;
+    ui::PrintOutcome outcome =
+        ui::printPages({u"Prøve"_qs, u"PROVE.PDF"_qs, QPageLayout::Portrait}, writeSample);
+    QCOMPARE(outcome.status, ui::PrintOutcome::Status::Waiting);
+    QCOMPARE(outcome.notice, u"Skriveren «Lab» er stoppet."_qs);
+    QCOMPARE(outcome.pages, 2);
+    QCOMPARE(printers.jobs.size(), 1);
+    ui::tellPrintOutcome(outcome);
+
+    printers.hasPrinter = false;
+    printers.unavailable = u"Ingen skriver er valgt som standardskriver."_qs;
+    outcome = ui::printPages({u"Prøve"_qs, u"PROVE.PDF"_qs, QPageLayout::Portrait}, writeSample);
+    QCOMPARE(outcome.status, ui::PrintOutcome::Status::SavedAsPdf);
+    ui::tellPrintOutcome(outcome);
+
+    QCOMPARE(boxes.shown.size(), 2);
+    QCOMPARE(boxes.shown[0].lines, QStringList{u"Skriveren «Lab» er stoppet."_qs});
+    QCOMPARE(boxes.shown[1].lines, QStringList({u"Ingen skriver er valgt som standardskriver."_qs,
+                                                u"Utskriften er lagret som PDF-fil:"_qs,
+                                                QDir::toNativeSeparators(outcome.pdfPath)}));
 }
 
 void TestPrintJob::fullDiskIsNotAPdfWritten_data()
