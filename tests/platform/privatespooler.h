@@ -72,6 +72,7 @@ public:
                                               u"LogLevel debug\n"
                                               u"PreserveJobFiles Yes\n"
                                               u"PreserveJobHistory Yes\n"
+                                              u"DirtyCleanInterval 0\n"
                                               u"WebInterface No\n"
                                               u"Browsing No\n"
                                               u"DefaultAuthType None\n"

@@ -209,14 +209,17 @@ void TestSpooler::printsOnTheQueue()
     }
 }
 
-// The editor prints in landscape; the report after it asks for portrait.
+// The editor prints in landscape; the report after it asks for portrait. The
+// queue is stopped so that both jobs stay in it whole: a finished job may be
+// put away by the spooler before its attributes are read back.
 void TestSpooler::landscapeEditorThenPortraitReport()
 {
-    QVERIFY2(spooler_->addQueue(u"Lab"_qs, true), qPrintable(spooler_->error()));
+    QVERIFY2(spooler_->addQueue(u"Lab"_qs, true) && spooler_->tool(u"cupsdisable"_qs, {u"Lab"_qs}),
+             qPrintable(spooler_->error()));
     RecordingBoxes boxes;
     boxes.answers = {ui::Answer::Yes};
-    QCOMPARE(print(Print::EditorLandscape)->status, ui::PrintOutcome::Status::Printed);
-    QCOMPARE(print(Print::Report)->status, ui::PrintOutcome::Status::Printed);
+    QCOMPARE(print(Print::EditorLandscape)->status, ui::PrintOutcome::Status::Waiting);
+    QCOMPARE(print(Print::Report)->status, ui::PrintOutcome::Status::Waiting);
 
     const QList<PrivateSpooler::Job> jobs = spooler_->jobs();
     QCOMPARE(jobs.size(), 2);
