@@ -47,7 +47,7 @@ CheckPanel::CheckPanel(QWidget *view, ui::StringGrid *grid) : QFrame(view), grid
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Beside TOTALSUM, in the room between its value and «TOTALRAPPORT».
+    // Beside TOTALSUM, right of its value.
     tellendeTekst = ui::makeLabel(view, "tellendeTekst", 310, 434, u"Tellende sum :"_qs);
     tellendeTekst->setFont(formFont("Arial", 14, true));
     paintText(tellendeTekst, maroon);

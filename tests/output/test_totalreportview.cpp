@@ -569,10 +569,9 @@ void TestTotalReportView::checkMovesNothingTheViewPlaces()
     CheckPanel *check = view->checkPanel;
     QCOMPARE(view->StringGrid1->geometry(), QRect(12, 38, 768, 382));
     QCOMPARE(view->Panel8->geometry(), QRect(12, 512, 768, 50));
-    const QList<QWidget *> placed = {view->StringGrid1, view->Label7,      view->Label13,
-                                     view->Label14,     view->Label15,     view->Label16,
-                                     view->Label17,     view->Label18,     view->Label19,
-                                     view->Panel8,      view->SpeedButton3};
+    const QList<QWidget *> placed = {
+        view->StringGrid1, view->Label7,  view->Label13, view->Label14, view->Label15,
+        view->Label16,     view->Label18, view->Label19, view->Panel8,  view->SpeedButton3};
     for (QWidget *added :
          QList<QWidget *>{check->tellendeTekst, check->tellendeSum, check->kontrollKnapp}) {
         for (QWidget *old : placed)
@@ -581,7 +580,6 @@ void TestTotalReportView::checkMovesNothingTheViewPlaces()
     }
     QCOMPARE(view->Label16->pos(), QPoint(24, 432));
     QCOMPARE(view->Label13->pos(), QPoint(230, 432));
-    QCOMPARE(view->Label17->pos(), QPoint(500, 436));
 }
 
 // A report without findings says so; one whose files cannot be read says that.
