@@ -27,8 +27,8 @@ ResultRecord recordOf(const QStringList &fields)
 GroupRows groupsOf(const QStringList &rows)
 {
     GroupRows groups;
-    for (const QString &spec : rows) {
-        const QStringList fields = spec.split(u';');
+    for (const QString &line : rows) {
+        const QStringList fields = line.split(u';');
         const int group = fields.value(0).toInt();
         groups[std::size_t(group - 1)].append(rowFromRecord(recordOf(fields)));
     }
