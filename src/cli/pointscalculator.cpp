@@ -457,8 +457,8 @@ QString helpText()
   pontarel-cli list [--dir KATALOG]
   pontarel-cli report [--dir KATALOG] NUMMER [--out FIL]
   pontarel-cli check [--dir KATALOG] NUMMER
-  pontarel-cli print-statutes --pdf FIL
-  pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
+  pontarel-cli print-statutes [--pdf FIL]
+  pontarel-cli print-report [--dir KATALOG] NUMMER [--pdf FIL]
   pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL [--per-group N] [--write]
   pontarel-cli --help
 
@@ -502,8 +502,8 @@ Mange resultater (ingen argumenter etter points):
 )"_qs + events +
            u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + u'\n' +
            checkcommand::helpText() + u'\n' + selectcommand::helpText() + uR"(
-print-statutes og print-report skriver statuttene og rapporten som PDF-fil;
-se pontarel-cli print-statutes --help.
+print-statutes og print-report skriver ut statuttene og rapporten på
+standardskriveren, eller som PDF-fil; se pontarel-cli print-statutes --help.
 
 Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
 skriving feilet; 2 ved feil i argumentene.

@@ -21,7 +21,8 @@ void writeText(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
-// Reads «--pdf FILE» (or «--pdf=FILE») as the only argument.
+// Reads «--pdf FILE» (or «--pdf=FILE») as the only argument, if any: without
+// it `path` stays empty and the statutes go to the default printer.
 bool readPdfPath(const QStringList &args, QString &path, QString &error)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -39,11 +40,42 @@ bool readPdfPath(const QStringList &args, QString &path, QString &error)
             return false;
         }
     }
-    if (path.isEmpty()) {
+    if (path.isEmpty() && !args.isEmpty()) {
         error = u"oppgi PDF-fila med --pdf FIL"_qs;
         return false;
     }
     return true;
+}
+
+// A message of the print job on one line: its "\r" line breaks as blanks.
+QString oneLine(const QString &text)
+{
+    return QString(text).replace(u'\r', u' ');
+}
+
+// Prints on the default printer, without a PDF in its place: the status is
+// 0 only when the spooler took the job.
+int printOnDefaultPrinter(const QString &command, const QString &documentName,
+                          const ui::PageWriter &writer, QIODevice &output, QIODevice &errors)
+{
+    const ui::PrintOutcome outcome =
+        ui::printPages({documentName, QString(), QPageLayout::Portrait}, writer);
+    switch (outcome.status) {
+    case ui::PrintOutcome::Status::Printed:
+        writeText(output, u"Sendt til standardskriveren (%1 sider)\n"_qs.arg(outcome.pages));
+        return kExitOk;
+    case ui::PrintOutcome::Status::Waiting:
+        writeText(output, u"Sendt til standardskriveren (%1 sider)\n"_qs.arg(outcome.pages));
+        writeText(errors,
+                  u"pontarel-cli %1: advarsel: %2\n"_qs.arg(command, oneLine(outcome.notice)));
+        return kExitOk;
+    case ui::PrintOutcome::Status::SavedAsPdf:
+    case ui::PrintOutcome::Status::Failed:
+        break;
+    }
+    writeText(errors,
+              u"pontarel-cli %1: ikke skrevet ut: %2\n"_qs.arg(command, oneLine(outcome.error)));
+    return kExitFailed;
 }
 
 int usage(const QString &command, const QString &error, QIODevice &errors)
@@ -61,15 +93,23 @@ bool isPrintCommand(const QString &command)
 
 QString helpText()
 {
-    return uR"(Utskrift som PDF:
-  pontarel-cli print-statutes --pdf FIL
-  Skriver statuttene til PDF-fila FIL slik programmet skriver dem ut:
-  Arial 12 punkt, stående A4, sidenummer fra side 2, konkurransereglene
-  på ny side. Avslutningsstatus 1 når fila ikke kunne skrives.
-  pontarel-cli print-report [--dir KATALOG] NUMMER --pdf FIL
-  Skriver rapport NUMMER til PDF-fila FIL slik «Print rapport» skriver den
-  ut, bygd som pontarel-cli report bygger den (se report). Status 2 når
-  rapporten ikke finnes, 1 når en fil ikke kunne leses eller skrives.
+    return uR"(Utskrift:
+  pontarel-cli print-statutes [--pdf FIL]
+  Skriver ut statuttene slik programmet skriver dem ut: Arial 12 punkt,
+  stående A4, sidenummer fra side 2, konkurransereglene på ny side.
+  pontarel-cli print-report [--dir KATALOG] NUMMER [--pdf FIL]
+  Skriver ut rapport NUMMER slik «Print rapport» skriver den ut, bygd som
+  pontarel-cli report bygger den (se report).
+
+  Uten --pdf går utskriften til standardskriveren, uten spørsmål.
+  Avslutningsstatus 0 bare når utskriftssystemet tok imot jobben (en
+  stoppet skriver som holder jobben i køen gir 0 og en advarsel); 1 med
+  årsaken når ingen skriver er valgt som standardskriver (da skrives
+  ingen PDF-fil), når skriveren ikke tar imot jobben, eller når
+  utskriftssystemet ikke svarer innen noen sekunder.
+  Med --pdf FIL skrives sidene til PDF-fila FIL i stedet; status 1 når
+  fila ikke kunne skrives. Status 2 ved feil i argumentene og når
+  rapporten ikke finnes i RAPPORT.VSR.
 )"_qs;
 }
 
@@ -96,8 +136,6 @@ int run(const QString &command, const QStringList &args, QIODevice &output, QIOD
         reportcommand::ReportArguments parsed;
         if (!reportcommand::parseReportArguments(args, command, u"--pdf"_qs, parsed, error))
             return usage(command, error, errors);
-        if (parsed.file.isEmpty())
-            return usage(command, u"oppgi PDF-fila med --pdf FIL"_qs, errors);
         stored = reportcommand::readStoredReport(parsed);
         if (stored.status != reportcommand::kExitOk) {
             writeText(errors, u"pontarel-cli %1: %2\n"_qs.arg(command, stored.error));
@@ -112,6 +150,8 @@ int run(const QString &command, const QStringList &args, QIODevice &output, QIOD
         return usage(command, u"ukjent kommando «%1»"_qs.arg(command), errors);
     }
 
+    if (path.isEmpty())
+        return printOnDefaultPrinter(command, documentName, writer, output, errors);
     const ui::PrintOutcome outcome =
         ui::writePdf(QDir::current().absoluteFilePath(path), orientation, documentName, writer);
     if (outcome.status != ui::PrintOutcome::Status::SavedAsPdf) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The print commands of pontarel-cli, which write a printout as a PDF file
-// through the same device and layouts as the program's print buttons:
+// The print commands of pontarel-cli, which print on the default printer, or
+// write a PDF file, through the same device, layouts and print job as the
+// program's print buttons (without their question):
 //
-//     pontarel-cli print-statutes --pdf FILE
+//     pontarel-cli print-statutes [--pdf FILE]
+//     pontarel-cli print-report [--dir DIR] NUMBER [--pdf FILE]
 //
 // They need a QGuiApplication (fonts, the PDF writer); main() makes one on
 // the offscreen platform when no platform is set, so they run without a
@@ -17,8 +19,10 @@ class QIODevice;
 namespace printcommands {
 
 constexpr int kExitOk = 0;
-constexpr int kExitFailed = 1; // the PDF could not be written
-constexpr int kExitUsage = 2;  // bad arguments
+// Not printed (no default printer, a queue that refuses the job, a spooler
+// that does not answer), or the PDF could not be written.
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2; // bad arguments
 
 // Whether `command` (the first argument) is one of the print commands.
 bool isPrintCommand(const QString &command);

@@ -68,6 +68,7 @@ private slots:
     void badArguments_data();
     void badArguments();
     void unwritableFile();
+    void noPrintSystem();
     void reportAsPdf();
     void reportErrors_data();
     void reportErrors();
@@ -133,7 +134,6 @@ void TestPrintCommands::badArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file") << QStringList{u"print-statutes"_qs} << u"--pdf FIL"_qs;
     QTest::newRow("--pdf without name")
         << QStringList{u"print-statutes"_qs, u"--pdf"_qs} << u"mangler filnavnet"_qs;
     QTest::newRow("unknown argument")
@@ -152,7 +152,7 @@ void TestPrintCommands::badArguments()
 
     const Run help = runCli({u"print-statutes"_qs, u"--help"_qs});
     QCOMPARE(help.status, 0);
-    QVERIFY(help.out.contains(u"pontarel-cli print-statutes --pdf FIL"_qs));
+    QVERIFY(help.out.contains(u"pontarel-cli print-statutes [--pdf FIL]"_qs));
 }
 
 void TestPrintCommands::unwritableFile()
@@ -161,6 +161,25 @@ void TestPrintCommands::unwritableFile()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains(u"kunne ikke skrive"_qs), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+// Without --pdf the default printer is asked for; with no spooler to reach,
+// nothing is printed, no PDF is written and the status says so.
+void TestPrintCommands::noPrintSystem()
+{
+    QVERIFY(writeThreeReports());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"CUPS_SERVER"_qs, QDir::current().absoluteFilePath(u"ingen.sock"_qs));
+    environment.insert(u"HOME"_qs, QDir::currentPath());
+    for (const QStringList &arguments :
+         {QStringList{u"print-statutes"_qs}, QStringList{u"print-report"_qs, u"3"_qs}}) {
+        const Run run = runCli(arguments, environment);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(u"ikke skrevet ut: Utskriftssystemet kjører ikke"_qs),
+                 qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{u"RAPPORT.VSR"_qs});
+    }
 }
 
 // The report's PDF is the printed report's pages: the same text as the print
@@ -200,7 +219,8 @@ void TestPrintCommands::reportErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no --pdf") << QStringList{u"print-report"_qs, u"1"_qs} << 2 << u"--pdf FIL"_qs;
+    QTest::newRow("no such report, no --pdf")
+        << QStringList{u"print-report"_qs, u"7"_qs} << 2 << u"rapport 7 finnes ikke"_qs;
     QTest::newRow("no number") << QStringList{u"print-report"_qs, u"--pdf"_qs, u"r.pdf"_qs} << 2
                                << u"rapportnummeret mangler"_qs;
     QTest::newRow("--out is report's")
