@@ -15,7 +15,7 @@ namespace {
 
 struct Case
 {
-    std::uint8_t gender;
+    Gender gender;
     QString event;
     QString result; // cleaned, as the entry window passes it
     QString born;
@@ -23,20 +23,28 @@ struct Case
 
 std::vector<Case> scoringMix()
 {
-    const auto c = [](std::uint8_t gender, const char16_t *event, const char16_t *result,
+    const auto c = [](Gender gender, const char16_t *event, const char16_t *result,
                       const char16_t *born) {
         return Case{gender, QString::fromUtf16(event), QString::fromUtf16(result),
                     QString::fromUtf16(born)};
     };
     return {
-        c(2, u"100 m", u"12.34", u"1971"),         c(2, u"100 m", u"10.50", u""),
-        c(2, u"400 m", u"58.3", u"1978"),          c(2, u"10000 m", u"35.12.4", u"1965"),
-        c(2, u"20000m KG", u"1.59.30.2", u"1950"), c(2, u"Kule(7.26)", u"11.50", u"1951"),
-        c(1, u"Lengde", u"4.12", u"1956"),         c(1, u"Høyde", u"1.45", u"1960"),
-        c(2, u"60 m", u"8.00", u"1920"),           c(2, u"200m HK", u"30.00", u"1983"),
-        c(1, u"Vektkast", u"12.05", u"1948"),      c(1, u"3000 m", u"12.45.3", u"1969"),
-        c(2, u"Tresteg u.t.", u"856", u"1958"),    c(1, u"60m HK", u"10.1", u"1975"),
-        c(2, u"Spyd", u"38.44", u"1940"),          c(2, u"800 m", u"2.31.07", u"1962"),
+        c(Gender::Men, u"100 m", u"12.34", u"1971"),
+        c(Gender::Men, u"100 m", u"10.50", u""),
+        c(Gender::Men, u"400 m", u"58.3", u"1978"),
+        c(Gender::Men, u"10000 m", u"35.12.4", u"1965"),
+        c(Gender::Men, u"20000m KG", u"1.59.30.2", u"1950"),
+        c(Gender::Men, u"Kule(7.26)", u"11.50", u"1951"),
+        c(Gender::Women, u"Lengde", u"4.12", u"1956"),
+        c(Gender::Women, u"Høyde", u"1.45", u"1960"),
+        c(Gender::Men, u"60 m", u"8.00", u"1920"),
+        c(Gender::Men, u"200m HK", u"30.00", u"1983"),
+        c(Gender::Women, u"Vektkast", u"12.05", u"1948"),
+        c(Gender::Women, u"3000 m", u"12.45.3", u"1969"),
+        c(Gender::Men, u"Tresteg u.t.", u"856", u"1958"),
+        c(Gender::Women, u"60m HK", u"10.1", u"1975"),
+        c(Gender::Men, u"Spyd", u"38.44", u"1940"),
+        c(Gender::Men, u"800 m", u"2.31.07", u"1962"),
     };
 }
 

@@ -30,7 +30,7 @@ void checkRecord(const ReportRecord &record)
     FUZZ_CHECK(decodeReportRecord(encoded) == record);
 
     const DivisionAndGender division = decodeDivisionAndGender(record.divisionAndGender);
-    FUZZ_CHECK(division.gender == 1 || division.gender == 2);
+    FUZZ_CHECK(division.gender == Gender::Women || division.gender == Gender::Men);
     FUZZ_CHECK(division.division.size() <= record.divisionAndGender.size());
     const QString composed = composeDivisionAndGender(division.division, division.gender);
     FUZZ_CHECK(divisionFits(division.division, division.gender) ==

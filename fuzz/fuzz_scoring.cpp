@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString resultText = fieldText(provider, 48, utf16);
     const QString birthYearText = fieldText(provider, 24, utf16);
 
-    const auto gender = provider.ConsumeIntegralInRange<std::uint8_t>(0, 2);
+    const auto gender = static_cast<Gender>(provider.ConsumeIntegralInRange<std::uint8_t>(0, 2));
     const auto reportYear = provider.ConsumeIntegral<std::int32_t>();
     const bool roundAgeGraded = provider.ConsumeBool();
     const bool tableExists = provider.ConsumeBool();

@@ -252,14 +252,14 @@ void Thovedprogram::SpeedButton14Click()
 
 void Thovedprogram::SpeedButton7Click()
 {
-    windows_.context().editorStartMode = 1;
+    windows_.context().editorStartMode = EditorStartMode::Notes;
     if (openWindow(ProgramWindow::Registry))
         ui::pointer().moveTo(pointerAfterRegistry);
 }
 
 void Thovedprogram::SpeedButton8Click()
 {
-    windows_.context().editorStartMode = 2;
+    windows_.context().editorStartMode = EditorStartMode::Report;
     openWindow(ProgramWindow::Entry);
 }
 

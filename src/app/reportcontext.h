@@ -8,11 +8,11 @@
 
 #include <cstdint>
 
-namespace Gender {
-constexpr std::uint8_t None = 0;
-constexpr std::uint8_t Women = 1;
-constexpr std::uint8_t Men = 2;
-} // namespace Gender
+#include "scoring/gender.h"
+
+// Which file the editor loads when it opens: the first note file after the
+// registry was opened from the main menu, RAPPORT.TXT after the report was.
+enum class EditorStartMode : std::uint8_t { None = 0, Notes = 1, Report = 2 };
 
 struct ReportContext
 {
@@ -20,12 +20,12 @@ struct ReportContext
     QString reportDirectory;
     // Reports in RAPPORT.VSR as the registry window last counted or raised it.
     std::uint8_t reportCount = 0;
-    // Which file the editor loads when it opens: 1 or 2 (0 before either).
-    std::uint8_t editorStartMode = 0;
+    // Which file the editor loads when it opens (None before either).
+    EditorStartMode editorStartMode = EditorStartMode::None;
     // The open report's number exactly as typed («3» or «03»).
     QString activeReportNumber;
-    // 1 women, 2 men, 0 no report chosen yet.
-    std::uint8_t gender = Gender::None;
+    // None while no report is chosen yet.
+    Gender gender = Gender::None;
     std::int32_t reportYear = 0;
     // Outcome of the last points computation that reached the age factor.
     bool tableExists = false;

@@ -122,9 +122,9 @@ BatchScorer::BatchScorer()
                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom),
       encoder_(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
 {
-    for (std::uint8_t gender = 0; gender < labels_.size(); ++gender) {
+    for (std::size_t gender = 0; gender < labels_.size(); ++gender) {
         for (int ageClass = 0; ageClass < kAgeClassCount; ++ageClass)
-            labels_[gender][ageClass] = classLabel(ageClass, gender).toUtf8();
+            labels_[gender][ageClass] = classLabel(ageClass, static_cast<Gender>(gender)).toUtf8();
     }
 }
 
@@ -180,7 +180,7 @@ const char *BatchScorer::scoreLine(QByteArrayView line, QByteArray &out)
     const QByteArrayView genderField = fields[0];
     if (genderField.size() != 1 || genderField[0] < '0' || genderField[0] > '2')
         return fail(kBadGender);
-    const auto gender = static_cast<std::uint8_t>(genderField[0] - '0');
+    const auto gender = static_cast<Gender>(genderField[0] - '0');
     std::int32_t reportYear = 0;
     if (!readYear(fields[1], reportYear))
         return fail(kBadReportYear);
@@ -200,7 +200,7 @@ const char *BatchScorer::scoreLine(QByteArrayView line, QByteArray &out)
     out.append('\t');
     out.append(context.tableExists ? '1' : '0');
     out.append('\t');
-    out.append(labels_[gender][ageClassOf(reportYear, birthYear_)]);
+    out.append(labels_[static_cast<std::size_t>(gender)][ageClassOf(reportYear, birthYear_)]);
     out.append('\t');
     appendUtf8(out, cleaned, encoder_);
     out.append('\n');

@@ -97,7 +97,7 @@ BatchSummary runBatch(QIODevice &input, QIODevice &output, QIODevice &errors);
 // The single-result form's inputs.
 struct SingleRequest
 {
-    std::uint8_t gender = Gender::None;
+    Gender gender = Gender::None;
     std::int32_t reportYear = 0;
     QString birthYear; // empty: no birth year given
     QString event;

@@ -122,16 +122,17 @@ QString editorFileName(EditorFile file)
     return QString();
 }
 
-std::optional<EditorFile> editorStartFile(std::uint8_t editorStartMode)
+std::optional<EditorFile> editorStartFile(EditorStartMode editorStartMode)
 {
     switch (editorStartMode) {
-    case 1:
+    case EditorStartMode::Notes:
         return EditorFile::Notes1;
-    case 2:
+    case EditorStartMode::Report:
         return EditorFile::Report;
-    default:
-        return std::nullopt;
+    case EditorStartMode::None:
+        break;
     }
+    return std::nullopt;
 }
 
 QString editorCaption(QStringView fileName)

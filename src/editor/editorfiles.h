@@ -24,6 +24,7 @@
 //   textArea.setPlainText(load.text); caption(files.currentFileName())
 //   if (load.tooLarge) show kTooLargeMessage
 
+#include "app/reportcontext.h"
 #include "registry/recordfile.h"
 
 #include <QString>
@@ -48,9 +49,9 @@ inline constexpr QStringView kMemoFileName = u"MEMO.TXT";
 // At most this many characters are taken into the text area by one load.
 constexpr int kLoadLimit = 32000;
 
-// The file the editor loads when it opens: NOTAT1.TXT for start mode 1,
-// RAPPORT.TXT for 2, none for any other value.
-std::optional<EditorFile> editorStartFile(std::uint8_t editorStartMode);
+// The file the editor loads when it opens: NOTAT1.TXT for Notes, RAPPORT.TXT
+// for Report, none for any other value.
+std::optional<EditorFile> editorStartFile(EditorStartMode editorStartMode);
 
 // "EDITOR - " followed by the file's name without its directory.
 QString editorCaption(QStringView fileName);

@@ -34,7 +34,7 @@ EntryFields clearedEntryFields()
     return EntryFields{};
 }
 
-EventCheck checkEvent(QStringView oevnr, int activeGroup, std::uint8_t gender)
+EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender)
 {
     EventCheck check;
     const std::int32_t n = textutil::readWholeNumber(textutil::trimSpaces(oevnr));

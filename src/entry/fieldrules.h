@@ -76,7 +76,7 @@ struct EventCheck
     // M1 (event not in the list) or M2 (no number), focus to the event number.
     std::optional<EntryRefusal> refusal;
 };
-EventCheck checkEvent(QStringView oevnr, int activeGroup, std::uint8_t gender);
+EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender);
 
 // The one birth-year rule: after trimming, an empty text passes; otherwise it
 // fails when it reads as the whole number 0 or has fewer than 4 characters.

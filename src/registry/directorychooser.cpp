@@ -156,7 +156,7 @@ void Tvelgkatalog::BitBtn1Click()
     windows_.reports().setDirectoryName(lastPathComponent(path));
     windows_.reports().closeActiveReport();
     accept();
-    context.editorStartMode = 1;
+    context.editorStartMode = EditorStartMode::Notes;
     if (ui::Form *registry = windows_.form(ProgramWindow::Registry))
         openModal(*registry);
     ui::pointer().moveTo(pointerAfterRegistry);

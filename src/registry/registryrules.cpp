@@ -21,7 +21,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-qsizetype maxDivisionLength(std::uint8_t gender)
+qsizetype maxDivisionLength(Gender gender)
 {
     return ReportRecord::divisionAndGenderMax -
            (gender == Gender::Women ? kWomenWord : kMenWord).size();
@@ -118,7 +118,7 @@ YearCheck checkYear(QStringView text, int currentYear)
 }
 
 SaveCheck checkSave(QStringView numberText, QStringView clubName, QStringView division,
-                    std::uint8_t chosenGender, int reportCount)
+                    Gender chosenGender, int reportCount)
 {
     SaveCheck check;
     if (chosenGender == Gender::None) {
@@ -141,7 +141,7 @@ SaveCheck checkSave(QStringView numberText, QStringView clubName, QStringView di
     return check;
 }
 
-QString composeReportLine(QStringView clubName, QStringView division, std::uint8_t gender,
+QString composeReportLine(QStringView clubName, QStringView division, Gender gender,
                           QStringView year)
 {
     const QString gap = u"   "_qs;

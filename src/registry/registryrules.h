@@ -7,7 +7,7 @@
 //
 // Example: with three reports in the directory, «7» typed as the report number
 // and left is corrected to 4 (the first free number); a women's division
-// «2. div» is stored as «2. div  Kvinner» and read back as gender 1 with the
+// «2. div» is stored as «2. div  Kvinner» and read back as women with the
 // division «2. div  » (the two blanks before the gender word stay).
 
 #include <QDir>
@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "scoring/gender.h"
+
 namespace registry {
 
 // The help text promises room for 99 reports in each directory.
@@ -23,7 +25,7 @@ constexpr int kMaxReports = 99;
 
 // The longest division (after trimming) that leaves room for the gender word
 // in RAPPORT.VSR: 11 characters for women, 14 for men.
-qsizetype maxDivisionLength(std::uint8_t gender);
+qsizetype maxDivisionLength(Gender gender);
 
 // The name of the report directory as the registry window shows it: the part
 // after the last path separator; empty for the root directory.
@@ -84,11 +86,11 @@ struct SaveCheck
     bool numberCorrected = false;
 };
 SaveCheck checkSave(QStringView numberText, QStringView clubName, QStringView division,
-                    std::uint8_t chosenGender, int reportCount);
+                    Gender chosenGender, int reportCount);
 
 // The main window's line for the open report:
 // "  " club "   " division "   " KVINNER|MENN "   " year "   ".
-QString composeReportLine(QStringView clubName, QStringView division, std::uint8_t gender,
+QString composeReportLine(QStringView clubName, QStringView division, Gender gender,
                           QStringView year);
 
 } // namespace registry

@@ -76,14 +76,14 @@ ReportRecord decodeReportRecord(QByteArrayView bytes)
     return record;
 }
 
-QString composeDivisionAndGender(QStringView division, std::uint8_t gender)
+QString composeDivisionAndGender(QStringView division, Gender gender)
 {
     QString stored = textutil::trimSpaces(division);
     stored.append(gender == Gender::Women ? kWomenWord : kMenWord);
     return stored;
 }
 
-bool divisionFits(QStringView division, std::uint8_t gender)
+bool divisionFits(QStringView division, Gender gender)
 {
     return composeDivisionAndGender(division, gender).size() <= ReportRecord::divisionAndGenderMax;
 }

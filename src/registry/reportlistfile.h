@@ -22,6 +22,7 @@
 // which is the report directory. It is never held open between operations.
 
 #include "registry/recordfile.h"
+#include "scoring/gender.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -78,17 +79,17 @@ inline constexpr QStringView kWomenWord = u"  Kvinner";
 inline constexpr QStringView kMenWord = u"  Menn";
 
 // The stored divisionAndGender for a typed division: trimmed of blanks, then
-// "  Kvinner" for gender 1 (women), "  Menn" for any other value.
-QString composeDivisionAndGender(QStringView division, std::uint8_t gender);
+// "  Kvinner" for women, "  Menn" for any other gender.
+QString composeDivisionAndGender(QStringView division, Gender gender);
 
 // Whether the trimmed division and its gender word fit the 20 characters of
 // the field; when not, the stored record would lose (part of) the gender word.
-bool divisionFits(QStringView division, std::uint8_t gender);
+bool divisionFits(QStringView division, Gender gender);
 
 struct DivisionAndGender
 {
     QString division;
-    std::uint8_t gender = 0; // 1 women, 2 men
+    Gender gender = Gender::None;
 
     bool operator==(const DivisionAndGender &) const = default;
 };

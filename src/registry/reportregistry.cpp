@@ -213,7 +213,7 @@ OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &promp
     m_context.activeReportNumber = fields.number;
     setActiveReportLine(registry::composeReportLine(fields.clubName, fields.division,
                                                     m_context.gender, fields.year));
-    m_context.editorStartMode = 2;
+    m_context.editorStartMode = EditorStartMode::Report;
     outcome.opened = true;
     return outcome;
 }

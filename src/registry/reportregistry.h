@@ -69,7 +69,7 @@ struct RegistryFields
     QString email;
     QString district;
     QString year;
-    std::uint8_t gender = Gender::None;
+    Gender gender = Gender::None;
 
     bool operator==(const RegistryFields &) const = default;
 };
@@ -165,7 +165,7 @@ public:
 
     // "ÅPNE   RAPPORT": the checks, a save first when the club name differs
     // from the list, then the report is open: reportYear, activeReportNumber
-    // and editorStartMode 2 in the context, and the active report line.
+    // and the editor starting on the report in the context, and the active report line.
     OpenOutcome open(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
 
     // The open report, as the main window shows it.

@@ -12,8 +12,6 @@ namespace reportcheck {
 
 namespace {
 
-constexpr std::uint8_t kWomen = 1;
-
 struct NotedRow
 {
     int group = 0;
@@ -81,9 +79,9 @@ QString groupTitle(int group)
     return groupListTitle(group).toString();
 }
 
-QString genderWord(std::uint8_t gender)
+QString genderWord(Gender gender)
 {
-    return gender == kWomen ? u"kvinner"_qs : u"menn"_qs;
+    return gender == Gender::Women ? u"kvinner"_qs : u"menn"_qs;
 }
 
 // «a», «a og b», «a, b og c».
@@ -229,7 +227,7 @@ void checkBirthYears(const QList<NotedRow> &rows, QList<Finding> &findings)
     }
 }
 
-void checkRows(const QList<NotedRow> &rows, std::uint8_t gender, QList<Finding> &findings)
+void checkRows(const QList<NotedRow> &rows, Gender gender, QList<Finding> &findings)
 {
     for (const NotedRow &row : rows) {
         const ResultRow &cells = *row.cells;
@@ -311,10 +309,10 @@ QList<FindingLine> ReportCheck::lines() const
     return result;
 }
 
-ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::uint8_t gender)
+ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, Gender gender)
 {
     // A report without a gender is read as men's, as the counts are.
-    const std::uint8_t rulesGender = gender == kWomen ? kWomen : std::uint8_t(2);
+    const Gender rulesGender = gender == Gender::Women ? Gender::Women : Gender::Men;
     ReportCheck check;
     check.division = seriesrules::readDivision(divisionText);
     check.countedPerGroup = seriesrules::countedPerGroup(check.division, rulesGender);

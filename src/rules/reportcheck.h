@@ -6,7 +6,7 @@
 //
 // Input: the stored rows of the five groups, each group in file order (row 1
 // is the first record of its group file, as the entry window lists it), the
-// report's division text and its gender (1 women, anything else men).
+// report's division text and its gender (women, or else men).
 //
 // Findings, each with the rows it concerns and one Norwegian sentence:
 //
@@ -117,6 +117,6 @@ struct ReportCheck
     QList<FindingLine> lines() const;
 };
 
-ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, std::uint8_t gender);
+ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, Gender gender);
 
 } // namespace reportcheck

@@ -128,9 +128,9 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
     return true;
 }
 
-std::uint8_t SeasonPlan::gender() const
+Gender SeasonPlan::gender() const
 {
-    return m_reports.isEmpty() ? 0 : m_reports.front().gender;
+    return m_reports.isEmpty() ? Gender::None : m_reports.front().gender;
 }
 
 std::int32_t SeasonPlan::year() const

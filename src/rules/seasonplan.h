@@ -53,7 +53,7 @@ struct Report
 {
     QString number; // as typed, as the group files are named
     ReportRecord record;
-    std::uint8_t gender = 0;
+    Gender gender = Gender::None;
     std::int32_t year = 0;
     int perGroup = 0; // counted results per group
     std::array<ResultList, 5> stored;
@@ -94,7 +94,7 @@ public:
     // differ in gender or year.
     bool loadReports(const QString &directory, const QStringList &numbers, int perGroup);
 
-    std::uint8_t gender() const;
+    Gender gender() const;
     std::int32_t year() const;
     const QList<Report> &reports() const { return m_reports; }
     const QString &error() const { return m_error; }

@@ -156,7 +156,7 @@ PoolTable splitPoolTable(QStringView text)
     return table;
 }
 
-QString scorePoolRow(const QStringList &texts, std::uint8_t gender, std::int32_t reportYear,
+QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
                      ResultRow &row)
 {
     const auto text = [&texts](Column column) {
@@ -246,7 +246,7 @@ QString scorePoolRow(const QStringList &texts, std::uint8_t gender, std::int32_t
     return {};
 }
 
-SeasonPool readSeasonPool(QByteArrayView bytes, std::uint8_t gender, std::int32_t reportYear)
+SeasonPool readSeasonPool(QByteArrayView bytes, Gender gender, std::int32_t reportYear)
 {
     SeasonPool pool;
     const PoolTable table = splitPoolTable(decodePoolText(bytes));

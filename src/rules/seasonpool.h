@@ -33,6 +33,8 @@
 
 #include <cstdint>
 
+#include "scoring/gender.h"
+
 namespace seasonpool {
 
 enum Column { EventColumn, AthleteColumn, BirthYearColumn, ResultColumn, PlaceColumn, DateColumn };
@@ -92,12 +94,12 @@ struct SeasonPool
 // Scores one row's six texts (in Column order) for a report of `gender`
 // (1 women, 2 men) and `reportYear`. A refusal leaves `row` untouched and
 // returns its reason; an empty result means the row was accepted.
-QString scorePoolRow(const QStringList &texts, std::uint8_t gender, std::int32_t reportYear,
+QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
                      ResultRow &row);
 
 // The whole import: decode, split, find the columns, score every record.
 // Records whose fields are all blank (a spreadsheet's trailing rows) are
 // skipped without a word.
-SeasonPool readSeasonPool(QByteArrayView bytes, std::uint8_t gender, std::int32_t reportYear);
+SeasonPool readSeasonPool(QByteArrayView bytes, Gender gender, std::int32_t reportYear);
 
 } // namespace seasonpool

@@ -82,7 +82,7 @@ struct Option
 class Options
 {
 public:
-    explicit Options(std::uint8_t gender)
+    explicit Options(Gender gender)
     {
         for (int event = 1; event <= kEventCount; ++event) {
             m_options[size_t(event)] = Option{seriesrules::ownGroup(event, gender),
@@ -100,12 +100,12 @@ private:
     std::array<Option, kEventCount + 1> m_options{};
 };
 
-// The group lists know two genders: women (1) and men (any other value).
-const Options &optionsFor(std::uint8_t gender)
+// The group lists know two genders: women and men (any other value).
+const Options &optionsFor(Gender gender)
 {
-    static const Options women(1);
-    static const Options men(2);
-    return gender == 1 ? women : men;
+    static const Options women(Gender::Women);
+    static const Options men(Gender::Men);
+    return gender == Gender::Women ? women : men;
 }
 
 // The placeable candidates, best first: points descending, then index.
@@ -133,7 +133,7 @@ QList<int> rankedCandidates(const QList<Candidate> &candidates, const Options &o
 
 } // namespace
 
-TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender, int perGroup,
+TeamSelection selectTeam(const QList<Candidate> &candidates, Gender gender, int perGroup,
                          const QList<int> *allowed)
 {
     TeamSelection selection;
@@ -336,7 +336,7 @@ QList<int> solveSplit(const QList<Reduced> &results, int athletes, const QList<i
 
 } // namespace
 
-QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, std::uint8_t gender,
+QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, Gender gender,
                                  const QList<int> &perGroup)
 {
     QList<TeamSelection> teams;

@@ -52,7 +52,7 @@ struct TeamSelection
 
 // The best selection for one team from `candidates` (all of them, or only
 // the indices in `allowed` when given).
-TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender, int perGroup,
+TeamSelection selectTeam(const QList<Candidate> &candidates, Gender gender, int perGroup,
                          const QList<int> *allowed = nullptr);
 
 // The split between several teams of one club (`perGroup` holds each team's
@@ -60,7 +60,7 @@ TeamSelection selectTeam(const QList<Candidate> &candidates, std::uint8_t gender
 // be, then, among all splits of the athletes that reach it, the second's,
 // and so on. Each team's selection is then made by selectTeam on the
 // athletes the split gives it, so its order is the one-team order.
-QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, std::uint8_t gender,
+QList<TeamSelection> selectTeams(const QList<Candidate> &candidates, Gender gender,
                                  const QList<int> &perGroup);
 
 } // namespace selection

@@ -8,8 +8,6 @@ namespace seriesrules {
 
 namespace {
 
-constexpr std::uint8_t kWomen = 1;
-
 // Counted results per group for divisions 1..4.
 constexpr std::array<int, 4> kMenCounts = {4, 3, 3, 2};
 constexpr std::array<int, 4> kWomenCounts = {3, 2, 2, 2};
@@ -40,15 +38,15 @@ int readDivision(QStringView divisionText)
     return value;
 }
 
-int countedPerGroup(int division, std::uint8_t gender)
+int countedPerGroup(int division, Gender gender)
 {
     if (division < 1 || division > 4)
         return kMaxCountedPerGroup;
-    const auto &counts = gender == kWomen ? kWomenCounts : kMenCounts;
+    const auto &counts = gender == Gender::Women ? kWomenCounts : kMenCounts;
     return counts[static_cast<size_t>(division - 1)];
 }
 
-int ownGroup(int event, std::uint8_t gender)
+int ownGroup(int event, Gender gender)
 {
     for (int group = 1; group < kChoiceGroup; ++group) {
         if (groupAllows(group, gender, event))
@@ -57,7 +55,7 @@ int ownGroup(int event, std::uint8_t gender)
     return 0;
 }
 
-bool groupAllows(int group, std::uint8_t gender, int event)
+bool groupAllows(int group, Gender gender, int event)
 {
     if (group < 1 || group > kGroupCount)
         return false;

@@ -26,6 +26,8 @@
 
 #include <cstdint>
 
+#include "scoring/gender.h"
+
 namespace seriesrules {
 
 // VALGFRIE: any event of the gender's full list may go there instead of its
@@ -41,20 +43,20 @@ constexpr int kMaxCountedPerGroup = 4;
 // div», «0»): the division is then unknown.
 int readDivision(QStringView divisionText);
 
-// How many results count in each group. Men (any gender but 1): divisions
-// 1, 2, 3, 4 count 4, 3, 3, 2; women (gender 1): 3, 2, 2, 2. An unknown
+// How many results count in each group. Men (any gender but women):
+// divisions 1, 2, 3, 4 count 4, 3, 3, 2; women: 3, 2, 2, 2. An unknown
 // division (0 or anything outside 1..4) counts kMaxCountedPerGroup, so that
 // nothing is struck for a division the program cannot read.
-int countedPerGroup(int division, std::uint8_t gender);
+int countedPerGroup(int division, Gender gender);
 
 // The group 1..4 whose event list holds `event` for the gender; 0 when none
 // does (an unknown number, or women's «3000m H»; women's «110m HK» stands in
 // LØP 1's list, though not in VALGFRIE's).
-int ownGroup(int event, std::uint8_t gender);
+int ownGroup(int event, Gender gender);
 
 // Whether a result of `event` may stand in `group` (1..5) for the gender:
 // the group's event list for that gender holds it.
-bool groupAllows(int group, std::uint8_t gender, int event);
+bool groupAllows(int group, Gender gender, int event);
 
 // The event a stored event label names, without its implement mark, so that
 // «Kule(4)» and «Kule(7.26)» are one event: the event's name when the label

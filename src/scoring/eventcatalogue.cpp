@@ -21,80 +21,39 @@ constexpr std::array<QStringView, kAgeClassCount> kClassLabels{
 struct MarkRow
 {
     int event;
-    std::uint8_t gender;
+    Gender gender;
     std::array<QStringView, kAgeClassCount> marks;
 };
 
 // Hurdle heights in centimetres, implement weights in kilograms (javelin in
 // grams); shown as they stand, so "4.0" stays "4.0".
+// clang-format off
 constexpr MarkRow kMarkRows[] = {
-    {5,
-     1,
-     {u"84", u"84", u"76", u"76", u"76", u"76", u"68", u"68", u"68", u"68", u"68", u"68", u"68",
-      u"68", u"68"}},
-    {5,
-     2,
-     {u"106", u"99", u"99", u"99", u"91", u"91", u"84", u"84", u"76", u"76", u"68", u"68", u"68",
-      u"68", u"68"}},
-    {6,
-     1,
-     {u"", u"", u"76", u"76", u"76", u"76", u"68", u"68", u"68", u"68", u"68", u"68", u"68", u"68",
-      u"68"}},
-    {6,
-     2,
-     {u"", u"", u"", u"", u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"68", u"68", u"68"}},
-    {7, 1, {u"84", u"84", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
-    {7, 2, {u"", u"", u"", u"", u"91", u"91", u"84", u"84", u"", u"", u"", u"", u"", u"", u""}},
-    {8, 2, {u"106", u"99", u"99", u"99", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
-    {9,
-     1,
-     {u"", u"", u"", u"", u"", u"", u"", u"", u"68", u"68", u"68", u"68", u"68", u"68", u"68"}},
-    {9, 2, {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"68", u"68", u"68", u"68", u"68"}},
-    {10, 1, {u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"", u"", u"", u"", u"", u"", u""}},
-    {10, 2, {u"", u"", u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"", u"", u"", u"", u""}},
-    {11, 1, {u"76", u"76", u"76", u"76", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
-    {11,
-     2,
-     {u"91", u"91", u"91", u"91", u"84", u"84", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
-    {30,
-     1,
-     {u"4", u"4", u"4", u"4", u"3", u"3", u"3", u"3", u"3", u"2", u"2", u"2", u"2", u"2", u"2"}},
-    {30,
-     2,
-     {u"7.26", u"7.26", u"7.26", u"7.26", u"6", u"6", u"5", u"5", u"4", u"4", u"3", u"3", u"3",
-      u"3", u"3"}},
-    {31,
-     1,
-     {u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"0.75", u"0.75", u"0.75", u"0.75",
-      u"0.75", u"0.75"}},
-    {31,
-     2,
-     {u"2", u"2", u"2", u"2", u"1.5", u"1.5", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1",
-      u"1"}},
-    {32,
-     1,
-     {u"600", u"600", u"600", u"600", u"500", u"500", u"500", u"500", u"500", u"400", u"400",
-      u"400", u"400", u"400", u"400"}},
-    {32,
-     2,
-     {u"800", u"800", u"800", u"800", u"700", u"700", u"600", u"600", u"500", u"500", u"400",
-      u"400", u"400", u"400", u"400"}},
-    {33,
-     1,
-     {u"4", u"4", u"4", u"4", u"3", u"3", u"3", u"3", u"3", u"2", u"2", u"2", u"2", u"2", u"2"}},
-    {33,
-     2,
-     {u"7.26", u"7.26", u"7.26", u"7.26", u"6", u"6", u"5", u"5", u"4", u"4", u"3", u"3", u"3",
-      u"3", u"3"}},
-    {34,
-     1,
-     {u"9.08", u"9.08", u"9.08", u"9.08", u"7.26", u"7.26", u"5.45", u"5.45", u"5.45", u"4.0",
-      u"4.0", u"4.0", u"4.0", u"4.0", u"4.0"}},
-    {34,
-     2,
-     {u"15.88", u"15.88", u"15.88", u"15.88", u"11.34", u"11.34", u"9.08", u"9.08", u"7.26",
-      u"7.26", u"5.45", u"5.45", u"5.45", u"5.45", u"5.45"}},
+    {5,  Gender::Women, {u"84", u"84", u"76", u"76", u"76", u"76", u"68", u"68", u"68", u"68", u"68", u"68", u"68", u"68", u"68"}},
+    {5,  Gender::Men,   {u"106", u"99", u"99", u"99", u"91", u"91", u"84", u"84", u"76", u"76", u"68", u"68", u"68", u"68", u"68"}},
+    {6,  Gender::Women, {u"", u"", u"76", u"76", u"76", u"76", u"68", u"68", u"68", u"68", u"68", u"68", u"68", u"68", u"68"}},
+    {6,  Gender::Men,   {u"", u"", u"", u"", u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"68", u"68", u"68"}},
+    {7,  Gender::Women, {u"84", u"84", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+    {7,  Gender::Men,   {u"", u"", u"", u"", u"91", u"91", u"84", u"84", u"", u"", u"", u"", u"", u"", u""}},
+    {8,  Gender::Men,   {u"106", u"99", u"99", u"99", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+    {9,  Gender::Women, {u"", u"", u"", u"", u"", u"", u"", u"", u"68", u"68", u"68", u"68", u"68", u"68", u"68"}},
+    {9,  Gender::Men,   {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"68", u"68", u"68", u"68", u"68"}},
+    {10, Gender::Women, {u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"", u"", u"", u"", u"", u"", u""}},
+    {10, Gender::Men,   {u"", u"", u"", u"", u"", u"", u"76", u"76", u"68", u"68", u"", u"", u"", u"", u""}},
+    {11, Gender::Women, {u"76", u"76", u"76", u"76", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+    {11, Gender::Men,   {u"91", u"91", u"91", u"91", u"84", u"84", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
+    {30, Gender::Women, {u"4", u"4", u"4", u"4", u"3", u"3", u"3", u"3", u"3", u"2", u"2", u"2", u"2", u"2", u"2"}},
+    {30, Gender::Men,   {u"7.26", u"7.26", u"7.26", u"7.26", u"6", u"6", u"5", u"5", u"4", u"4", u"3", u"3", u"3", u"3", u"3"}},
+    {31, Gender::Women, {u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"0.75", u"0.75", u"0.75", u"0.75", u"0.75", u"0.75"}},
+    {31, Gender::Men,   {u"2", u"2", u"2", u"2", u"1.5", u"1.5", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1"}},
+    {32, Gender::Women, {u"600", u"600", u"600", u"600", u"500", u"500", u"500", u"500", u"500", u"400", u"400", u"400", u"400", u"400", u"400"}},
+    {32, Gender::Men,   {u"800", u"800", u"800", u"800", u"700", u"700", u"600", u"600", u"500", u"500", u"400", u"400", u"400", u"400", u"400"}},
+    {33, Gender::Women, {u"4", u"4", u"4", u"4", u"3", u"3", u"3", u"3", u"3", u"2", u"2", u"2", u"2", u"2", u"2"}},
+    {33, Gender::Men,   {u"7.26", u"7.26", u"7.26", u"7.26", u"6", u"6", u"5", u"5", u"4", u"4", u"3", u"3", u"3", u"3", u"3"}},
+    {34, Gender::Women, {u"9.08", u"9.08", u"9.08", u"9.08", u"7.26", u"7.26", u"5.45", u"5.45", u"5.45", u"4.0", u"4.0", u"4.0", u"4.0", u"4.0", u"4.0"}},
+    {34, Gender::Men,   {u"15.88", u"15.88", u"15.88", u"15.88", u"11.34", u"11.34", u"9.08", u"9.08", u"7.26", u"7.26", u"5.45", u"5.45", u"5.45", u"5.45", u"5.45"}},
 };
+// clang-format on
 
 struct GroupInfo
 {
@@ -164,13 +123,13 @@ int ageClassOf(std::int32_t reportYear, QStringView birthYearText)
     return static_cast<int>(qMin<std::int64_t>((age - 30) / 5, 14));
 }
 
-QString classLabel(int ageClass, std::uint8_t gender)
+QString classLabel(int ageClass, Gender gender)
 {
     if (ageClass < 0 || ageClass >= kAgeClassCount)
         return {};
     if (ageClass == 0)
         return kClassLabels[0].toString();
-    QString label = gender == 1 ? u" KV"_qs : u" MV"_qs;
+    QString label = gender == Gender::Women ? u" KV"_qs : u" MV"_qs;
     return label.append(kClassLabels[ageClass]);
 }
 
@@ -183,7 +142,7 @@ QStringView markCaption(int event)
     return {};
 }
 
-QStringView markText(int event, std::uint8_t gender, int ageClass)
+QStringView markText(int event, Gender gender, int ageClass)
 {
     if (ageClass < 0 || ageClass >= kAgeClassCount)
         return {};
@@ -194,9 +153,9 @@ QStringView markText(int event, std::uint8_t gender, int ageClass)
     return {};
 }
 
-QList<EventListRow> groupEventList(int group, std::uint8_t gender)
+QList<EventListRow> groupEventList(int group, Gender gender)
 {
-    const bool women = gender == 1;
+    const bool women = gender == Gender::Women;
     QList<EventListRow> rows;
     const auto range = [&rows](int first, int last) {
         for (int event = first; event <= last; ++event)
@@ -227,7 +186,7 @@ QList<EventListRow> groupEventList(int group, std::uint8_t gender)
     return rows;
 }
 
-bool groupAcceptsEvent(int group, std::uint8_t gender, int event)
+bool groupAcceptsEvent(int group, Gender gender, int event)
 {
     const QStringView name = eventName(event);
     if (name.isEmpty())

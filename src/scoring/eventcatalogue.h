@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+#include "scoring/gender.h"
+
 constexpr int kEventCount = 34;
 constexpr int kGroupCount = 5;
 constexpr int kAgeClassCount = 15;
@@ -52,16 +54,16 @@ int findEvent(QStringView eventText);
 // over gives (age - 30) div 5, at most 14; an empty text gives class 0.
 int ageClassOf(std::int32_t reportYear, QStringView birthYearText);
 
-// " Senior " for class 0; otherwise " KV" (gender 1) or " MV" (any other
+// " Senior " for class 0; otherwise " KV" (women) or " MV" (any other
 // gender) followed by the class's label: « KV50-54 », « MV100- ».
-QString classLabel(int ageClass, std::uint8_t gender);
+QString classLabel(int ageClass, Gender gender);
 
 // "Hekkehøyde:" for hurdles 5..11, "Vekt:" for throws 30..34, else empty.
 QStringView markCaption(int event);
 
-// The weight or height text for event, gender (1 women, 2 men) and class;
+// The weight or height text for event, gender and class;
 // empty when there is none or an argument is out of range.
-QStringView markText(int event, std::uint8_t gender, int ageClass);
+QStringView markText(int event, Gender gender, int ageClass);
 
 // One row of a group's event list: number as decimal text and name; both
 // empty for a blank row.
@@ -72,13 +74,13 @@ struct EventListRow
     bool operator==(const EventListRow &) const = default;
 };
 
-// The rows of group 1..5's event list for the gender (women = 1, any other
-// value gets the men's lists), first element is row 1. Any other group gives
+// The rows of group 1..5's event list for the gender (any gender but women
+// gets the men's lists), first element is row 1. Any other group gives
 // the full list of group 5, as the entry window shows before a group is chosen.
-QList<EventListRow> groupEventList(int group, std::uint8_t gender);
+QList<EventListRow> groupEventList(int group, Gender gender);
 
 // Whether the event is in the group's list for the gender.
-bool groupAcceptsEvent(int group, std::uint8_t gender, int event);
+bool groupAcceptsEvent(int group, Gender gender, int event);
 
 // Button caption ("LØP 2 + K.GANG") and list title ("LØP 2") of group 1..5.
 QStringView groupButtonCaption(int group);

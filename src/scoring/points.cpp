@@ -21,11 +21,11 @@ double stored(Extended value)
 
 // The women's and men's senior classes have a few events that score nothing
 // without looking up a factor.
-bool isSeniorPair(std::uint8_t gender, int event, int ageClass)
+bool isSeniorPair(Gender gender, int event, int ageClass)
 {
     if (ageClass != 0)
         return false;
-    if (gender == 1)
+    if (gender == Gender::Women)
         return event == 6 || event == 8 || event == 10;
     return event == 6 || event == 7 || event == 17;
 }
@@ -126,13 +126,13 @@ std::int32_t computePoints(ReportContext &context, QStringView eventText, QStrin
 {
     const int event = findEvent(eventText);
     const int ageClass = ageClassOf(context.reportYear, birthYearText);
-    const std::uint8_t gender = context.gender;
+    const Gender gender = context.gender;
     if (trace) {
         *trace = PointsTrace{};
         trace->event = event;
         trace->ageClass = ageClass;
     }
-    if (event == 0 || gender == 0)
+    if (event == 0 || gender == Gender::None)
         return 0;
 
     const bool electronic = isElectronic(resultText, event);

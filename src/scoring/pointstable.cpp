@@ -6,7 +6,7 @@ namespace {
 // hurdles and steeplechase rows share A, B and C with the longer event; their
 // factors carry the shorter distance over, so they can exceed 10000.
 constexpr PointsTable kMenTable{
-    2,
+    Gender::Men,
     {{
         {58.015,
          11.5,
@@ -169,7 +169,7 @@ constexpr PointsTable kMenTable{
           17680, 23883}}, // 34 Vektkast
     }}};
 constexpr PointsTable kWomenTable{
-    1,
+    Gender::Women,
     {{
         {46.0849,
          13,
@@ -338,7 +338,7 @@ const PointsTable &womenPointsTable()
     return kWomenTable;
 }
 
-const PointsTable &pointsTableFor(std::uint8_t gender)
+const PointsTable &pointsTableFor(Gender gender)
 {
-    return gender == 1 ? kWomenTable : kMenTable;
+    return gender == Gender::Women ? kWomenTable : kMenTable;
 }

@@ -23,7 +23,7 @@ struct PointsTableRow
 
 struct PointsTable
 {
-    std::uint8_t gender; // 1 women, 2 men
+    Gender gender;
     std::array<PointsTableRow, kEventCount> rows;
 
     const PointsTableRow &operator[](int index) const { return rows[index]; }
@@ -32,5 +32,5 @@ struct PointsTable
 const PointsTable &menPointsTable();
 const PointsTable &womenPointsTable();
 
-// Women's table for gender 1, the men's for any other value.
-const PointsTable &pointsTableFor(std::uint8_t gender);
+// The women's table for Gender::Women, the men's for any other value.
+const PointsTable &pointsTableFor(Gender gender);

@@ -311,12 +311,12 @@ void TestMainWindow::writeOpensEntryOnlyWithReport()
     QVERIFY(program.main->SpeedButton8->isEnabled());
     QTest::mouseClick(program.main->SpeedButton8, Qt::LeftButton);
     QCOMPARE(program.runner.opened, QStringList{u"skrivresform"_qs});
-    QCOMPARE(program.windows.context().editorStartMode, 2);
+    QCOMPARE(program.windows.context().editorStartMode, EditorStartMode::Report);
 
     // The registry opened from the menu writes editorStartMode 1; the report
     // stays open across it.
     QTest::mouseClick(program.main->SpeedButton7, Qt::LeftButton);
-    QCOMPARE(program.windows.context().editorStartMode, 1);
+    QCOMPARE(program.windows.context().editorStartMode, EditorStartMode::Notes);
     QVERIFY(program.main->SpeedButton8->isEnabled());
 
     // A confirmed directory closes the report.

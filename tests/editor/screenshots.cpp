@@ -143,9 +143,9 @@ int main(int argc, char *argv[])
                           u"21.08"_qs)});
 
     ProgramWindows windows;
-    windows.context().editorStartMode = 2;
+    windows.context().editorStartMode = EditorStartMode::Report;
     windows.context().activeReportNumber = u"1"_qs;
-    windows.context().gender = 2;
+    windows.context().gender = Gender::Men;
     TEditor *editor = windows.install(std::make_unique<TEditor>(windows));
     EntryHost host(windows);
     host.show();

@@ -102,10 +102,10 @@ void TestEditorFiles::namesAndStartFile()
     QCOMPARE(editorFileName(EditorFile::Notes2), u"NOTAT2.TXT"_qs);
     QCOMPARE(editorFileName(EditorFile::Notes3), u"NOTAT.TXT"_qs);
 
-    QCOMPARE(editorStartFile(1), std::optional(EditorFile::Notes1));
-    QCOMPARE(editorStartFile(2), std::optional(EditorFile::Report));
-    QCOMPARE(editorStartFile(0), std::nullopt);
-    QCOMPARE(editorStartFile(3), std::nullopt);
+    QCOMPARE(editorStartFile(EditorStartMode::Notes), std::optional(EditorFile::Notes1));
+    QCOMPARE(editorStartFile(EditorStartMode::Report), std::optional(EditorFile::Report));
+    QCOMPARE(editorStartFile(EditorStartMode::None), std::nullopt);
+    QCOMPARE(editorStartFile(static_cast<EditorStartMode>(3)), std::nullopt);
 
     QCOMPARE(editorCaption(u"RAPPORT.TXT"), u"EDITOR - RAPPORT.TXT"_qs);
     QCOMPARE(editorCaption(QDir(m_dir->path()).filePath(u"NOTAT.TXT"_qs)),

@@ -105,7 +105,7 @@ void TestEditorPrinting::init()
     m_windows = std::make_unique<ProgramWindows>();
     m_editor = m_windows->install(std::make_unique<TEditor>(*m_windows));
     // Opened with no file to load: the editor stands at MEMO.TXT.
-    m_windows->context().editorStartMode = 0;
+    m_windows->context().editorStartMode = EditorStartMode::None;
     m_editor->showAndActivate();
     QApplication::processEvents();
     m_editor->memo1->setPlainText(kText);

@@ -84,7 +84,7 @@ private slots:
     void menuAndClipboard();
 
 private:
-    void openEditor(std::uint8_t startMode);
+    void openEditor(EditorStartMode startMode);
 
     std::optional<TempWorkDir> m_dir;
     std::unique_ptr<RecordingBoxes> m_boxes;
@@ -108,7 +108,7 @@ void TestEditorWindow::cleanup()
     m_dir.reset();
 }
 
-void TestEditorWindow::openEditor(std::uint8_t startMode)
+void TestEditorWindow::openEditor(EditorStartMode startMode)
 {
     m_windows->context().editorStartMode = startMode;
     m_editor->showAndActivate();
@@ -135,7 +135,7 @@ void TestEditorWindow::opensByStartMode()
     // What an earlier opening left behind is gone.
     m_editor->memo1->setPlainText(u"gammelt"_qs);
 
-    openEditor(std::uint8_t(startMode));
+    openEditor(static_cast<EditorStartMode>(startMode));
 
     QCOMPARE(m_editor->windowTitle(), u"EDITOR - "_qs + fileName);
     QCOMPARE(m_editor->currentFileName(), fileName);
@@ -150,7 +150,7 @@ void TestEditorWindow::largeFileComesInPortions()
 {
     // 1000 lines of 100 characters: 320 fit the limit of 32000.
     QVERIFY(writeBytes(u"NOTAT.TXT"_qs, numberedLines(1000, 100)));
-    openEditor(0);
+    openEditor(EditorStartMode::None);
 
     m_editor->SpeedButton9->click();
     QStringList lines = m_editor->memo1->toPlainText().split(u'\n');
@@ -206,7 +206,7 @@ void TestEditorWindow::loadingAnotherFileAsksAboutChanges()
     QFETCH(QByteArray, reportBytes);
     QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, "linje\r\n"));
     QVERIFY(writeBytes(u"NOTAT2.TXT"_qs, "notat\r\n"));
-    openEditor(2);
+    openEditor(EditorStartMode::Report);
 
     m_editor->memo1->moveCursor(QTextCursor::Start);
     QTest::keyClick(m_editor->memo1, Qt::Key_X);
@@ -257,7 +257,7 @@ void TestEditorWindow::closingAsksAboutChanges()
     QFETCH(bool, staysOpen);
     QFETCH(QByteArray, reportBytes);
     QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, "linje\r\n"));
-    openEditor(2);
+    openEditor(EditorStartMode::Report);
     if (changed) {
         m_editor->memo1->moveCursor(QTextCursor::End);
         QTest::keyClick(m_editor->memo1, Qt::Key_Exclam, Qt::ShiftModifier);
@@ -278,7 +278,7 @@ void TestEditorWindow::closingAsksAboutChanges()
 void TestEditorWindow::saveAsWritesACopy()
 {
     QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, "linje\r\n"));
-    openEditor(2);
+    openEditor(EditorStartMode::Report);
     m_editor->memo1->moveCursor(QTextCursor::End);
     QTest::keyClicks(m_editor->memo1, u"ø"_qs);
 
@@ -331,7 +331,7 @@ void TestEditorWindow::emptyingTheFile()
     QFETCH(ui::Answer, answer);
     QFETCH(bool, emptied);
     QVERIFY(writeBytes(u"NOTAT1.TXT"_qs, "notat\r\n"));
-    openEditor(1);
+    openEditor(EditorStartMode::Notes);
     m_boxes->answers = {answer};
 
     m_editor->SpeedButton12->click();
@@ -349,7 +349,7 @@ void TestEditorWindow::emptyingTheFile()
 void TestEditorWindow::clearingTheText()
 {
     QVERIFY(writeBytes(u"NOTAT1.TXT"_qs, "notat\r\n"));
-    openEditor(1);
+    openEditor(EditorStartMode::Notes);
     typeIntoBox(*m_editor, m_editor->skrift, u"14"_qs);
     QCOMPARE(m_editor->memo1->font().pointSize(), 14);
 
@@ -382,7 +382,7 @@ void TestEditorWindow::settingsBoxesHoldTheirLimits()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    openEditor(0);
+    openEditor(EditorStartMode::None);
     auto *combo = m_editor->findChild<QComboBox *>(box);
     QVERIFY(combo);
 
@@ -402,7 +402,7 @@ void TestEditorWindow::settingsBoxesHoldTheirLimits()
 
     // The boxes keep their texts to the next opening, which applies them.
     m_editor->hide();
-    openEditor(0);
+    openEditor(EditorStartMode::None);
     QCOMPARE(combo->currentText(), shown);
 
     // Picking an item takes effect at once.
@@ -414,7 +414,7 @@ void TestEditorWindow::settingsBoxesHoldTheirLimits()
 void TestEditorWindow::failedSaveKeepsTheChanges()
 {
     QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, "linje\r\n"));
-    openEditor(2);
+    openEditor(EditorStartMode::Report);
     QTest::keyClicks(m_editor->memo1, u"ny "_qs);
     // The file can no longer be written: a folder took its name.
     QVERIFY(QFile::remove(u"RAPPORT.TXT"_qs));
@@ -457,7 +457,7 @@ void TestEditorWindow::menuAndClipboard()
                                 u"Slett|Ctrl+D"_qs, u"-"_qs, u"Velg alt|Ctrl+A"_qs}));
 
     QVERIFY(writeBytes(u"NOTAT1.TXT"_qs, "en to tre\r\n"));
-    openEditor(1);
+    openEditor(EditorStartMode::Notes);
     QTextCursor cursor = m_editor->memo1->textCursor();
     cursor.setPosition(2);
     cursor.setPosition(5, QTextCursor::KeepAnchor);

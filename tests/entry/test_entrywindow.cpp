@@ -119,7 +119,7 @@ private slots:
     void mainWindowOpensIt();
 
 private:
-    void open(std::uint8_t gender = Gender::Men);
+    void open(Gender gender = Gender::Men);
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);
     // Types over what the focused field holds.
@@ -162,7 +162,7 @@ void TestEntryWindow::cleanup()
     dir.reset();
 }
 
-void TestEntryWindow::open(std::uint8_t gender)
+void TestEntryWindow::open(Gender gender)
 {
     ReportContext &context = windows->context();
     context.activeReportNumber = u"1"_qs;
@@ -243,7 +243,7 @@ void TestEntryWindow::opensForTheActiveReport()
     QFETCH(int, gender);
     QFETCH(QString, genderCaption);
     QFETCH(int, events);
-    open(std::uint8_t(gender));
+    open(static_cast<Gender>(gender));
 
     QCOMPARE(w->windowTitle(), u"SKRIV  RAPPORT"_qs);
     QCOMPARE(w->Label31->text(), genderCaption);
@@ -1133,7 +1133,7 @@ void TestEntryWindow::mainWindowOpensIt()
     main->showAndActivate();
     QTest::mouseClick(main->SpeedButton8, Qt::LeftButton);
     QCOMPARE(runner->opened, QStringList({w->objectName()}));
-    QCOMPARE(windows->context().editorStartMode, std::uint8_t(2));
+    QCOMPARE(windows->context().editorStartMode, EditorStartMode::Report);
     QCOMPARE(shownLine, kReportLine);
 }
 

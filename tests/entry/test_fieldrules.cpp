@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(EntryFocus)
 
 namespace {
 
-ReportContext context(std::uint8_t gender, std::int32_t year = 2023)
+ReportContext context(Gender gender, std::int32_t year = 2023)
 {
     ReportContext c;
     c.gender = gender;
@@ -93,7 +93,7 @@ void TestFieldRules::eventCheck()
     QFETCH(EntryMessageId, message);
     QFETCH(int, eventNumber);
 
-    const EventCheck check = checkEvent(oevnr, group, static_cast<std::uint8_t>(gender));
+    const EventCheck check = checkEvent(oevnr, group, static_cast<Gender>(gender));
     QCOMPARE(check.eventName.value_or(u"-"_qs), name);
     QCOMPARE(idOf(check.refusal), message);
     if (check.refusal)
@@ -161,7 +161,7 @@ void TestFieldRules::birthYearExitClassAndMark()
     QFETCH(QString, caption);
     QFETCH(QString, mark);
 
-    ReportContext c = context(static_cast<std::uint8_t>(gender));
+    ReportContext c = context(static_cast<Gender>(gender));
     const BirthYearExit exit =
         leaveBirthYear(c, event, faar, static_cast<std::uint8_t>(eventNumber));
     QVERIFY(!exit.refusal);

@@ -445,7 +445,7 @@ void TestJourney::createReports(Tstevneform &registry)
     QCOMPARE(registry.arrangementsliste->rows(), 2);
     QCOMPARE(registry.nr->text(), u"1"_qs);
     QCOMPARE(focused(), registry.klubbnavn);
-    QCOMPARE(p.windows.context().editorStartMode, 1);
+    QCOMPARE(p.windows.context().editorStartMode, EditorStartMode::Notes);
 
     fillReport(registry, u"Ørsta IL"_qs, u"2. div"_qs, registry.Menn);
     QVERIFY2(p.boxes.shown.isEmpty(), qPrintable(p.boxes.texts().join(u" | ")));
@@ -518,7 +518,7 @@ void TestJourney::enterResults(Tskrivresform &entry)
     QCOMPARE(entry.Label4->text(), u"  Ørsta IL   2. div     MENN   2025   "_qs);
     QCOMPARE(entry.Label31->text(), u" MENN "_qs);
     QCOMPARE(focused(), entry.oevnr);
-    QCOMPARE(p.windows.context().editorStartMode, 2);
+    QCOMPARE(p.windows.context().editorStartMode, EditorStartMode::Report);
 
     // LØP 1: a manual time with a comma, an electronic time typed as digits,
     // and a time so fast that the points reach the cap and warn.

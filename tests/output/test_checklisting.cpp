@@ -101,7 +101,7 @@ void TestCheckListing::itemsAndMarks()
 {
     const Built built = example();
     // «4. div» counts 2 a group: 812 and 700 in LØP 1, 500 and 400 in VALGFRIE.
-    const ReportCheck check = checkReport(built.groups, u"4. div  Menn"_qs, 2);
+    const ReportCheck check = checkReport(built.groups, u"4. div  Menn"_qs, Gender::Men);
     const CheckListing listing = checkListing(check, built.groups, built.report);
 
     QCOMPARE(listing.countedText, u"2412"_qs);
@@ -132,8 +132,8 @@ void TestCheckListing::cleanReport()
     GroupRows groups;
     groups[0] = {row(2, u"Ola"_qs, u"812"_qs)};
     const Built built = build(groups);
-    const CheckListing listing =
-        checkListing(checkReport(built.groups, u"1. div"_qs, 1), built.groups, built.report);
+    const CheckListing listing = checkListing(
+        checkReport(built.groups, u"1. div"_qs, Gender::Women), built.groups, built.report);
     QCOMPARE(listing.countedText, u"812"_qs);
     QCOMPARE(listing.summary, u"Ingen funn"_qs);
     QVERIFY(listing.items.isEmpty());

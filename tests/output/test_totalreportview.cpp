@@ -183,7 +183,7 @@ void TestTotalReportView::init()
     m_boxes = std::make_unique<RecordingBoxes>();
     m_runner = std::make_unique<RecordingModalRunner>();
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->context().editorStartMode = 2;
+    m_windows->context().editorStartMode = EditorStartMode::Report;
     auto entry = std::make_unique<EntryStandIn>(*m_windows);
     m_entry = entry.get();
     m_windows->installForm(ProgramWindow::Entry, std::move(entry));
@@ -467,7 +467,7 @@ void TestTotalReportView::entryWindowHostsTheView()
     context.activeReportNumber = u"3"_qs;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    context.editorStartMode = 2;
+    context.editorStartMode = EditorStartMode::Report;
     program.reports().setActiveReportLine(u"  Ørsta IL   MENN   2023  "_qs);
     Tskrivresform *entry = program.entryWindow();
     QVERIFY(entry && program.editor());

@@ -247,7 +247,7 @@ void TestDirectoryChooser::confirmOpensRegistry()
     QVERIFY(main->Label12->text().isEmpty());
     QCOMPARE(program->context().activeReportNumber, u"5"_qs);
     QCOMPARE(program->context().reportYear, 2023);
-    QCOMPARE(program->context().editorStartMode, 1);
+    QCOMPARE(program->context().editorStartMode, EditorStartMode::Notes);
     QCOMPARE(program->runner.opened, QStringList{u"stevneform"_qs});
     QCOMPARE(listed, 1);
     QCOMPARE(program->pointer.moves, QList<QPoint>{QPoint(400, 360)});

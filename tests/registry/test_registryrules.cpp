@@ -156,7 +156,7 @@ void TestRegistryRules::saveChecks()
         QString number;
         QString club;
         QString division;
-        std::uint8_t gender;
+        Gender gender;
         int count;
         SaveProblem problem;
         int saveAs;

@@ -284,7 +284,7 @@ void TestRegistryWindow::refusedSaves()
         QTest::mouseClick(w->findChild<QRadioButton *>(gender), Qt::LeftButton);
     // The save button takes no focus, so the number is not corrected first.
     retype(w->nr, number);
-    const std::uint8_t genderBefore = program->context().gender;
+    const Gender genderBefore = program->context().gender;
     QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
 
     QCOMPARE(program->boxes.texts(), QStringList{message});
@@ -583,7 +583,7 @@ void TestRegistryWindow::openingReport()
     // This window closes and the entry window opens.
     QVERIFY(!w->isVisible());
     QCOMPARE(program->runner.opened, QStringList{u"skrivresform"_qs});
-    QCOMPARE(program->context().editorStartMode, 2);
+    QCOMPARE(program->context().editorStartMode, EditorStartMode::Report);
 
     // A number typed with a leading zero is the active number as typed.
     QVERIFY(show());

@@ -308,7 +308,7 @@ void TestReportRegistry::openingMakesTheReportActive()
     QCOMPARE(m_registry->activeReportLine(), u"  Lag 2   2. div     MENN   2023   "_qs);
     QCOMPARE(m_context.activeReportNumber, u"02"_qs);
     QCOMPARE(m_context.reportYear, 2023);
-    QCOMPARE(m_context.editorStartMode, 2);
+    QCOMPARE(m_context.editorStartMode, EditorStartMode::Report);
     QCOMPARE(m_registry->activeReport().clubName, u"Lag 2"_qs);
 
     // A confirmed directory closes it; the context keeps the open report.

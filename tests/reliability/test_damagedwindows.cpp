@@ -164,7 +164,7 @@ void TestDamagedWindows::editorWindow()
     Program program;
     QVERIFY(program.dir.isValid());
     QVERIFY(writeImage(u"NOTAT1.TXT"_qs, file));
-    program.windows.context().editorStartMode = 1;
+    program.windows.context().editorStartMode = EditorStartMode::Notes;
     TEditor *editor = program.windows.editor();
 
     editor->showAndActivate();

@@ -254,7 +254,7 @@ void prepareReportText(Program &program, Scenario &s)
     context.activeReportNumber = u"1"_qs;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    context.editorStartMode = 2;
+    context.editorStartMode = EditorStartMode::Report;
     program.windows.reports().setActiveReportLine(u"  Lag 1   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();
@@ -286,7 +286,7 @@ void prepareEditor(Program &program, Scenario &s, bool emptying)
     s.target = u"NOTAT1.TXT"_qs;
     s.old = "gammel\r\n";
     QVERIFY(writeBytes(s.target, s.old));
-    program.windows.context().editorStartMode = 1;
+    program.windows.context().editorStartMode = EditorStartMode::Notes;
     TEditor *editor = program.windows.editor();
     editor->showAndActivate();
     QCOMPARE(editor->memo1->toPlainText(), u"gammel"_qs);

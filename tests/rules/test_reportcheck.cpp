@@ -208,7 +208,7 @@ void TestReportCheck::rules()
     QFETCH(QString, division);
     QFETCH(int, gender);
     QFETCH(QStringList, expected);
-    const ReportCheck check = checkReport(groupsOf(rows), division, std::uint8_t(gender));
+    const ReportCheck check = checkReport(groupsOf(rows), division, static_cast<Gender>(gender));
     QCOMPARE(linesOf(check), expected);
 }
 
@@ -250,7 +250,7 @@ void TestReportCheck::totals()
     QFETCH(int, gender);
     QFETCH(qint64, counted);
     QFETCH(qint64, listed);
-    const ReportCheck check = checkReport(groupsOf(rows), division, std::uint8_t(gender));
+    const ReportCheck check = checkReport(groupsOf(rows), division, static_cast<Gender>(gender));
     QCOMPARE(check.countedTotal, counted);
     QCOMPARE(check.listedTotal, listed);
 }
@@ -261,7 +261,7 @@ void TestReportCheck::countedRowsAreTheBestOfEachGroup()
     const ReportCheck check = checkReport(
         groupsOf({u"4;30;;A;1960;1;600"_qs, u"4;31;;B;1960;1;700"_qs, u"4;32;;C;1960;1;700"_qs,
                   u"4;33;;D;1960;1;800"_qs, u"2;12;;E;1960;1;0"_qs}),
-        u"4. divisjon"_qs, 2);
+        u"4. divisjon"_qs, Gender::Men);
     QCOMPARE(check.division, 4);
     QCOMPARE(check.countedPerGroup, 2);
     QCOMPARE(check.counted[3], (QList<bool>{false, true, false, true}));
@@ -274,7 +274,7 @@ void TestReportCheck::findingsNameTheirRows()
 {
     const ReportCheck check = checkReport(groupsOf({u"1;2;;Ola;1960;12.34;812;Bergen;12.06"_qs,
                                                     u"5;2;;Ola;1960;12.34;812;Bergen;12.06"_qs}),
-                                          u"Elite"_qs, 2);
+                                          u"Elite"_qs, Gender::Men);
     QCOMPARE(check.findings.size(), 3);
     QCOMPARE(check.findings[0].kind, FindingKind::UnknownDivision);
     QCOMPARE(check.findings[0].places, QList<FindingPlace>{FindingPlace{}});
@@ -295,7 +295,7 @@ void TestReportCheck::messages()
                               u"4;30;(7.26);Per;1950;12.01;>200;Oslo;01.07"_qs,
                               u"4;31;(2);Per;1951;40.00;700;Oslo;01.07"_qs,
                               u"4;32;(800);Kari;1950;40.00;700;Oslo;01.07"_qs}),
-                    u" 4. divisjon  "_qs, 2);
+                    u" 4. divisjon  "_qs, Gender::Men);
     QStringList messages;
     for (const Finding &finding : check.findings)
         messages.append(finding.message);
@@ -312,12 +312,12 @@ void TestReportCheck::messages()
                  u"KAST har 3 resultater, men i 4. divisjon for menn teller bare de 2 beste."_qs,
              }));
 
-    const ReportCheck unknown = checkReport({}, u" Elite "_qs, 1);
+    const ReportCheck unknown = checkReport({}, u" Elite "_qs, Gender::Women);
     QCOMPARE(unknown.findings.value(0).message,
              u"Divisjonen kunne ikke leses av «Elite»; kontrollen regner med 4 tellende "
              u"resultater i hver gruppe."_qs);
     const ReportCheck women =
-        checkReport(groupsOf({u"2;18;;Eva;1950;12.00.00;900"_qs}), u"1. div"_qs, 1);
+        checkReport(groupsOf({u"2;18;;Eva;1950;12.00.00;900"_qs}), u"1. div"_qs, Gender::Women);
     QCOMPARE(women.findings.value(0).message,
              u"3000m H hører ikke til LØP 2 for kvinner og kan ikke føres der."_qs);
 }

@@ -208,8 +208,8 @@ void TestSeasonPool::refusedRows_data()
     QTest::addColumn<int>("gender");
     QTest::addColumn<QByteArray>("row");
     QTest::addColumn<QString>("reason");
-    const int men = Gender::Men;
-    const int women = Gender::Women;
+    const int men = int(Gender::Men);
+    const int women = int(Gender::Women);
     QTest::newRow("no event") << men << QByteArray("Per;1971;;1234;Oslo;08.06")
                               << u"øvelse mangler"_qs;
     QTest::newRow("unknown event name")
@@ -274,7 +274,7 @@ void TestSeasonPool::refusedRows()
     // the rows around it are still read.
     const QByteArray bytes = kHeader + "Ola;1971;100 m;1234;Oslo;08.06\r\n\r\n" + row +
                              "\r\nOla;1971;Lengde;5,12;Oslo;08.06\r\n";
-    const SeasonPool pool = readSeasonPool(bytes, std::uint8_t(gender), 2023);
+    const SeasonPool pool = readSeasonPool(bytes, static_cast<Gender>(gender), 2023);
     QCOMPARE(pool.error, QString());
     QCOMPARE(pool.refused.size(), 1);
     QCOMPARE(pool.refused.front().line, 4);
@@ -294,8 +294,8 @@ void TestSeasonPool::sameAsTheEntryWindow_data()
     QTest::addColumn<QString>("birthYear");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("date");
-    const int men = Gender::Men;
-    const int women = Gender::Women;
+    const int men = int(Gender::Men);
+    const int women = int(Gender::Women);
     QTest::newRow("100 m electronic")
         << men << 2 << u"Per"_qs << u"1971"_qs << u"1234"_qs << u"0806"_qs;
     QTest::newRow("100 m manual, comma")
@@ -328,7 +328,7 @@ void TestSeasonPool::sameAsTheEntryWindow()
     QFETCH(QString, date);
 
     ReportContext context;
-    context.gender = std::uint8_t(gender);
+    context.gender = static_cast<Gender>(gender);
     context.reportYear = 2023;
     context.roundAgeGraded = true;
     context.activeReportNumber = u"1"_qs;
@@ -336,7 +336,7 @@ void TestSeasonPool::sameAsTheEntryWindow()
     RecordingPrompter prompter;
     EntryFields fields;
     entry.reset(fields);
-    const int group = seriesrules::ownGroup(event, std::uint8_t(gender));
+    const int group = seriesrules::ownGroup(event, static_cast<Gender>(gender));
     QVERIFY(entry.selectGroup(group, prompter));
     fields.oevnr = QString::number(event);
     entry.deltakerEnter(fields, prompter);
@@ -357,7 +357,7 @@ void TestSeasonPool::sameAsTheEntryWindow()
     ResultRow row;
     const QString reason =
         scorePoolRow({QString::number(event), athlete, birthYear, result, u"Oslo"_qs, date},
-                     std::uint8_t(gender), 2023, row);
+                     static_cast<Gender>(gender), 2023, row);
     QCOMPARE(reason, QString());
     QCOMPARE(row, entry.list().row(1));
 }

@@ -31,7 +31,7 @@ Candidate candidate(const char16_t *athlete, int event, std::int32_t points)
 struct BruteForce
 {
     const QList<Candidate> &candidates;
-    std::uint8_t gender;
+    Gender gender;
     int k;
     std::array<int, 5> used{};
     QList<std::pair<seriesrules::Athlete, QString>> keys;
@@ -39,7 +39,7 @@ struct BruteForce
     // Per candidate, whether group 1..5 may hold it: its own group or VALGFRIE.
     QList<std::array<bool, 5>> allows;
 
-    BruteForce(const QList<Candidate> &list, std::uint8_t g, int perGroup)
+    BruteForce(const QList<Candidate> &list, Gender g, int perGroup)
         : candidates(list), gender(g), k(perGroup)
     {
         for (const Candidate &c : candidates) {
@@ -78,7 +78,7 @@ struct BruteForce
 
 // What every selection must be: legal, its total its points, each group in
 // tie order.
-void verifyLegal(const QList<Candidate> &candidates, std::uint8_t gender, int k,
+void verifyLegal(const QList<Candidate> &candidates, Gender gender, int k,
                  const TeamSelection &selection)
 {
     std::array<int, 5> used{};
@@ -146,7 +146,7 @@ void TestSelection::againstBruteForce()
     const std::array<int, 12> events = {1, 2, 3, 8, 12, 18, 23, 26, 30, 31, 0, 35};
     const std::array<const char16_t *, 3> athletes = {u"Ola", u"Per", u"Kari"};
     for (int round = 0; round < 3000; ++round) {
-        const std::uint8_t gender = random() % 2 ? Gender::Women : Gender::Men;
+        const Gender gender = random() % 2 ? Gender::Women : Gender::Men;
         const int k = 1 + int(random() % 3);
         const int n = 1 + int(random() % 9);
         QList<Candidate> candidates;
@@ -160,7 +160,7 @@ void TestSelection::againstBruteForce()
         BruteForce brute(candidates, gender, k);
         brute.run(0, 0);
         if (selection.total != brute.best)
-            qWarning("round %d: gender %d, k %d, %d candidates", round, gender, k, n);
+            qWarning("round %d: gender %d, k %d, %d candidates", round, int(gender), k, n);
         QCOMPARE(selection.total, brute.best);
     }
 }
@@ -172,8 +172,8 @@ void TestSelection::placements_data()
     QTest::addColumn<QList<Candidate>>("candidates");
     QTest::addColumn<QList<Placement>>("expected");
 
-    const int men = Gender::Men;
-    const int women = Gender::Women;
+    const int men = int(Gender::Men);
+    const int women = int(Gender::Women);
     QTest::newRow("own groups first, the overflow to VALGFRIE")
         << men << 2
         << QList<Candidate>{candidate(u"Ola", 2, 900), candidate(u"Per", 2, 880),
@@ -210,9 +210,9 @@ void TestSelection::placements()
     QFETCH(int, perGroup);
     QFETCH(QList<Candidate>, candidates);
     QFETCH(QList<Placement>, expected);
-    const TeamSelection selection = selectTeam(candidates, std::uint8_t(gender), perGroup);
+    const TeamSelection selection = selectTeam(candidates, static_cast<Gender>(gender), perGroup);
     QCOMPARE(selection.placements, expected);
-    verifyLegal(candidates, std::uint8_t(gender), perGroup, selection);
+    verifyLegal(candidates, static_cast<Gender>(gender), perGroup, selection);
 }
 
 namespace {
@@ -220,7 +220,7 @@ namespace {
 // Every way to give each athlete to one team or none, each team then taking
 // its best (selectTeam, exact by the test above); the best totals compared
 // team by team, the first first.
-QList<std::int64_t> bruteForceSplit(const QList<Candidate> &candidates, std::uint8_t gender,
+QList<std::int64_t> bruteForceSplit(const QList<Candidate> &candidates, Gender gender,
                                     const QList<int> &perGroup)
 {
     QList<seriesrules::Athlete> athletes;
@@ -252,8 +252,8 @@ QList<std::int64_t> bruteForceSplit(const QList<Candidate> &candidates, std::uin
     return best;
 }
 
-void verifySplit(const QList<Candidate> &candidates, std::uint8_t gender,
-                 const QList<int> &perGroup, const QList<TeamSelection> &teams)
+void verifySplit(const QList<Candidate> &candidates, Gender gender, const QList<int> &perGroup,
+                 const QList<TeamSelection> &teams)
 {
     QCOMPARE(teams.size(), perGroup.size());
     QHash<seriesrules::Athlete, int> teamOf;
@@ -284,7 +284,7 @@ void TestSelection::splitAgainstBruteForce()
     const std::array<int, 7> events = {1, 2, 12, 26, 30, 8, 18};
     const std::array<const char16_t *, 5> athletes = {u"Ola", u"Per", u"Kari", u"Knut", u"Liv"};
     for (int round = 0; round < 250; ++round) {
-        const std::uint8_t gender = random() % 2 ? Gender::Women : Gender::Men;
+        const Gender gender = random() % 2 ? Gender::Women : Gender::Men;
         QList<int> perGroup;
         const int teams = 2 + int(random() % 2);
         for (int t = 0; t < teams; ++t)

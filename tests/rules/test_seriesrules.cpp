@@ -68,7 +68,7 @@ void TestSeriesRules::counts()
     QFETCH(int, division);
     QFETCH(int, gender);
     QFETCH(int, counted);
-    QCOMPARE(countedPerGroup(division, static_cast<std::uint8_t>(gender)), counted);
+    QCOMPARE(countedPerGroup(division, static_cast<Gender>(gender)), counted);
 }
 
 void TestSeriesRules::groups()
@@ -78,18 +78,18 @@ void TestSeriesRules::groups()
     // lists events 1..11 for both genders.
     for (int event = 1; event <= kEventCount; ++event) {
         const int expected = event <= 11 ? 1 : event <= 22 ? 2 : event <= 29 ? 3 : 4;
-        QCOMPARE(ownGroup(event, 2), expected);
-        QVERIFY(groupAllows(kChoiceGroup, 2, event));
-        QCOMPARE(ownGroup(event, 1), event == 18 ? 0 : expected);
-        QCOMPARE(groupAllows(kChoiceGroup, 1, event), event != 8 && event != 18);
+        QCOMPARE(ownGroup(event, Gender::Men), expected);
+        QVERIFY(groupAllows(kChoiceGroup, Gender::Men, event));
+        QCOMPARE(ownGroup(event, Gender::Women), event == 18 ? 0 : expected);
+        QCOMPARE(groupAllows(kChoiceGroup, Gender::Women, event), event != 8 && event != 18);
         for (int group = 1; group < kChoiceGroup; ++group)
-            QCOMPARE(groupAllows(group, 2, event), group == expected);
+            QCOMPARE(groupAllows(group, Gender::Men, event), group == expected);
     }
-    QCOMPARE(ownGroup(0, 2), 0);
-    QCOMPARE(ownGroup(35, 2), 0);
+    QCOMPARE(ownGroup(0, Gender::Men), 0);
+    QCOMPARE(ownGroup(35, Gender::Men), 0);
     // Out-of-range groups accept nothing (the catalogue's full list would).
-    QVERIFY(!groupAllows(0, 2, 1));
-    QVERIFY(!groupAllows(6, 2, 1));
+    QVERIFY(!groupAllows(0, Gender::Men, 1));
+    QVERIFY(!groupAllows(6, Gender::Men, 1));
 }
 
 void TestSeriesRules::eventKeys_data()

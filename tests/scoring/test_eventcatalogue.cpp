@@ -90,17 +90,17 @@ void TestEventCatalogue::ageClass()
 
 void TestEventCatalogue::labels()
 {
-    QCOMPARE(classLabel(0, 1), u" Senior "_qs);
-    QCOMPARE(classLabel(0, 2), u" Senior "_qs);
-    QCOMPARE(classLabel(3, 1), u" KV45-49 "_qs);
-    QCOMPARE(classLabel(14, 2), u" MV100- "_qs);
-    QCOMPARE(classLabel(4, 0), u" MV50-54 "_qs);
-    QCOMPARE(classLabel(15, 2), QString());
+    QCOMPARE(classLabel(0, Gender::Women), u" Senior "_qs);
+    QCOMPARE(classLabel(0, Gender::Men), u" Senior "_qs);
+    QCOMPARE(classLabel(3, Gender::Women), u" KV45-49 "_qs);
+    QCOMPARE(classLabel(14, Gender::Men), u" MV100- "_qs);
+    QCOMPARE(classLabel(4, Gender::None), u" MV50-54 "_qs);
+    QCOMPARE(classLabel(15, Gender::Men), QString());
 }
 
 void TestEventCatalogue::marks()
 {
-    QCOMPARE(markText(30, 2, 0), u"7.26");
+    QCOMPARE(markText(30, Gender::Men, 0), u"7.26");
     QCOMPARE(markCaption(30), u"Vekt:");
     QCOMPARE(markCaption(5), u"Hekkehøyde:");
     QCOMPARE(markCaption(11), u"Hekkehøyde:");
@@ -108,22 +108,22 @@ void TestEventCatalogue::marks()
     QVERIFY(markCaption(12).isEmpty());
     QVERIFY(markCaption(29).isEmpty());
     for (int k = 0; k < kAgeClassCount; ++k)
-        QVERIFY(markText(8, 1, k).isEmpty());
-    QVERIFY(markText(1, 2, 0).isEmpty());
-    QCOMPARE(markText(34, 1, 9), u"4.0");
-    QCOMPARE(markText(32, 2, 14), u"400");
-    QCOMPARE(markText(5, 2, 0), u"106");
-    QCOMPARE(markText(7, 2, 7), u"84");
-    QVERIFY(markText(7, 2, 8).isEmpty());
-    QCOMPARE(markText(31, 1, 9), u"0.75");
-    QVERIFY(markText(30, 0, 0).isEmpty());
-    QVERIFY(markText(30, 2, 15).isEmpty());
+        QVERIFY(markText(8, Gender::Women, k).isEmpty());
+    QVERIFY(markText(1, Gender::Men, 0).isEmpty());
+    QCOMPARE(markText(34, Gender::Women, 9), u"4.0");
+    QCOMPARE(markText(32, Gender::Men, 14), u"400");
+    QCOMPARE(markText(5, Gender::Men, 0), u"106");
+    QCOMPARE(markText(7, Gender::Men, 7), u"84");
+    QVERIFY(markText(7, Gender::Men, 8).isEmpty());
+    QCOMPARE(markText(31, Gender::Women, 9), u"0.75");
+    QVERIFY(markText(30, Gender::None, 0).isEmpty());
+    QVERIFY(markText(30, Gender::Men, 15).isEmpty());
 
     // The table has 23 non-empty rows; count the marks as a check on the
     // transcription's shape.
     int filled = 0;
     for (int e = 1; e <= kEventCount; ++e)
-        for (std::uint8_t g : {1, 2})
+        for (Gender g : {Gender::Women, Gender::Men})
             for (int k = 0; k < kAgeClassCount; ++k)
                 filled += markText(e, g, k).isEmpty() ? 0 : 1;
     QCOMPARE(filled, 240);
@@ -131,38 +131,38 @@ void TestEventCatalogue::marks()
 
 void TestEventCatalogue::groupLists()
 {
-    const auto names = [](int group, std::uint8_t gender) {
+    const auto names = [](int group, Gender gender) {
         QStringList result;
         for (const EventListRow &row : groupEventList(group, gender))
             result << row.name;
         return result;
     };
-    QCOMPARE(groupEventList(1, 2).size(), 11);
-    QCOMPARE(groupEventList(1, 2).first(), (EventListRow{u"1"_qs, u"60 m"_qs}));
-    QCOMPARE(groupEventList(3, 1).size(), 7);
-    QCOMPARE(groupEventList(4, 2).last(), (EventListRow{u"34"_qs, u"Vektkast"_qs}));
+    QCOMPARE(groupEventList(1, Gender::Men).size(), 11);
+    QCOMPARE(groupEventList(1, Gender::Men).first(), (EventListRow{u"1"_qs, u"60 m"_qs}));
+    QCOMPARE(groupEventList(3, Gender::Women).size(), 7);
+    QCOMPARE(groupEventList(4, Gender::Men).last(), (EventListRow{u"34"_qs, u"Vektkast"_qs}));
 
-    const QList<EventListRow> women2 = groupEventList(2, 1);
+    const QList<EventListRow> women2 = groupEventList(2, Gender::Women);
     QCOMPARE(women2.size(), 11);
     QCOMPARE(women2[6], EventListRow{});
     QCOMPARE(women2[7].number, u"19"_qs);
-    QCOMPARE(groupEventList(2, 2)[6].name, u"3000m H"_qs);
+    QCOMPARE(groupEventList(2, Gender::Men)[6].name, u"3000m H"_qs);
 
-    QCOMPARE(groupEventList(5, 2).size(), 34);
-    const QList<EventListRow> women5 = groupEventList(5, 1);
+    QCOMPARE(groupEventList(5, Gender::Men).size(), 34);
+    const QList<EventListRow> women5 = groupEventList(5, Gender::Women);
     QCOMPARE(women5.size(), 32);
     QCOMPARE(women5.last().name, u"Vektkast"_qs);
-    QVERIFY(!names(5, 1).contains(u"110m HK"_qs));
-    QVERIFY(!names(5, 1).contains(u"3000m H"_qs));
-    QCOMPARE(groupEventList(0, 2), groupEventList(5, 2));
-    QCOMPARE(groupEventList(1, 0), groupEventList(1, 2));
+    QVERIFY(!names(5, Gender::Women).contains(u"110m HK"_qs));
+    QVERIFY(!names(5, Gender::Women).contains(u"3000m H"_qs));
+    QCOMPARE(groupEventList(0, Gender::Men), groupEventList(5, Gender::Men));
+    QCOMPARE(groupEventList(1, Gender::None), groupEventList(1, Gender::Men));
 
-    QVERIFY(groupAcceptsEvent(2, 2, 18));
-    QVERIFY(!groupAcceptsEvent(2, 1, 18));
-    QVERIFY(!groupAcceptsEvent(1, 2, 12));
-    QVERIFY(groupAcceptsEvent(5, 1, 34));
-    QVERIFY(!groupAcceptsEvent(5, 1, 8));
-    QVERIFY(!groupAcceptsEvent(3, 2, 0));
+    QVERIFY(groupAcceptsEvent(2, Gender::Men, 18));
+    QVERIFY(!groupAcceptsEvent(2, Gender::Women, 18));
+    QVERIFY(!groupAcceptsEvent(1, Gender::Men, 12));
+    QVERIFY(groupAcceptsEvent(5, Gender::Women, 34));
+    QVERIFY(!groupAcceptsEvent(5, Gender::Women, 8));
+    QVERIFY(!groupAcceptsEvent(3, Gender::Men, 0));
 }
 
 void TestEventCatalogue::groupCaptions()

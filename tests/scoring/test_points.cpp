@@ -13,7 +13,7 @@ class TestPoints : public QObject
     Q_OBJECT
 
 private:
-    static ReportContext context(std::uint8_t gender, std::int32_t year = 2023)
+    static ReportContext context(Gender gender, std::int32_t year = 2023)
     {
         ReportContext c;
         c.gender = gender;
@@ -104,7 +104,7 @@ void TestPoints::workedExamples()
     QFETCH(QString, born);
     QFETCH(QString, result);
     QFETCH(int, points);
-    ReportContext c = context(std::uint8_t(gender));
+    ReportContext c = context(static_cast<Gender>(gender));
     QCOMPARE(computePoints(c, event, result, born), points);
 }
 
@@ -141,7 +141,7 @@ void TestPoints::tableExistsOutcomes()
     QFETCH(QString, result);
     QFETCH(bool, exists);
     for (const bool before : {false, true}) {
-        ReportContext c = context(std::uint8_t(gender));
+        ReportContext c = context(static_cast<Gender>(gender));
         c.tableExists = before;
         computePoints(c, event, result, born);
         QCOMPARE(c.tableExists, exists);
@@ -154,12 +154,14 @@ void TestPoints::stopsBeforeLookupKeepTableExists()
     // so tableExists keeps what the computation before them left.
     const struct
     {
-        std::uint8_t gender;
+        Gender gender;
         const char16_t *event;
         const char16_t *born;
     } cases[] = {
-        {2, u"60m", u"1971"}, {0, u"100 m", u"1971"}, {2, u"80m HK", u""},  {2, u"100m HK", u""},
-        {2, u"2000m H", u""}, {1, u"80m HK", u""},    {1, u"110m HK", u""}, {1, u"300m HK", u""},
+        {Gender::Men, u"60m", u"1971"},   {Gender::None, u"100 m", u"1971"},
+        {Gender::Men, u"80m HK", u""},    {Gender::Men, u"100m HK", u""},
+        {Gender::Men, u"2000m H", u""},   {Gender::Women, u"80m HK", u""},
+        {Gender::Women, u"110m HK", u""}, {Gender::Women, u"300m HK", u""},
     };
     for (const auto &tc : cases) {
         for (const bool before : {false, true}) {
@@ -174,7 +176,7 @@ void TestPoints::stopsBeforeLookupKeepTableExists()
 void TestPoints::seniorClassIsNeverRounded()
 {
     // 10.50 senior: B - T = 7.5 exactly, no rounding step may change it.
-    ReportContext c = context(2);
+    ReportContext c = context(Gender::Men);
     PointsTrace trace;
     computePoints(c, u"100 m", u"10.50", u"", &trace);
     QCOMPARE(trace.graded, trace.rounded);
@@ -183,7 +185,7 @@ void TestPoints::seniorClassIsNeverRounded()
 
 void TestPoints::roundingSwitchOffLeavesGradedValue()
 {
-    ReportContext c = context(2);
+    ReportContext c = context(Gender::Men);
     PointsTrace trace;
     QCOMPARE(computePoints(c, u"100 m", u"12.34", u"1971", &trace), 827);
     QCOMPARE(trace.rounded, 11.15);
@@ -279,15 +281,15 @@ void TestPoints::tableConstants()
     QCOMPARE(women[3].b, 91.7);
     QCOMPARE(women[7].a, 0.0);
     QCOMPARE(women[7].c, 0.0);
-    QCOMPARE(men.gender, std::uint8_t(2));
-    QCOMPARE(women.gender, std::uint8_t(1));
+    QCOMPARE(men.gender, Gender::Men);
+    QCOMPARE(women.gender, Gender::Women);
     for (int e : {6, 7}) {
         QCOMPARE(men[e].a, men[5].a);
         QCOMPARE(men[e].b, men[5].b);
     }
-    QCOMPARE(pointsTableFor(0).gender, std::uint8_t(2));
-    QCOMPARE(pointsTableFor(1).gender, std::uint8_t(1));
-    QCOMPARE(pointsTableFor(7).gender, std::uint8_t(2));
+    QCOMPARE(pointsTableFor(Gender::None).gender, Gender::Men);
+    QCOMPARE(pointsTableFor(Gender::Women).gender, Gender::Women);
+    QCOMPARE(pointsTableFor(static_cast<Gender>(7)).gender, Gender::Men);
 
     const auto weighted = [](const PointsTable &t, double PointsTableRow::*field) {
         double sum = 0;
@@ -311,7 +313,7 @@ void TestPoints::pointsStayInRangeForAnyInput()
                               u"99999.99"_qs, u"9.99.99.99"_qs, u"9999999999999999"_qs,
                               u"1a.2b"_qs,    u"..."_qs,        u"1.2.3.4"_qs,
                               u"0"_qs};
-    for (std::uint8_t gender : {1, 2}) {
+    for (Gender gender : {Gender::Women, Gender::Men}) {
         for (int year : {std::numeric_limits<std::int32_t>::min(), 0, 2023,
                          std::numeric_limits<std::int32_t>::max()}) {
             ReportContext c = context(gender, year);
