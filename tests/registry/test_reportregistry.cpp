@@ -265,7 +265,7 @@ void TestReportRegistry::refusedAndFailedSaves()
     fields.clubName = u"Ås IL"_qs;
     fields.division = division;
     fields.year = year;
-    fields.gender = std::uint8_t(gender);
+    fields.gender = Gender(gender);
     RecordingPrompter prompter;
     prompter.answers = answers;
     const SaveOutcome outcome = m_registry->save(fields, prompter, 2025);
@@ -280,7 +280,7 @@ void TestReportRegistry::refusedAndFailedSaves()
     QCOMPARE(m_context.reportCount, 0);
     // Only a save that got past its checks chose the gender, even when the
     // write then failed.
-    QCOMPARE(m_context.gender, listFileIsADirectory ? std::uint8_t(gender) : Gender::None);
+    QCOMPARE(m_context.gender, listFileIsADirectory ? Gender(gender) : Gender::None);
     QVERIFY(answers.size() == 0 || prompter.answers.isEmpty());
 }
 
