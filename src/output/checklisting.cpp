@@ -113,8 +113,7 @@ StoredReportRows readStoredReportRows(const QString &directory, QStringView repo
     return stored;
 }
 
-CheckListing checkStoredReport(QStringView reportNumber, Gender gender,
-                               const TotalReport &report)
+CheckListing checkStoredReport(QStringView reportNumber, Gender gender, const TotalReport &report)
 {
     const StoredReportRows stored = readStoredReportRows(QString(), reportNumber);
     if (!stored.status.ok) {

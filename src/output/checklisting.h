@@ -77,5 +77,4 @@ StoredReportRows readStoredReportRows(const QString &directory, QStringView repo
 // (its row the number read as a whole number, as the registry lists it), so
 // that it finds what `pontarel-cli check` finds. A report missing from the
 // list has no division.
-CheckListing checkStoredReport(QStringView reportNumber, Gender gender,
-                               const TotalReport &report);
+CheckListing checkStoredReport(QStringView reportNumber, Gender gender, const TotalReport &report);
