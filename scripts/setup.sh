@@ -18,8 +18,9 @@ run=(
     # The print job asks CUPS itself through libcups.
     libcups2-dev
 )
-# The print tests' own CUPS spooler and its admin tools.
-test=(xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client)
+# The print tests' own CUPS spooler and its admin tools; clang-format for the
+# layout check.
+test=(xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client clang-format)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 package=(dpkg-dev file desktop-file-utils)

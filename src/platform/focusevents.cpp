@@ -221,9 +221,10 @@ bool FocusEvents::handleKeyPress(QWidget *receiver, QEvent *event)
                 button->click();
             return true;
         }
-        if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible() &&
+        QAbstractButton *const defaultButton = defaultButton_;
+        if (defaultButton && defaultButton->isEnabled() && defaultButton->isVisible() &&
             !wantsEnter_.contains(control)) {
-            defaultButton_->click();
+            defaultButton->click();
             return true;
         }
     }

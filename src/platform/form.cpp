@@ -48,8 +48,8 @@ int Form::showModal()
     // queued so that it runs inside that loop, with the window on the screen.
     const QPointer<Form> self = this;
     QTimer::singleShot(0, this, [self] {
-        if (self && self->isVisible())
-            self->activate();
+        if (Form *form = self; form && form->isVisible())
+            form->activate();
     });
     return exec();
 }

@@ -44,13 +44,12 @@ public:
         Panel6 = new TotalReportView(this, windows, *this);
     }
 
-    ResultList selectGroupForReport(int group) override
+    ResultList selectGroupForReport(int selected) override
     {
-        selections << group;
-        group = group;
+        selections << selected;
         list.clear();
         unsaved = false;
-        loadGroup(u"3", group, list, m_totals);
+        loadGroup(u"3", selected, list, m_totals);
         return list;
     }
     int activeGroup() const override { return group; }
