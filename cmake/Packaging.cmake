@@ -1,7 +1,9 @@
 # Installing and the Debian package.
 #
-#     cmake --install build --prefix /usr      the program, its desktop entry, icon and docs
-#     scripts/package.sh                       pontarel_<version>_<arch>.deb in build-package/
+#     cmake --install build --prefix /usr      the programs, their desktop entry, icon,
+#                                              manual pages, AppStream metadata and docs
+#     scripts/package.sh                       pontarel_<version>_<arch>.deb in build-package/,
+#                                              checked by scripts/check-package.sh
 #
 # The desktop entry starts the program with --default-directory, so that it
 # opens in the report directory ~/Pontarel (created when missing), as
@@ -19,11 +21,53 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
         FILES_MATCHING PATTERN "*.png")
+# The software centre's description. AppStream takes screenshots only from the
+# web, so the metadata names them under PONTAREL_SCREENSHOT_URL, where the
+# files of docs/screenshots are to be published; the package itself carries
+# them beside the README.
+set(PONTAREL_SCREENSHOT_URL "https://pontarel.example/screenshots"
+    CACHE STRING "Web address under which docs/screenshots/*.png are published")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/no.pontarel.pontarel.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/no.pontarel.pontarel.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/no.pontarel.pontarel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Whoever answers for the package: its Maintainer field, the changelog's
+# signature and the copyright file's contact.
+set(PONTAREL_MAINTAINER
+    "PONTAREL maintainers <maintainers@users.noreply.c-seed-a4cbb846.example>"
+    CACHE STRING "Name and e-mail address of the package's maintainer")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+               ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
+               ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Manual pages and the changelog go in compressed, as Debian's policy wants
+# them (gzip -9n: no name or time stamp, so the bytes never change). The
+# package is native (its own upstream), so its changelog is changelog.gz.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(pontarel_compressed)
+foreach(source IN ITEMS ${PROJECT_SOURCE_DIR}/packaging/man/pontarel.1
+                        ${PROJECT_SOURCE_DIR}/packaging/man/pontarel-cli.1
+                        ${PROJECT_BINARY_DIR}/packaging/changelog)
+    get_filename_component(name ${source} NAME)
+    set(output ${PROJECT_BINARY_DIR}/packaging/${name}.gz)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${GZIP_PROGRAM} -9n -c ${source} > ${output}
+        DEPENDS ${source}
+        VERBATIM)
+    list(APPEND pontarel_compressed ${output})
+endforeach()
+add_custom_target(packaging_files ALL DEPENDS ${pontarel_compressed})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/pontarel.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/pontarel-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pontarel)
 set(CPACK_PACKAGE_VENDOR "PONTAREL")
-set(CPACK_PACKAGE_CONTACT "PONTAREL <pontarel@localhost>")
+set(CPACK_PACKAGE_CONTACT "${PONTAREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "result report of an athletics club for the veterans' team series")
 set(CPACK_PACKAGE_DESCRIPTION

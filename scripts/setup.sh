@@ -23,7 +23,8 @@ run=(
 test=(xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client clang-format)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
-package=(dpkg-dev file desktop-file-utils)
+# Packaging, and Debian's own checks of the package (scripts/check-package.sh).
+package=(dpkg-dev file desktop-file-utils lintian appstream man-db)
 
 case "${1:-all}" in
     run) packages=("${run[@]}") ;;

@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix with `cmake --install` and checks
 // what a desktop user gets: the two programs, a desktop entry that starts the
-// program in its report directory, the icon, and the README with every
+// program in its report directory, the icon, the AppStream metadata and the
+// manual pages that Debian's tools accept, and the README with every
 // screenshot it shows.
 
 #include <QDir>
@@ -68,6 +69,9 @@ private slots:
     void programsRunFromTheirInstalledPlace();
     void desktopEntryStartsInTheReportDirectory();
     void iconIsScalable();
+    void appStreamMetadataIsValid();
+    void manualPagesRender_data();
+    void manualPagesRender();
     void readmeFindsItsScreenshots();
 
 private:
@@ -148,6 +152,95 @@ void TestInstall::iconIsScalable()
     while (!xml.atEnd())
         xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// The software centre's description of the program: valid under AppStream's
+// own validator (without the network), launched by the installed desktop entry,
+// its screenshots the program's own.
+void TestInstall::appStreamMetadataIsValid()
+{
+    const QString file = path(u"share/metainfo/no.pontarel.pontarel.metainfo.xml"_qs);
+    const QString metadata = readText(file);
+    QVERIFY2(metadata.contains(u"<launchable type=\"desktop-id\">pontarel.desktop</launchable>"),
+             qPrintable(file));
+    QVERIFY(metadata.contains(u"<summary xml:lang=\"nb\">"));
+    QVERIFY(QFileInfo::exists(path(u"share/applications/pontarel.desktop"_qs)));
+
+    // Every screenshot it names is one the package carries beside the README,
+    // which is what gets published under the metadata's web address.
+    const QRegularExpression image(u"<image>[^<]*/([^/<]+\\.png)</image>"_qs);
+    int images = 0;
+    for (auto match = image.globalMatch(metadata); match.hasNext(); ++images) {
+        const QString name = match.next().captured(1);
+        QVERIFY2(QFileInfo(path(u"share/doc/pontarel/docs/screenshots/"_qs + name)).size() > 0,
+                 qPrintable(name));
+    }
+    QVERIFY(images > 0);
+
+    const QString validator = QStandardPaths::findExecutable(u"appstreamcli"_qs);
+    if (validator.isEmpty())
+        QSKIP("appstreamcli is not installed (package appstream)");
+    const Run validation = run(validator, {u"validate"_qs, u"--no-net"_qs, u"--pedantic"_qs, file});
+    QVERIFY2(validation.status == 0 && validation.output.contains(u"successful"_qs) &&
+                 !validation.output.contains(u"I: "_qs) && !validation.output.contains(u"W: "_qs),
+             qPrintable(validation.output));
+}
+
+void TestInstall::manualPagesRender_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("pontarel") << u"pontarel"_qs;
+    QTest::newRow("pontarel-cli") << u"pontarel-cli"_qs;
+}
+
+// Each program's manual page is installed compressed, renders without a
+// warning from groff, and shows every command and option that the program's
+// own --help shows in its usage lines, so the page cannot fall behind it.
+void TestInstall::manualPagesRender()
+{
+    QFETCH(QString, program);
+    const QString file = path(u"share/man/man1/%1.1.gz"_qs.arg(program));
+    QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+
+    const Run help = run(path(u"bin/"_qs + program), {u"--help"_qs});
+    QVERIFY2(help.status == 0, qPrintable(help.output));
+    // The commands («pontarel-cli report [--dir ...», not «pontarel» inside
+    // «pontarel-cli») and every option the help names.
+    const QRegularExpression command(u"(?<![\\w-])"_qs + QRegularExpression::escape(program) +
+                                     u"(?![\\w-])[ \\t]+([a-z][a-z-]*)"_qs);
+    const QRegularExpression option(u"(?<![\\w-])--[a-z][a-z-]*"_qs);
+    QStringList commands;
+    QStringList options;
+    for (auto match = command.globalMatch(help.output); match.hasNext();)
+        commands << match.next().captured(1);
+    for (auto match = option.globalMatch(help.output); match.hasNext();)
+        options << match.next().captured(0);
+    commands.removeDuplicates();
+    options.removeDuplicates();
+    QVERIFY2(!options.isEmpty(), qPrintable(help.output));
+
+    const QString man = QStandardPaths::findExecutable(u"man"_qs);
+    if (man.isEmpty())
+        QSKIP("man is not installed (package man-db)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_qs, u"C.UTF-8"_qs);
+    environment.insert(u"MANWIDTH"_qs, u"80"_qs);
+    const Run rendered =
+        run(man, {u"--warnings"_qs, u"-E"_qs, u"UTF-8"_qs, u"-l"_qs, file}, environment);
+    QVERIFY2(rendered.status == 0, qPrintable(rendered.output));
+    QVERIFY2(!rendered.output.contains(u"warning"_qs), qPrintable(rendered.output));
+    const auto shows = [&](const QString &pattern) {
+        return QRegularExpression(pattern).match(rendered.output).hasMatch();
+    };
+    for (const QString &word : std::as_const(commands)) {
+        QVERIFY2(shows(QRegularExpression::escape(program) + u"\\s+"_qs +
+                       QRegularExpression::escape(word) + u"(?![\\w-])"_qs),
+                 qPrintable(program + u' ' + word + u" is not in "_qs + file));
+    }
+    for (const QString &word : std::as_const(options)) {
+        QVERIFY2(shows(u"(?<![\\w-])"_qs + QRegularExpression::escape(word) + u"(?![\\w-])"_qs),
+                 qPrintable(word + u" is not in "_qs + file));
+    }
 }
 
 void TestInstall::readmeFindsItsScreenshots()
