@@ -1,31 +1,18 @@
 #pragma once
 
-// Stored data shared by the report tests: the example report's header, the
-// full report with four results in every group, and plain file access.
+// Stored data shared by the report tests: the example report's header and the
+// full report with four results in every group.
 
 #include "entry/groupresultfile.h"
 #include "output/totalreport.h"
 #include "registry/reportlistfile.h"
+#include "support/files.h"
+#include "support/records.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace reportfixtures {
-
-inline QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // An expected file from tests/fixtures/output.
 inline QByteArray expectedOutput(const QString &name)
@@ -36,31 +23,14 @@ inline QByteArray expectedOutput(const QString &name)
 // Report 3 of the one-result example.
 inline ReportRecord orsta()
 {
-    ReportRecord record;
-    record.reportNumber = 3;
-    record.clubName = u"Ørsta IL"_qs;
-    record.divisionAndGender = u"Veteran 2  Menn"_qs;
-    record.reportDate = u"15.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70 00 00 00"_qs;
-    record.email = u"post@orsta.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(3, u"Ørsta IL"_qs, u"Veteran 2  Menn"_qs,
+                        {u"15.10.2023"_qs, u"Kari Nordmann"_qs, u"Storgata 1, 6150 Ørsta"_qs,
+                         u"70 00 00 00"_qs, u"post@orsta.example"_qs, u"Sunnmøre"_qs, u"2023"_qs});
 }
 
 inline ResultRecord result(int event, const QString &athlete, const QString &points)
 {
-    ResultRecord record;
-    record.eventNumber = event;
-    record.athlete = athlete;
-    record.birthYear = u"1960"_qs;
-    record.resultText = u"13.45"_qs;
-    record.pointsText = points;
-    record.place = u"Bergen"_qs;
-    record.date = u"12.06"_qs;
-    return record;
+    return resultRecord(event, athlete, u"1960"_qs, u"13.45"_qs, points, u"Bergen"_qs, u"12.06"_qs);
 }
 
 // The same four athletes in every group of report `number`, 100, 99, 98 and

@@ -2,7 +2,7 @@
 
 // Every message box, confirmation box and save dialog of the program goes
 // through MessageBoxes, so that tests can put a recording double in its place
-// (tests/platform/doubles.h) that answers from a script.
+// (tests/support/doubles.h) that answers from a script.
 //
 // A box stands centred on the screen, or with its top-left corner at a screen
 // position. Its text is a set of lines; in a text given as one QString, "\r"

@@ -5,10 +5,10 @@
 //
 // Not a test: it only renders the windows as the program shows them.
 
+#include "support/screenshots.h"
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "platform/controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,43 +16,25 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 
-namespace {
-
-bool save(QWidget *window, const QDir &dir, const QString &name)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QString path = dir.filePath(name);
-    if (!window->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
+using screenshots::save;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(u"PONTAREL"_qs);
-    ui::installFontSubstitutes();
+    screenshots::prepareApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: pontarel-screenshots OUTPUT-DIRECTORY\n");
         return 2;
     }
-    QDir dir(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    if (!dir.mkpath(u"."_qs))
+    const std::optional<QDir> out = screenshots::outputDirectory(argv[1]);
+    if (!out)
         return 1;
-
-    // The report directory the status bar shows: the same path on every run,
-    // so that the pictures change only when the windows do.
-    QDir scratch(QDir::temp().filePath(u"pontarel-screenshots"_qs));
-    scratch.removeRecursively();
-    const QString reports = scratch.filePath(u"Veteranserien"_qs);
-    if (!QDir().mkpath(reports) || !QDir::setCurrent(reports))
+    const QDir &dir = *out;
+    // The status bar shows the report directory.
+    const screenshots::FixedReportDirectory reports;
+    if (!reports.isValid())
         return 1;
 
     ProgramWindows windows;
@@ -76,7 +58,5 @@ int main(int argc, char *argv[])
     TAboutBox *about = windows.aboutBox();
     about->showAndActivate();
     ok = save(about, dir, u"aboutbox.png"_qs) && ok;
-    QDir::setCurrent(QDir::tempPath());
-    scratch.removeRecursively();
     return ok ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "platform/controls.h"
-#include "platform/doubles.h"
+#include "support/doubles.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "app/programwindows.h"
 #include "app/statutesprint.h"
 #include "app/statutesprinting.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,8 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QTest>
@@ -13,27 +14,10 @@ namespace {
 
 using namespace reportfixtures;
 
-ResultRecord noted(int event, const QString &athlete, const QString &born, const QString &result,
-                   const QString &points, const QString &place, const QString &date)
-{
-    ResultRecord record;
-    record.eventNumber = event;
-    record.athlete = athlete;
-    record.birthYear = born;
-    record.resultText = result;
-    record.pointsText = points;
-    record.place = place;
-    record.date = date;
-    return record;
-}
-
 bool writeGroup(const QDir &dir, const QString &number, int group,
                 const QList<ResultRecord> &records)
 {
-    QByteArray bytes;
-    for (const ResultRecord &record : records)
-        bytes += encodeResultRecord(record);
-    return writeBytes(dir.filePath(groupFileName(number, group)), bytes);
+    return writeBytes(dir.filePath(groupFileName(number, group)), resultFileBytes(records));
 }
 
 // Report 1 of DIR's RAPPORT.VSR with the division and gender as stored.
@@ -47,8 +31,8 @@ bool writeReport(const QDir &dir, const QString &divisionAndGender)
     return ReportListFile(dir.filePath(u"RAPPORT.VSR"_qs)).write(record).ok;
 }
 
-const ResultRecord kOla =
-    noted(2, u"Ola Nordmann"_qs, u"1960"_qs, u"12.34"_qs, u"812"_qs, u"Bergen"_qs, u"12.06"_qs);
+const ResultRecord kOla = resultRecord(2, u"Ola Nordmann"_qs, u"1960"_qs, u"12.34"_qs, u"812"_qs,
+                                       u"Bergen"_qs, u"12.06"_qs);
 
 QList<QByteArray> outputLines(const ProcessRun &run)
 {
@@ -87,11 +71,11 @@ void TestCheckCommand::findingsAndTotals()
     QVERIFY(QDir().mkdir(u"Lag Ø"_qs));
     const QDir dir(u"Lag Ø"_qs);
     QVERIFY(writeReport(dir, u"2. divisjon  Menn"_qs));
-    QVERIFY(writeGroup(
-        dir, u"1"_qs, 1,
-        {kOla, noted(1, u"Kari Li"_qs, u"1970"_qs, u"8.50"_qs, u"0"_qs, u"Oslo"_qs, u"01.07"_qs)}));
+    QVERIFY(writeGroup(dir, u"1"_qs, 1,
+                       {kOla, resultRecord(1, u"Kari Li"_qs, u"1970"_qs, u"8.50"_qs, u"0"_qs,
+                                           u"Oslo"_qs, u"01.07"_qs)}));
     ResultRecord kule =
-        noted(30, u"Per"_qs, u"1950"_qs, u"12.01"_qs, u"700"_qs, u"Oslo"_qs, u"01.07"_qs);
+        resultRecord(30, u"Per"_qs, u"1950"_qs, u"12.01"_qs, u"700"_qs, u"Oslo"_qs, u"01.07"_qs);
     kule.mark = u"(7.26)"_qs;
     QVERIFY(writeGroup(dir, u"1"_qs, 4, {kule}));
     QVERIFY(writeGroup(dir, u"1"_qs, 5, {kOla}));
@@ -135,9 +119,12 @@ void TestCheckCommand::cleanReportListedIsTotalsum()
     QVERIFY(writeReport(QDir(), u"1. divisjon  Menn"_qs));
     QVERIFY(writeGroup(
         QDir(), u"1"_qs, 1,
-        {kOla, noted(1, u"Kari Li"_qs, u"1970"_qs, u"8.50"_qs, u"800"_qs, u"Oslo"_qs, u"01.07"_qs),
-         noted(3, u"Ola Nordmann"_qs, u"1960"_qs, u"25.50"_qs, u"804"_qs, u"Oslo"_qs, u"01.07"_qs),
-         noted(4, u"Kari Li"_qs, u"1970"_qs, u"61.50"_qs, u"800"_qs, u"Oslo"_qs, u"01.07"_qs)}));
+        {kOla,
+         resultRecord(1, u"Kari Li"_qs, u"1970"_qs, u"8.50"_qs, u"800"_qs, u"Oslo"_qs, u"01.07"_qs),
+         resultRecord(3, u"Ola Nordmann"_qs, u"1960"_qs, u"25.50"_qs, u"804"_qs, u"Oslo"_qs,
+                      u"01.07"_qs),
+         resultRecord(4, u"Kari Li"_qs, u"1970"_qs, u"61.50"_qs, u"800"_qs, u"Oslo"_qs,
+                      u"01.07"_qs)}));
 
     const ProcessRun run = runCli({u"check"_qs, u"1"_qs});
     QVERIFY2(run.err.isEmpty(), run.err.constData());
@@ -156,14 +143,14 @@ void TestCheckCommand::damagedFiles()
     QVERIFY(writeReport(QDir(), u"Elite  Kvinner"_qs));
     QList<ResultRecord> six;
     for (int i = 1; i <= 6; ++i)
-        six.append(noted(i, u"Utøver %1"_qs.arg(i), u"1960"_qs, u"9.00"_qs, u"100"_qs, u"Oslo"_qs,
-                         u"01.07"_qs));
+        six.append(resultRecord(i, u"Utøver %1"_qs.arg(i), u"1960"_qs, u"9.00"_qs, u"100"_qs,
+                                u"Oslo"_qs, u"01.07"_qs));
     six[5].athlete = u"Tab\tNavn"_qs;
     six[5].pointsText = u"0"_qs;
     QVERIFY(writeGroup(QDir(), u"1"_qs, 1, six));
-    QVERIFY(writeGroup(
-        QDir(), u"1"_qs, 2,
-        {noted(18, u"Eva"_qs, u"1950"_qs, u"12.00.00"_qs, u"900"_qs, u"Oslo"_qs, u"01.07"_qs)}));
+    QVERIFY(writeGroup(QDir(), u"1"_qs, 2,
+                       {resultRecord(18, u"Eva"_qs, u"1950"_qs, u"12.00.00"_qs, u"900"_qs,
+                                     u"Oslo"_qs, u"01.07"_qs)}));
 
     const ProcessRun run = runCli({u"check"_qs, u"1"_qs});
     QVERIFY2(run.err.isEmpty(), run.err.constData());

@@ -5,7 +5,7 @@
 #include "platform/pdftools.h"
 #include "platform/privatespooler.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/tempworkdir.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/pdftools.h"
 #include "platform/printjob.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,8 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,7 @@ QByteArray fixture()
 
 ReportRecord report(std::int32_t number, const QString &club)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = club;
-    record.divisionAndGender = u"Veteran 1  Kvinner"_qs;
-    record.year = u"2022"_qs;
-    return record;
+    return reportRecord(number, club, u"Veteran 1  Kvinner"_qs, {.year = u"2022"_qs});
 }
 
 // Reports 1..reports in DIR's RAPPORT.VSR, number 3 being the example's.

@@ -1,7 +1,8 @@
 #include "cli/reportlister.h"
 #include "clirun.h"
 #include "registry/reportlistfile.h"
-#include "tempworkdir.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,14 @@ namespace {
 
 ReportRecord record(std::int32_t number, const QString &club, const QString &division)
 {
-    ReportRecord r;
-    r.reportNumber = number;
-    r.clubName = club;
-    r.divisionAndGender = division;
-    r.reportDate = u"31.12.2024"_qs;
-    r.contactPerson = u"Åse Ødegård"_qs;
-    r.address = u"Storgata 1"_qs;
-    r.phone = u"12345678"_qs;
-    r.email = u"post@lag.no"_qs;
-    r.district = u"Østfold"_qs;
-    r.year = u"2024"_qs;
-    return r;
+    return reportRecord(number, club, division,
+                        {.reportDate = u"31.12.2024"_qs,
+                         .contactPerson = u"Åse Ødegård"_qs,
+                         .address = u"Storgata 1"_qs,
+                         .phone = u"12345678"_qs,
+                         .email = u"post@lag.no"_qs,
+                         .district = u"Østfold"_qs,
+                         .year = u"2024"_qs});
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

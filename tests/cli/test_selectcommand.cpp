@@ -2,7 +2,8 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,7 @@ using namespace reportfixtures;
 
 ReportRecord report(std::int32_t number, const QString &divisionAndGender)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = u"IL Tyrving"_qs;
-    record.divisionAndGender = divisionAndGender;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, u"IL Tyrving"_qs, divisionAndGender, {.year = u"2023"_qs});
 }
 
 // Reports 1 and 2 for men (2. and 3. division), report 3 for women, in the

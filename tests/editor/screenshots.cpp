@@ -7,13 +7,15 @@
 //
 // Not a test: it only renders the windows as the program shows them.
 
+#include "support/screenshots.h"
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
 #include "entry/groupresultfile.h"
 #include "output/checkpanel.h"
 #include "output/totalreportview.h"
-#include "platform/controls.h"
 #include "registry/reportlistfile.h"
+#include "support/files.h"
+#include "support/records.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,59 +26,27 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
+
+using screenshots::save;
 
 namespace {
 
-bool save(QWidget *window, const QDir &dir, const QString &name)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QString path = dir.filePath(name);
-    if (!window->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-ResultRecord result(int event, const QString &athlete, const QString &born, const QString &mark,
-                    const QString &points, const QString &place, const QString &date)
-{
-    ResultRecord record;
-    record.eventNumber = event;
-    record.athlete = athlete;
-    record.birthYear = born;
-    record.resultText = mark;
-    record.pointsText = points;
-    record.place = place;
-    record.date = date;
-    return record;
-}
-
 void writeGroup(int group, const QList<ResultRecord> &records)
 {
-    QFile file(groupFileName(u"1", group));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    for (const ResultRecord &record : records)
-        file.write(encodeResultRecord(record));
+    writeBytes(groupFileName(u"1", group), resultFileBytes(records));
 }
 
 ReportRecord sampleReport()
 {
-    ReportRecord record;
-    record.reportNumber = 1;
-    record.clubName = u"IL Veteran"_qs;
-    record.divisionAndGender = u"2. divisjon  Menn"_qs;
-    record.reportDate = u"15.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70 00 00 00"_qs;
-    record.email = u"post@veteran.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(1, u"IL Veteran"_qs, u"2. divisjon  Menn"_qs,
+                        {.reportDate = u"15.10.2023"_qs,
+                         .contactPerson = u"Kari Nordmann"_qs,
+                         .address = u"Storgata 1, 6150 Ørsta"_qs,
+                         .phone = u"70 00 00 00"_qs,
+                         .email = u"post@veteran.example"_qs,
+                         .district = u"Sunnmøre"_qs,
+                         .year = u"2023"_qs});
 }
 
 // Hosts the total report view as the result entry window does, over the
@@ -118,29 +88,28 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(u"PONTAREL"_qs);
-    ui::installFontSubstitutes();
+    screenshots::prepareApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: pontarel-editor-screenshots OUTPUT-DIRECTORY\n");
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(u"."_qs))
+    const std::optional<QDir> out = screenshots::outputDirectory(argv[1]);
+    if (!out)
         return 1;
-    dir.setPath(dir.absolutePath());
+    const QDir &dir = *out;
 
     QTemporaryDir work;
     if (!work.isValid() || !QDir::setCurrent(work.path()))
         return 1;
     ReportListFile().write(sampleReport());
-    writeGroup(1, {result(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs, u"Bergen"_qs,
-                          u"12.06"_qs),
-                   result(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs, u"Ålesund"_qs,
-                          u"03.07"_qs)});
-    writeGroup(3, {result(24, u"Ola Nordmann"_qs, u"1960"_qs, u"5.12"_qs, u"801"_qs, u"Ørsta"_qs,
-                          u"20.08"_qs)});
-    writeGroup(4, {result(30, u"Knut Berg"_qs, u"1948"_qs, u"11.85"_qs, u"842"_qs, u"Volda"_qs,
-                          u"21.08"_qs)});
+    writeGroup(1, {resultRecord(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs,
+                                u"Bergen"_qs, u"12.06"_qs),
+                   resultRecord(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs,
+                                u"Ålesund"_qs, u"03.07"_qs)});
+    writeGroup(3, {resultRecord(24, u"Ola Nordmann"_qs, u"1960"_qs, u"5.12"_qs, u"801"_qs,
+                                u"Ørsta"_qs, u"20.08"_qs)});
+    writeGroup(4, {resultRecord(30, u"Knut Berg"_qs, u"1948"_qs, u"11.85"_qs, u"842"_qs,
+                                u"Volda"_qs, u"21.08"_qs)});
 
     ProgramWindows windows;
     windows.context().editorStartMode = EditorStartMode::Report;
@@ -168,15 +137,15 @@ int main(int argc, char *argv[])
     // The check of a report that breaks the statutes: Ola's 100 m in LØP 1
     // and again in VALGFRIE, four results in LØP 1 where three count, and
     // one name with two birth years.
-    const ResultRecord ola = result(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs,
-                                    u"Bergen"_qs, u"12.06"_qs);
+    const ResultRecord ola = resultRecord(2, u"Ola Nordmann"_qs, u"1960"_qs, u"13.45"_qs, u"812"_qs,
+                                          u"Bergen"_qs, u"12.06"_qs);
     writeGroup(1, {ola,
-                   result(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs, u"Ålesund"_qs,
-                          u"03.07"_qs),
-                   result(3, u"Per Hansen"_qs, u"1956"_qs, u"27.80"_qs, u"640"_qs, u"Ålesund"_qs,
-                          u"03.07"_qs),
-                   result(1, u"Nils Lie"_qs, u"1950"_qs, u"8.90"_qs, u"700"_qs, u"Volda"_qs,
-                          u"21.08"_qs)});
+                   resultRecord(4, u"Per Hansen"_qs, u"1955"_qs, u"61.20"_qs, u"765"_qs,
+                                u"Ålesund"_qs, u"03.07"_qs),
+                   resultRecord(3, u"Per Hansen"_qs, u"1956"_qs, u"27.80"_qs, u"640"_qs,
+                                u"Ålesund"_qs, u"03.07"_qs),
+                   resultRecord(1, u"Nils Lie"_qs, u"1950"_qs, u"8.90"_qs, u"700"_qs, u"Volda"_qs,
+                                u"21.08"_qs)});
     writeGroup(5, {ola});
     host.view->buildTotalReport();
     host.view->checkPanel->kontrollClick();

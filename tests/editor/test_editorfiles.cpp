@@ -1,5 +1,6 @@
 #include "editor/editorfiles.h"
-#include "tempworkdir.h"
+#include "support/files.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,20 +11,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Line n (from 0) of a numbered file: «0042» and then letters up to `width`.
 QString numberedLine(int n, int width)

@@ -4,10 +4,10 @@
 
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +143,12 @@ void TestEditorPrinting::panelShowsTheChoices()
     QFETCH(bool, withSelection);
     QFETCH(QString, fileName);
 
-    if (loadNotes)
+    if (loadNotes) {
+        // The text typed at MEMO.TXT is not saved first.
+        m_boxes->answers = {ui::Answer::No};
         m_editor->SpeedButton2->click();
+        QCOMPARE(m_boxes->texts(), QStringList{u"MEMO.TXT er endret !  Vil du lagre den ?"_qs});
+    }
     if (withSelection)
         select(3, 10);
     QVERIFY(!m_editor->Panel3->isVisible());

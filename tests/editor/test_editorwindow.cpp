@@ -1,7 +1,8 @@
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
-#include "platform/doubles.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/files.h"
+#include "support/tempworkdir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,20 +20,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Lines "0001xxxx...", each `length` characters long.
 QByteArray numberedLines(int count, int length)

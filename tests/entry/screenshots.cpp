@@ -7,12 +7,14 @@
 // Not a test: it types results into every group of report 1, as a user would,
 // saves them and renders the window, its panels and one of its message boxes.
 
+#include "support/screenshots.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "entry/entrywindow.h"
-#include "platform/controls.h"
 #include "platform/messageboxes.h"
 #include "registry/reportlistfile.h"
+#include "support/input.h"
+#include "support/records.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,31 +25,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+using screenshots::grabNextBox;
+using screenshots::save;
 
 namespace {
-
-bool save(QWidget *window, const QDir &dir, const QString &name)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QString path = dir.filePath(name);
-    if (!window->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-void type(const QString &text)
-{
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-void key(Qt::Key k)
-{
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
 
 void note(Tskrivresform &w, const QString &event, const QString &athlete, const QString &year,
           const QString &result, const QString &place, const QString &date)
@@ -68,36 +51,16 @@ void note(Tskrivresform &w, const QString &event, const QString &athlete, const 
     key(Qt::Key_Return);
 }
 
-// Shows the message box that is open, then closes it: the boxes are modal and
-// run their own loop, so the picture is taken from a timer.
-void grabNextBox(const QDir &dir, const QString &name, bool &ok)
-{
-    QTimer::singleShot(300, [dir, name, &ok] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box) {
-            std::fprintf(stderr, "no message box to render\n");
-            ok = false;
-            return;
-        }
-        ok = save(box, dir, name) && ok;
-        box->close();
-    });
-}
-
 ReportRecord sampleReport()
 {
-    ReportRecord record;
-    record.reportNumber = 1;
-    record.clubName = u"IL Veteran"_qs;
-    record.divisionAndGender = u"2. divisjon  Menn"_qs;
-    record.reportDate = u"31.12.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1, 6150 Ørsta"_qs;
-    record.phone = u"70012345"_qs;
-    record.email = u"post@veteran.example"_qs;
-    record.district = u"Sunnmøre"_qs;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(1, u"IL Veteran"_qs, u"2. divisjon  Menn"_qs,
+                        {.reportDate = u"31.12.2023"_qs,
+                         .contactPerson = u"Kari Nordmann"_qs,
+                         .address = u"Storgata 1, 6150 Ørsta"_qs,
+                         .phone = u"70012345"_qs,
+                         .email = u"post@veteran.example"_qs,
+                         .district = u"Sunnmøre"_qs,
+                         .year = u"2023"_qs});
 }
 
 } // namespace
@@ -105,16 +68,16 @@ ReportRecord sampleReport()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.setApplicationName(u"PONTAREL"_qs);
-    ui::installFontSubstitutes();
+    screenshots::prepareApplication();
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: pontarel-entry-screenshots OUTPUT-DIRECTORY "
                              "[SAMPLE-REPORT-DIRECTORY]\n");
         return 2;
     }
-    QDir dir(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
-    if (!dir.mkpath(u"."_qs))
+    const std::optional<QDir> out = screenshots::outputDirectory(argv[1]);
+    if (!out)
         return 1;
+    const QDir &dir = *out;
     // The report typed here is left in the sample directory when one is given
     // (RAPPORT.VSR and the group files of report 1), for the printed report.
     QTemporaryDir scratch;

@@ -11,8 +11,9 @@
 
 #include "entry/groupresultfile.h"
 #include "entry/seasonwindow.h"
-#include "platform/controls.h"
 #include "registry/reportlistfile.h"
+#include "support/records.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,44 +25,16 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+using screenshots::grabNextBox;
+using screenshots::save;
 
 namespace {
 
-bool save(QWidget *window, const QDir &dir, const QString &name)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QString path = dir.filePath(name);
-    if (!window->grab().save(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-void grabNextBox(const QDir &dir, const QString &name, bool &ok)
-{
-    QTimer::singleShot(300, [dir, name, &ok] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box) {
-            std::fprintf(stderr, "no message box to render\n");
-            ok = false;
-            return;
-        }
-        ok = save(box, dir, name) && ok;
-        box->close(); // No: nothing is written
-    });
-}
-
 ReportRecord team(std::int32_t number, const QString &division)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = u"IL Veteran"_qs;
-    record.divisionAndGender = division;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, u"IL Veteran"_qs, division, {.year = u"2023"_qs});
 }
 
 const char kSeason[] = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\r\n"
@@ -85,12 +58,15 @@ const char kSeason[] = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\r\n"
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ui::installFontSubstitutes();
+    screenshots::prepareApplication();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
         return 2;
     }
-    const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    const std::optional<QDir> outputDirectory = screenshots::outputDirectory(argv[1]);
+    if (!outputDirectory)
+        return 1;
+    const QDir &out = *outputDirectory;
     QTemporaryDir work;
     if (!work.isValid() || !QDir::setCurrent(work.path()))
         return 1;
@@ -123,6 +99,7 @@ int main(int argc, char *argv[])
     season.Lesknapp->click();
     bool ok = save(&season, out, u"seasonwindow.png"_qs);
 
+    // The box is closed unanswered: No, nothing is written.
     grabNextBox(out, u"seasonwindow-confirm.png"_qs, ok);
     season.Skrivknapp->click();
 

@@ -7,9 +7,12 @@
 #include "entry/groupresultfile.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
-#include "platform/doubles.h"
 #include "platform/stringgrid.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,23 +36,12 @@ const QString kReportLine = u"  IL Veteran   2. divisjon   MENN   2023   "_qs;
 ResultRecord record(int event, const QString &athlete, const QString &points,
                     const QString &birthYear = u"1950"_qs, const QString &place = u"Bislett"_qs)
 {
-    ResultRecord r;
-    r.eventNumber = event;
-    r.athlete = athlete;
-    r.birthYear = birthYear;
-    r.resultText = u"12.34"_qs;
-    r.pointsText = points;
-    r.place = place;
-    r.date = u"08.06"_qs;
-    return r;
+    return resultRecord(event, athlete, birthYear, u"12.34"_qs, points, place, u"08.06"_qs);
 }
 
 void writeGroupFile(const QString &name, const QList<ResultRecord> &records)
 {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (const ResultRecord &r : records)
-        file.write(encodeResultRecord(r));
+    QVERIFY(writeBytes(name, resultFileBytes(records)));
 }
 
 QList<ResultRecord> readGroupFile(const QString &name)
@@ -62,11 +54,6 @@ QList<ResultRecord> readGroupFile(const QString &name)
     for (qsizetype at = 0; at + kResultRecordSize <= bytes.size(); at += kResultRecordSize)
         records << decodeResultRecord(QByteArrayView(bytes).sliced(at, kResultRecordSize));
     return records;
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
 }
 
 // The ways a text gets into an edit field other than typing. Pasting with the
@@ -120,9 +107,8 @@ private slots:
 
 private:
     void open(Gender gender = Gender::Men);
-    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void type(const QString &text);
-    // Types over what the focused field holds.
+    // Types over what the focused field holds, its text selected as a
+    // program would select it (no Ctrl+A reaches the field's key handler).
     void retype(const QString &text);
     void clickRow(ui::StringGrid *grid, int row, bool twice = false);
     // Types a whole result from the event number to the date's ENTER, then
@@ -173,16 +159,6 @@ void TestEntryWindow::open(Gender gender)
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(focused(), w->oevnr);
-}
-
-void TestEntryWindow::key(int k, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(focused(), Qt::Key(k), modifiers);
-}
-
-void TestEntryWindow::type(const QString &text)
-{
-    QTest::keyClicks(focused(), text);
 }
 
 void TestEntryWindow::retype(const QString &text)

@@ -1,5 +1,7 @@
 #include "entry/groupresultfile.h"
-#include "tempworkdir.h"
+#include "support/files.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +13,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 qint64 fileSize(const QString &name)
 {
@@ -40,24 +28,7 @@ void put(QByteArray &record, qsizetype offset, const QByteArray &text)
 ResultRecord result(std::int32_t event, const QString &athlete, const QString &points,
                     const QString &place = u"Bodø"_qs, const QString &mark = QString())
 {
-    ResultRecord r;
-    r.eventNumber = event;
-    r.athlete = athlete;
-    r.birthYear = u"1950"_qs;
-    r.resultText = u"12.45"_qs;
-    r.pointsText = points;
-    r.place = place;
-    r.date = u"12.06"_qs;
-    r.mark = mark;
-    return r;
-}
-
-QByteArray fileOf(std::initializer_list<ResultRecord> records)
-{
-    QByteArray bytes;
-    for (const ResultRecord &r : records)
-        bytes += encodeResultRecord(r);
-    return bytes;
+    return resultRecord(event, athlete, u"1950"_qs, u"12.45"_qs, points, place, u"12.06"_qs, mark);
 }
 
 ResultList listOf(std::initializer_list<std::pair<int, ResultRecord>> rows)
@@ -305,7 +276,7 @@ void TestGroupResultFile::saveSkipsEmptyRowsAndReadsBackWithoutGaps()
     const ResultRecord third = result(2, u"Per"_qs, u"640"_qs);
     const ResultList list = listOf({{1, first}, {3, third}});
     QVERIFY(saveGroup(u"7", 4, list));
-    QCOMPARE(fileBytes(u"RAPP74.VSR"_qs), fileOf({first, third}));
+    QCOMPARE(fileBytes(u"RAPP74.VSR"_qs), resultFileBytes({first, third}));
 
     ResultList back;
     ReportTotals totals;
@@ -318,10 +289,10 @@ void TestGroupResultFile::saveSkipsEmptyRowsAndReadsBackWithoutGaps()
 void TestGroupResultFile::loadFillsRowsAndTotals()
 {
     QVERIFY(writeBytes(u"RAPP31.VSR"_qs,
-                       fileOf({result(30, u"Kari"_qs, u"700"_qs, u"Bodø"_qs, u"(4.00)"_qs),
-                               result(2, u"Per"_qs, u"650"_qs, u"Moss"_qs),
-                               result(3, u"Kari"_qs, u"620"_qs, u"Bodø"_qs),
-                               result(4, u"Ola"_qs, u"  12"_qs, QString())})));
+                       resultFileBytes({result(30, u"Kari"_qs, u"700"_qs, u"Bodø"_qs, u"(4.00)"_qs),
+                                        result(2, u"Per"_qs, u"650"_qs, u"Moss"_qs),
+                                        result(3, u"Kari"_qs, u"620"_qs, u"Bodø"_qs),
+                                        result(4, u"Ola"_qs, u"  12"_qs, QString())})));
     ResultList list;
     ReportTotals totals;
     const GroupLoad load = loadGroup(u"3", 1, list, totals);
@@ -358,8 +329,9 @@ void TestGroupResultFile::loadFillsRowsAndTotals()
 
 void TestGroupResultFile::loadingTwiceCountsTwiceButListsOnce()
 {
-    QVERIFY(writeBytes(u"RAPP33.VSR"_qs, fileOf({result(23, u"Kari"_qs, u"700"_qs),
-                                                 result(26, u"Per"_qs, u"300"_qs, u"Moss"_qs)})));
+    QVERIFY(writeBytes(u"RAPP33.VSR"_qs,
+                       resultFileBytes({result(23, u"Kari"_qs, u"700"_qs),
+                                        result(26, u"Per"_qs, u"300"_qs, u"Moss"_qs)})));
     ResultList list;
     ReportTotals totals;
     loadGroup(u"3", 3, list, totals);
@@ -375,10 +347,11 @@ void TestGroupResultFile::loadingTwiceCountsTwiceButListsOnce()
 
 void TestGroupResultFile::listsCompareExactly()
 {
-    QVERIFY(writeBytes(u"RAPP11.VSR"_qs, fileOf({result(1, u"Ola Hansen"_qs, u"1"_qs, u"Bodø"_qs),
-                                                 result(2, u"Ola hansen"_qs, u"2"_qs, u"bodø"_qs),
-                                                 result(3, u"Ola Hansen"_qs, u"3"_qs, QString()),
-                                                 result(4, QString(), u"4"_qs, u"Bodø "_qs)})));
+    QVERIFY(writeBytes(u"RAPP11.VSR"_qs,
+                       resultFileBytes({result(1, u"Ola Hansen"_qs, u"1"_qs, u"Bodø"_qs),
+                                        result(2, u"Ola hansen"_qs, u"2"_qs, u"bodø"_qs),
+                                        result(3, u"Ola Hansen"_qs, u"3"_qs, QString()),
+                                        result(4, QString(), u"4"_qs, u"Bodø "_qs)})));
     ResultList list;
     ReportTotals totals;
     loadGroup(u"1", 1, list, totals);
@@ -418,8 +391,8 @@ void TestGroupResultFile::reportNumberAsTyped()
 
 void TestGroupResultFile::shortTailIsNoRecord()
 {
-    QVERIFY(writeBytes(u"RAPP11.VSR"_qs,
-                       fileOf({result(2, u"Ola"_qs, u"500"_qs)}) + QByteArray(111, '\x07')));
+    QVERIFY(writeBytes(u"RAPP11.VSR"_qs, resultFileBytes({result(2, u"Ola"_qs, u"500"_qs)}) +
+                                             QByteArray(111, '\x07')));
     ResultList list;
     ReportTotals totals;
     const GroupLoad load = loadGroup(u"1", 1, list, totals);
@@ -444,11 +417,11 @@ void TestGroupResultFile::eventNumbersOutsideTheCatalogue()
         {-1, 0},
         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
     for (const auto [event, savedBack] : wild) {
-        QVERIFY(
-            writeBytes(u"RAPP11.VSR"_qs,
-                       fileOf({result(2, u"Ola"_qs, u"500"_qs),
-                               result(event, u"Vill"_qs, u"100"_qs, u"Moss"_qs),
-                               result(event, u"Merket"_qs, u"50"_qs, u"Moss"_qs, u"(84)"_qs)})));
+        QVERIFY(writeBytes(
+            u"RAPP11.VSR"_qs,
+            resultFileBytes({result(2, u"Ola"_qs, u"500"_qs),
+                             result(event, u"Vill"_qs, u"100"_qs, u"Moss"_qs),
+                             result(event, u"Merket"_qs, u"50"_qs, u"Moss"_qs, u"(84)"_qs)})));
         ResultList list;
         ReportTotals totals;
         const GroupLoad load = loadGroup(u"1", 1, list, totals);
@@ -473,10 +446,10 @@ void TestGroupResultFile::moreThanFourRecords()
 {
     QVERIFY(writeBytes(
         u"RAPP35.VSR"_qs,
-        fileOf({result(2, u"A"_qs, u"100"_qs, u"P1"_qs), result(2, u"B"_qs, u"100"_qs, u"P2"_qs),
-                result(2, u"C"_qs, u"100"_qs, u"P3"_qs), result(2, u"D"_qs, u"100"_qs, u"P4"_qs),
-                result(2, u"E"_qs, u"100"_qs, u"P5"_qs),
-                result(2, u"F"_qs, u"100"_qs, u"P6"_qs)})));
+        resultFileBytes(
+            {result(2, u"A"_qs, u"100"_qs, u"P1"_qs), result(2, u"B"_qs, u"100"_qs, u"P2"_qs),
+             result(2, u"C"_qs, u"100"_qs, u"P3"_qs), result(2, u"D"_qs, u"100"_qs, u"P4"_qs),
+             result(2, u"E"_qs, u"100"_qs, u"P5"_qs), result(2, u"F"_qs, u"100"_qs, u"P6"_qs)})));
     ResultList list;
     ReportTotals totals;
     const GroupLoad load = loadGroup(u"3", 5, list, totals);
@@ -496,9 +469,10 @@ void TestGroupResultFile::moreThanFourRecords()
 void TestGroupResultFile::storedGroupHoldsEveryRecord()
 {
     QVERIFY(QDir().mkdir(u"Lag"_qs));
-    QByteArray bytes = fileOf({result(2, u"A"_qs, u"100"_qs), result(2, u"B"_qs, u"100"_qs),
-                               result(2, u"C"_qs, u"100"_qs), result(2, u"D"_qs, u"100"_qs),
-                               result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)});
+    QByteArray bytes =
+        resultFileBytes({result(2, u"A"_qs, u"100"_qs), result(2, u"B"_qs, u"100"_qs),
+                         result(2, u"C"_qs, u"100"_qs), result(2, u"D"_qs, u"100"_qs),
+                         result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)});
     bytes += QByteArray(kResultRecordSize, '\0') + QByteArray(50, 'x');
     QVERIFY(writeBytes(u"Lag/RAPP35.VSR"_qs, bytes));
 
@@ -594,7 +568,7 @@ void TestGroupResultFile::failedSaveIsReportedAndKeepsTheOldFile()
     const QString report = QString(240, u'9');
     const QString name = groupFileName(report, 1);
     const QByteArray old =
-        fileOf({result(2, u"Gammel"_qs, u"500"_qs), result(3, u"To"_qs, u"4"_qs)});
+        resultFileBytes({result(2, u"Gammel"_qs, u"500"_qs), result(3, u"To"_qs, u"4"_qs)});
     QVERIFY(writeBytes(name, old));
     saved = saveGroup(report, 1, list);
     QVERIFY(!saved.ok);

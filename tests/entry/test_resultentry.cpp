@@ -1,7 +1,7 @@
 #include "entry/groupresultfile.h"
 #include "entry/resultentry.h"
-#include "recordingprompter.h"
 #include "scoring/points.h"
+#include "support/prompters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,11 @@
 #include "entry/seasonwindow.h"
+#include "support/records.h"
 
 #include "entry/groupresultfile.h"
-#include "platform/doubles.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,12 +23,7 @@ using namespace reportfixtures;
 
 ReportRecord report(std::int32_t number, const QString &divisionAndGender)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = u"IL Tyrving"_qs;
-    record.divisionAndGender = divisionAndGender;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, u"IL Tyrving"_qs, divisionAndGender, {.year = u"2023"_qs});
 }
 
 const QByteArray kPool = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\n"

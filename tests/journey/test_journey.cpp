@@ -16,7 +16,6 @@
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/directorylist.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
 #include "platform/stringgrid.h"
@@ -24,7 +23,10 @@
 #include "registry/registrywindow.h"
 #include "registry/reportlistfile.h"
 #include "registry/windows1252.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,14 +48,6 @@ namespace {
 const QString kDirectory = u"Veteraner Øst"_qs;
 const QString kEdit = u"Kontrollert av styret."_qs;
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QByteArray expectedReport()
 {
     return fileBytes(qEnvironmentVariable("PONTAREL_FIXTURES") + u"/journey/RAPPORT.TXT"_qs);
@@ -63,58 +57,6 @@ QByteArray expectedReport()
 QByteArray editedReport()
 {
     return expectedReport().chopped(2) + windows1252::encode(kEdit) + "\r\n";
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-// Without a window manager nothing gives a window back its activation after
-// another one closed; the test does what the window manager would.
-bool activate(QWidget *window)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(focused(), Qt::Key(k), modifiers);
-}
-
-void type(const QString &text)
-{
-    QTest::keyClicks(focused(), text);
-}
-
-// Types over what the focused field holds, selecting it all by the keyboard.
-void retype(const QString &text)
-{
-    key(Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        key(Qt::Key_Delete);
-    else
-        type(text);
-}
-
-QPoint cellCentre(ui::StringGrid *grid, int column, int row)
-{
-    return grid->visualRect(grid->model()->index(row - grid->fixedRows(), column)).center();
-}
-
-void clickCell(ui::StringGrid *grid, int column, int row)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, row));
-}
-
-void doubleClickCell(ui::StringGrid *grid, int column, int row)
-{
-    // A double click is a click followed by the double-click event; QTest
-    // sends only the latter.
-    clickCell(grid, column, row);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, column, row));
 }
 
 // Double-clicks the directory list's entry for `path`: the only way into a

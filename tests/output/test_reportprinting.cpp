@@ -3,11 +3,11 @@
 #include "output/reportprint.h"
 #include "output/reportprinting.h"
 #include "output/totalreport.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
 #include "entry/groupresultfile.h"
 #include "output/totalreport.h"
-#include "tempworkdir.h"
+#include "support/files.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QTest>
 
@@ -12,24 +14,12 @@ const QString kReport = u"3"_qs;
 
 ResultRecord result(std::int32_t event, const QString &athlete, const QString &points)
 {
-    ResultRecord r;
-    r.eventNumber = event;
-    r.athlete = athlete;
-    r.birthYear = u"1960"_qs;
-    r.resultText = u"13.45"_qs;
-    r.pointsText = points;
-    r.place = u"Bergen"_qs;
-    r.date = u"12.06"_qs;
-    return r;
+    return resultRecord(event, athlete, u"1960"_qs, u"13.45"_qs, points, u"Bergen"_qs, u"12.06"_qs);
 }
 
 bool writeGroup(int group, const QList<ResultRecord> &records)
 {
-    QByteArray bytes;
-    for (const ResultRecord &r : records)
-        bytes += encodeResultRecord(r);
-    QFile file(groupFileName(kReport, group));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return writeBytes(groupFileName(kReport, group), resultFileBytes(records));
 }
 
 // The entry window's part of the build: its result list and totals, and the

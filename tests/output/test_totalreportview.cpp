@@ -6,13 +6,14 @@
 #include "output/checkpanel.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
 #include "platform/stringgrid.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/prompters.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,19 +87,6 @@ protected:
 
 private:
     ReportTotals m_totals;
-};
-
-// Records the registry's boxes; every question is answered No.
-class RecordingRegistryPrompter : public RegistryPrompter
-{
-public:
-    QList<RegistryMessage> shown;
-    void inform(const RegistryMessage &message) override { shown << message; }
-    bool confirm(const RegistryMessage &question) override
-    {
-        shown << question;
-        return false;
-    }
 };
 
 QString cell(const ui::StringGrid *grid, int col, int row)
@@ -205,6 +193,7 @@ void TestTotalReportView::gridShowsTheBuiltReport()
     TotalReportView *view = m_entry->Panel6;
     QVERIFY(!view->isVisible());
     m_entry->unsaved = true;
+    m_boxes->answers = {ui::Answer::Yes}; // save the notes first
 
     view->buildTotalReport();
 
@@ -260,6 +249,7 @@ void TestTotalReportView::failedSaveOfNotesStopsTheBuild()
     m_entry->group = 3;
     m_entry->unsaved = true;
     m_entry->saveSucceeds = false;
+    m_boxes->answers = {ui::Answer::Yes}; // save the notes first; the save fails
 
     m_entry->Panel6->buildTotalReport();
 

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
-#include "platform/doubles.h"
 #include "platform/form.h"
+#include "support/doubles.h"
 
 #include <QApplication>
 #include <QCursor>

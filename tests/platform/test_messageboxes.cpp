@@ -1,10 +1,11 @@
-#include "platform/doubles.h"
 #include "platform/messageboxes.h"
+#include "support/doubles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,10 @@ struct SeenBox
     QString text;
     QRect frame;
 };
+
+// Set in the environment of the child run by unscriptedQuestionFailsTheTest:
+// what its questionsInTheChild asks.
+constexpr char kChildQuestions[] = "PONTAREL_CHILD_QUESTIONS";
 
 // Inspects the next real box once it is shown, then closes it by clicking the
 // button with `press` as its text, or by ESC when `press` is empty.
@@ -59,6 +64,10 @@ private slots:
     void confirmAnswers();
     void enterAnswersYes();
     void recordingDouble();
+    void unscriptedQuestionFailsTheTest_data();
+    void unscriptedQuestionFailsTheTest();
+    // Run only as the child of unscriptedQuestionFailsTheTest.
+    void questionsInTheChild();
 };
 
 void TestMessageBoxes::messageLines_data()
@@ -153,6 +162,7 @@ void TestMessageBoxes::recordingDouble()
     RecordingBoxes boxes;
     QCOMPARE(&ui::boxes(), &boxes);
     boxes.answers = {ui::Answer::Yes, ui::Answer::Cancel};
+    boxes.unscriptedAnswer = ui::Answer::No;
     boxes.fileNames = {u"/tmp/RAPPORT.TXT"_qs};
     int seenWhileShown = 0;
     boxes.whileShown = [&](const ShownBox &) {
@@ -180,6 +190,57 @@ void TestMessageBoxes::recordingDouble()
     QCOMPARE(boxes.shown[4].kind, ShownBox::Kind::SaveFile);
     QCOMPARE(boxes.shown[4].filter, u"Tekst (*.txt)"_qs);
     QCOMPARE(boxes.texts().at(1), u"Spørsmål 1"_qs);
+}
+
+void TestMessageBoxes::unscriptedQuestionFailsTheTest_data()
+{
+    QTest::addColumn<QString>("questions");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("beyond the script") << u"beyond"_qs << true;
+    QTest::newRow("no script at all") << u"unscripted"_qs << true;
+    QTest::newRow("let through by the test") << u"allowed"_qs << false;
+    QTest::newRow("all scripted") << u"scripted"_qs << false;
+}
+
+// The double fails the running test itself, so the failure is seen from
+// outside: this test runs itself as a child, which asks the questions.
+void TestMessageBoxes::unscriptedQuestionFailsTheTest()
+{
+    QFETCH(QString, questions);
+    QFETCH(bool, fails);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildQuestions), questions);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"questionsInTheChild"_qs});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode() != 0, fails);
+    QCOMPARE(output.contains(u"FAIL!"_qs), fails);
+    QCOMPARE(output.contains(u"a question nobody expected: Lagre endringene? Ja eller nei"_qs),
+             fails);
+    // The test goes on after the question, as the program does.
+    QVERIFY2(output.contains(u"after the question"_qs), qPrintable(output));
+}
+
+void TestMessageBoxes::questionsInTheChild()
+{
+    const QString questions = qEnvironmentVariable(kChildQuestions);
+    if (questions.isEmpty())
+        QSKIP("run only by unscriptedQuestionFailsTheTest");
+    RecordingBoxes boxes;
+    if (questions == u"beyond"_qs || questions == u"scripted"_qs)
+        boxes.answers = {ui::Answer::Yes};
+    if (questions == u"allowed"_qs)
+        boxes.unscriptedAnswer = ui::Answer::Yes;
+    QCOMPARE(ui::boxes().confirm(u"Lagre endringene?\rJa eller nei"_qs),
+             questions == u"unscripted"_qs ? ui::Answer::No : ui::Answer::Yes);
+    if (questions == u"beyond"_qs)
+        QCOMPARE(ui::boxes().confirm(u"Lagre endringene?\rJa eller nei"_qs), ui::Answer::No);
+    qInfo("after the question");
+    QCOMPARE(boxes.unscripted, questions == u"scripted"_qs ? 0 : 1);
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -1,9 +1,9 @@
-#include "doubles.h"
 #include "pdftools.h"
 #include "platform/printjob.h"
 #include "printerdouble.h"
 #include "reliability/reliabilitytesting.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,12 +7,12 @@
 #include "app/statutesprinting.h"
 #include "editor/editorprinting.h"
 #include "output/reportprinting.h"
-#include "platform/doubles.h"
 #include "platform/pdftools.h"
 #include "platform/printjob.h"
 #include "platform/privatespooler.h"
 #include "reportfixtures.h"
-#include "tempworkdir.h"
+#include "support/doubles.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,11 +1,20 @@
+#include "app/mainwindow.h"
 #include "platform/directorylist.h"
+#include "platform/stringgrid.h"
 #include "registry/directorychooser.h"
 #include "registry/registrywindow.h"
-#include "registrytesting.h"
+#include "registry/reportlistfile.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/program.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 

@@ -1,12 +1,22 @@
+#include "app/mainwindow.h"
+#include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
-#include "registrytesting.h"
+#include "registry/reportlistfile.h"
+#include "support/files.h"
+#include "support/input.h"
+#include "support/program.h"
+#include "support/records.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <memory>
 
@@ -14,29 +24,14 @@ namespace {
 
 const QString kBadYear = u"Årstallet er ikke korrekt notert !\nAngi årstallet med 4 siffer."_qs;
 
-ReportRecord sample(int number, const QString &club, const QString &division)
-{
-    ReportRecord r;
-    r.reportNumber = number;
-    r.clubName = club;
-    r.divisionAndGender = division;
-    r.reportDate = u"31.12.2023"_qs;
-    r.contactPerson = u"Kari Ås"_qs;
-    r.address = u"Bøgata 2"_qs;
-    r.phone = u"22334455"_qs;
-    r.email = u"kari@lag.no"_qs;
-    r.district = u"Østfold"_qs;
-    r.year = u"2023"_qs;
-    return r;
-}
-
 // Three reports: women, men, women.
 bool writeThreeReports()
 {
-    return writeBytes(u"RAPPORT.VSR"_qs,
-                      encodeReportRecord(sample(1, u"Ås IL Lag 1"_qs, u"1. div  Kvinner"_qs)) +
-                          encodeReportRecord(sample(2, u"Ås IL Lag 2"_qs, u"2. div  Menn"_qs)) +
-                          encodeReportRecord(sample(3, u"Ås IL Lag 3"_qs, u"3. div  Kvinner"_qs)));
+    return writeBytes(
+        u"RAPPORT.VSR"_qs,
+        encodeReportRecord(filledReport(1, u"Ås IL Lag 1"_qs, u"1. div  Kvinner"_qs)) +
+            encodeReportRecord(filledReport(2, u"Ås IL Lag 2"_qs, u"2. div  Menn"_qs)) +
+            encodeReportRecord(filledReport(3, u"Ås IL Lag 3"_qs, u"3. div  Kvinner"_qs)));
 }
 
 QColor textColour(const QLabel *label)
@@ -302,7 +297,7 @@ void TestRegistryWindow::hundredthReportRefused()
 {
     QByteArray bytes;
     for (int n = 1; n <= 99; ++n)
-        bytes += encodeReportRecord(sample(n, u"Lag %1"_qs.arg(n), u"4. div  Menn"_qs));
+        bytes += encodeReportRecord(filledReport(n, u"Lag %1"_qs.arg(n), u"4. div  Menn"_qs));
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, bytes));
     QVERIFY(show());
     QCOMPARE(w->nr->text(), u"100"_qs);
@@ -350,7 +345,7 @@ void TestRegistryWindow::rowClickTakesReport()
 {
     QVERIFY(writeThreeReports());
     const QString longMail = u"kari.aas@veteranlaget-i-aas.no"_qs;
-    ReportRecord first = sample(1, u"Ås IL Lag 1"_qs, u"1. div  Kvinner"_qs);
+    ReportRecord first = filledReport(1, u"Ås IL Lag 1"_qs, u"1. div  Kvinner"_qs);
     first.email = longMail;
     QVERIFY(ReportListFile().write(first).ok);
     QVERIFY(show());
@@ -398,8 +393,8 @@ void TestRegistryWindow::rowClickTakesReport()
 void TestRegistryWindow::rowWithoutDivisionIsWomen()
 {
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs,
-                       encodeReportRecord(sample(1, u"Ås IL Lag 1"_qs, u"1. div  Menn"_qs)) +
-                           encodeReportRecord(sample(2, u"Ås IL Lag 2"_qs, QString()))));
+                       encodeReportRecord(filledReport(1, u"Ås IL Lag 1"_qs, u"1. div  Menn"_qs)) +
+                           encodeReportRecord(filledReport(2, u"Ås IL Lag 2"_qs, QString()))));
     QVERIFY(show());
     clickCell(w->arrangementsliste, 1, 1);
     QVERIFY(w->Menn->isChecked());
@@ -434,7 +429,7 @@ void TestRegistryWindow::longStoredTextsSurviveASave()
     QFETCH(QString, field);
     QFETCH(int, typingLimit);
     QFETCH(QString, stored);
-    ReportRecord record = sample(1, u"Ås IL"_qs, u"1. div  Menn"_qs);
+    ReportRecord record = filledReport(1, u"Ås IL"_qs, u"1. div  Menn"_qs);
     const QString fields[] = {u"klubbnavn"_qs, u"kontaktperson"_qs, u"adresse"_qs,
                               u"telefon"_qs,   u"mail"_qs,          u"krets"_qs};
     QString *texts[] = {&record.clubName, &record.contactPerson, &record.address,
@@ -677,9 +672,9 @@ void TestRegistryWindow::cancelKeepsOpenReport()
 void TestRegistryWindow::damagedListKeepsHeading()
 {
     // Wild numbers, a length byte over its field, a short tail.
-    QByteArray bytes = encodeReportRecord(sample(0, u"Null"_qs, u"1. div  Menn"_qs)) +
-                       encodeReportRecord(sample(-3, u"Minus"_qs, u"2. div  Kvinner"_qs)) +
-                       encodeReportRecord(sample(1000000, u"Stor"_qs, u"3. div  Menn"_qs));
+    QByteArray bytes = encodeReportRecord(filledReport(0, u"Null"_qs, u"1. div  Menn"_qs)) +
+                       encodeReportRecord(filledReport(-3, u"Minus"_qs, u"2. div  Kvinner"_qs)) +
+                       encodeReportRecord(filledReport(1000000, u"Stor"_qs, u"3. div  Menn"_qs));
     bytes[2 * 256 + 40] = char(250);
     bytes += QByteArray(100, 'x');
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, bytes));

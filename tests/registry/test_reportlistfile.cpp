@@ -1,6 +1,8 @@
 #include "app/reportcontext.h"
 #include "registry/reportlistfile.h"
-#include "tempworkdir.h"
+#include "support/files.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +14,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Places a length byte and its characters at `offset` of a hand-built record.
 void put(QByteArray &record, qsizetype offset, const QByteArray &text)
 {
@@ -35,18 +23,14 @@ void put(QByteArray &record, qsizetype offset, const QByteArray &text)
 
 ReportRecord sampleRecord(std::int32_t number)
 {
-    ReportRecord r;
-    r.reportNumber = number;
-    r.clubName = u"Bodø Friidrett Lag 1"_qs;
-    r.divisionAndGender = u"2. divisjon  Menn"_qs;
-    r.reportDate = u"01.10.2024"_qs;
-    r.contactPerson = u"Åse Ærlig"_qs;
-    r.address = u"Storgata 1, 8006 Bodø"_qs;
-    r.phone = u"+47 755 00"_qs;
-    r.email = u"post@example.no"_qs;
-    r.district = u"Nordland"_qs;
-    r.year = u"2024"_qs;
-    return r;
+    return reportRecord(number, u"Bodø Friidrett Lag 1"_qs, u"2. divisjon  Menn"_qs,
+                        {.reportDate = u"01.10.2024"_qs,
+                         .contactPerson = u"Åse Ærlig"_qs,
+                         .address = u"Storgata 1, 8006 Bodø"_qs,
+                         .phone = u"+47 755 00"_qs,
+                         .email = u"post@example.no"_qs,
+                         .district = u"Nordland"_qs,
+                         .year = u"2024"_qs});
 }
 
 struct Visited

@@ -1,5 +1,5 @@
 #include "registry/reportlisting.h"
-#include "tempworkdir.h"
+#include "support/tempworkdir.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,8 @@
 #include "registry/reportregistry.h"
-#include "tempworkdir.h"
+#include "support/files.h"
+#include "support/prompters.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -7,63 +10,10 @@
 
 namespace {
 
-ReportRecord sample(int number, const QString &club, const QString &division)
-{
-    ReportRecord r;
-    r.reportNumber = number;
-    r.clubName = club;
-    r.divisionAndGender = division;
-    r.reportDate = u"31.12.2023"_qs;
-    r.contactPerson = u"Kari Ås"_qs;
-    r.address = u"Bøgata 2"_qs;
-    r.phone = u"22334455"_qs;
-    r.email = u"kari@lag.no"_qs;
-    r.district = u"Østfold"_qs;
-    r.year = u"2023"_qs;
-    return r;
-}
-
 bool writeReports(const QList<ReportRecord> &records)
 {
-    QByteArray bytes;
-    for (const ReportRecord &record : records)
-        bytes += encodeReportRecord(record);
-    QFile file(u"RAPPORT.VSR"_qs);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return writeBytes(u"RAPPORT.VSR"_qs, reportFileBytes(records));
 }
-
-QByteArray fileBytes()
-{
-    QFile file(u"RAPPORT.VSR"_qs);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Records every box; questions are answered from `answers`, and one beyond
-// them fails the test.
-class RecordingPrompter : public RegistryPrompter
-{
-public:
-    QList<RegistryMessage> shown;
-    QList<bool> answers;
-
-    void inform(const RegistryMessage &message) override { shown << message; }
-    bool confirm(const RegistryMessage &question) override
-    {
-        shown << question;
-        if (answers.isEmpty()) {
-            QTest::qFail("a question nobody expected", __FILE__, __LINE__);
-            return false;
-        }
-        return answers.takeFirst();
-    }
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const RegistryMessage &m : shown)
-            result << m.text;
-        return result;
-    }
-};
 
 } // namespace
 
@@ -116,8 +66,8 @@ void TestReportRegistry::loadingCountsTheReports()
     QCOMPARE(fields.number, u"1"_qs);
     QCOMPARE(fields.gender, Gender::None);
 
-    QVERIFY(writeReports({sample(1, u"Lag 1"_qs, u"1. div  Menn"_qs),
-                          sample(2, u"Lag 2"_qs, u"2. div  Kvinner"_qs)}));
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"1. div  Menn"_qs),
+                          filledReport(2, u"Lag 2"_qs, u"2. div  Kvinner"_qs)}));
     m_context.gender = Gender::Men;
     fields = m_registry->load();
     QCOMPARE(m_registry->reportCount(), 2);
@@ -157,7 +107,7 @@ void TestReportRegistry::genderFromTheDivision()
     QFETCH(bool, rowClick);
     QFETCH(int, gender);
     QFETCH(QString, division);
-    QVERIFY(writeReports({sample(1, u"Lag 1"_qs, stored)}));
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, stored)}));
     m_registry->load();
     m_context.gender = Gender::Men;
     RegistryFields fields;
@@ -185,7 +135,7 @@ void TestReportRegistry::savedRowKeepsTheTextsAsTyped()
     fields.reportDate = u"31. desember 2024"_qs; // 17 characters
     fields.year = u"2024"_qs;
     fields.gender = Gender::Women;
-    RecordingPrompter prompter;
+    RecordingRegistryPrompter prompter;
     const SaveOutcome outcome = m_registry->save(fields, prompter, 2025);
     QVERIFY(prompter.shown.isEmpty());
     QVERIFY(outcome.saved);
@@ -201,7 +151,7 @@ void TestReportRegistry::savedRowKeepsTheTextsAsTyped()
     QCOMPARE(row.record.clubName, fields.clubName);
     QCOMPARE(row.record.divisionAndGender, u"2. div  Kvinner"_qs);
     QCOMPARE(row.record.reportDate, fields.reportDate);
-    const ReportRecord stored = decodeReportRecord(fileBytes());
+    const ReportRecord stored = decodeReportRecord(fileBytes(u"RAPPORT.VSR"_qs));
     QCOMPARE(stored.clubName, fields.clubName.left(35));
     QCOMPARE(stored.reportDate, u"31. desember 20"_qs);
     // The next load shows the file.
@@ -266,7 +216,7 @@ void TestReportRegistry::refusedAndFailedSaves()
     fields.division = division;
     fields.year = year;
     fields.gender = Gender(gender);
-    RecordingPrompter prompter;
+    RecordingRegistryPrompter prompter;
     prompter.answers = answers;
     const SaveOutcome outcome = m_registry->save(fields, prompter, 2025);
     QCOMPARE(prompter.shown.size(), 1);
@@ -286,14 +236,14 @@ void TestReportRegistry::refusedAndFailedSaves()
 
 void TestReportRegistry::openingMakesTheReportActive()
 {
-    RecordingPrompter prompter;
+    RecordingRegistryPrompter prompter;
     RegistryFields fields = m_registry->load();
     QVERIFY(!m_registry->open(fields, prompter, 2025).opened);
     QCOMPARE(prompter.texts(), QStringList{u"Ingen rapport er notert!\rSkriv inn aktuelle "
                                            u"rapportdata.\rKlikk deretter ÅPNE RAPPORT"_qs});
 
-    QVERIFY(writeReports({sample(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs),
-                          sample(2, u"Lag 2"_qs, u"2. div  Menn"_qs)}));
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs),
+                          filledReport(2, u"Lag 2"_qs, u"2. div  Menn"_qs)}));
     fields = m_registry->load();
     QSignalSpy changes(m_registry.get(), &ReportRegistry::activeReportChanged);
     fields.number = u"02"_qs;
@@ -334,15 +284,15 @@ void TestReportRegistry::openingMakesTheReportActive()
 
 void TestReportRegistry::openingSavesAChangedClubFirst()
 {
-    QVERIFY(writeReports({sample(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs)}));
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs)}));
     RegistryFields fields = m_registry->load();
     QCOMPARE(m_registry->takeRow(1, fields), RowChoice::Taken);
     fields.clubName = u"Lag Én"_qs;
-    RecordingPrompter prompter;
+    RecordingRegistryPrompter prompter;
     const OpenOutcome outcome = m_registry->open(fields, prompter, 2025);
     QVERIFY(outcome.opened);
     QVERIFY(outcome.save && outcome.save->saved);
-    QCOMPARE(decodeReportRecord(fileBytes()).clubName, u"Lag Én"_qs);
+    QCOMPARE(decodeReportRecord(fileBytes(u"RAPPORT.VSR"_qs)).clubName, u"Lag Én"_qs);
 
     // A refused save does not stop the opening: the typed data count.
     fields.clubName = u"Lag Ny"_qs;
@@ -352,7 +302,7 @@ void TestReportRegistry::openingSavesAChangedClubFirst()
     QVERIFY(refused.save && !refused.save->saved);
     QCOMPARE(refused.save->focus, RegistryFocus::Division);
     QCOMPARE(prompter.shown.size(), 1);
-    QCOMPARE(decodeReportRecord(fileBytes()).clubName, u"Lag Én"_qs);
+    QCOMPARE(decodeReportRecord(fileBytes(u"RAPPORT.VSR"_qs)).clubName, u"Lag Én"_qs);
     QCOMPARE(m_registry->activeReportLine(), u"  Lag Ny   1. divisjon Vest   KVINNER   2023   "_qs);
 }
 
@@ -372,9 +322,9 @@ void TestReportRegistry::headerOfTheActiveReport()
 {
     QFETCH(QString, activeNumber);
     QFETCH(QString, club);
-    QVERIFY(writeReports({sample(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs),
-                          sample(2, u"Lag 2"_qs, u"2. div  Menn"_qs),
-                          sample(3, u"Lag 3"_qs, u"3. div  Menn"_qs)}));
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"1. div  Kvinner"_qs),
+                          filledReport(2, u"Lag 2"_qs, u"2. div  Menn"_qs),
+                          filledReport(3, u"Lag 3"_qs, u"3. div  Menn"_qs)}));
     m_registry->load();
     m_context.activeReportNumber = activeNumber;
     const ReportRecord header = m_registry->activeReport();

@@ -20,6 +20,7 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "registry/windows1252.h"
+#include "support/records.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,33 +45,21 @@ struct FileImage
 
 inline ReportRecord report(std::int32_t number, const QString &club)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = club;
-    record.divisionAndGender = u"2. div  Menn"_qs;
-    record.reportDate = u"01.10.2023"_qs;
-    record.contactPerson = u"Kari Nordmann"_qs;
-    record.address = u"Storgata 1"_qs;
-    record.phone = u"12345678"_qs;
-    record.email = u"post@lag.no"_qs;
-    record.district = u"Oslo"_qs;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, club, u"2. div  Menn"_qs,
+                        {.reportDate = u"01.10.2023"_qs,
+                         .contactPerson = u"Kari Nordmann"_qs,
+                         .address = u"Storgata 1"_qs,
+                         .phone = u"12345678"_qs,
+                         .email = u"post@lag.no"_qs,
+                         .district = u"Oslo"_qs,
+                         .year = u"2023"_qs});
 }
 
 inline ResultRecord result(std::int32_t event, const QString &athlete, const QString &points,
                            const QString &mark = QString())
 {
-    ResultRecord record;
-    record.eventNumber = event;
-    record.athlete = athlete;
-    record.birthYear = u"1950"_qs;
-    record.resultText = u"12.34"_qs;
-    record.pointsText = points;
-    record.place = u"Bislett"_qs;
-    record.date = u"08.06"_qs;
-    record.mark = mark;
-    return record;
+    return resultRecord(event, athlete, u"1950"_qs, u"12.34"_qs, points, u"Bislett"_qs, u"08.06"_qs,
+                        mark);
 }
 
 // Fields as offset and maximum length, in record order.

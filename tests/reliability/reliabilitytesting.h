@@ -1,13 +1,15 @@
 #pragma once
 
-// Tools for the reliability tests: files as bytes, a limit on file size that
-// makes a write fail as on a full disk, and work done in a child process whose
-// memory and reading are measured, so that a damaged file that crashed or
-// bloated the loader would show in the parent as a number, not take it down.
+// Tools for the reliability tests: a limit on file size that makes a write
+// fail as on a full disk, and work done in a child process whose memory and
+// reading are measured, so that a damaged file that crashed or bloated the
+// loader would show in the parent as a number, not take it down.
 //
 //     const ChildReport child = runInChild([] { ... return ChildValues{n}; });
 //     QVERIFY2(child.finished, qPrintable(child.how));
 //     QVERIFY(child.peakGrowthKiB < 64 * 1024);
+
+#include "support/files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -38,20 +40,6 @@ constexpr bool kUnderAsan = false;
 #else
 constexpr bool kUnderAsan = false;
 #endif
-
-inline QByteArray fileBytes(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Makes the file `size` bytes long without writing the new bytes: the tail is
 // a hole of zero bytes that costs no disk.

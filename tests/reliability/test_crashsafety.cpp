@@ -8,7 +8,8 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
-#include "tempworkdir.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,15 +53,7 @@ static_assert(std::atomic<qint64>::is_always_lock_free);
 
 ResultRecord result(const QString &athlete, const QString &points)
 {
-    ResultRecord record;
-    record.eventNumber = 2;
-    record.athlete = athlete;
-    record.birthYear = u"1950"_qs;
-    record.resultText = u"12.34"_qs;
-    record.pointsText = points;
-    record.place = u"Bislett"_qs;
-    record.date = u"08.06"_qs;
-    return record;
+    return resultRecord(2, athlete, u"1950"_qs, u"12.34"_qs, points, u"Bislett"_qs, u"08.06"_qs);
 }
 
 struct GroupContents
@@ -81,15 +74,11 @@ GroupContents groupContents(const QList<ResultRecord> &records)
 
 ReportRecord report(int number, const QString &club, const QString &address)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = club;
-    record.divisionAndGender = u"2. div  Menn"_qs;
-    record.reportDate = u"01.10.2023"_qs;
-    record.contactPerson = u"Kari"_qs;
-    record.address = address;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, club, u"2. div  Menn"_qs,
+                        {.reportDate = u"01.10.2023"_qs,
+                         .contactPerson = u"Kari"_qs,
+                         .address = address,
+                         .year = u"2023"_qs});
 }
 
 QStringList strayFiles()

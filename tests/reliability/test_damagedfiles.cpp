@@ -8,7 +8,7 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
-#include "tempworkdir.h"
+#include "support/tempworkdir.h"
 
 #include <QFileInfo>
 #include <QTest>

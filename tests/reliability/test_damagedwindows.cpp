@@ -10,11 +10,11 @@
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "output/totalreportview.h"
-#include "platform/doubles.h"
 #include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
 #include "reliabilitytesting.h"
-#include "tempworkdir.h"
+#include "support/program.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,23 +38,6 @@ bool writeImage(const QString &name, const damaged::FileImage &image)
     return writeBytes(name, image.bytes) &&
            (image.size <= image.bytes.size() || extendTo(name, image.size));
 }
-
-// The whole program with its real windows in a fresh report directory.
-struct Program
-{
-    TempWorkDir dir;
-    RecordingBoxes boxes;
-    RecordingPointer pointer;
-    RecordingModalRunner runner;
-    ProgramWindows windows;
-
-    Program()
-    {
-        windows.quitProgram = [] {
-        };
-        windows.createWindows();
-    }
-};
 
 } // namespace
 

@@ -12,12 +12,14 @@
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "output/totalreportview.h"
-#include "platform/doubles.h"
 #include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
 #include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
-#include "tempworkdir.h"
+#include "support/input.h"
+#include "support/program.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,22 +80,6 @@ private:
     bool m_set = false;
 };
 
-struct Program
-{
-    TempWorkDir dir;
-    RecordingBoxes boxes;
-    RecordingPointer pointer;
-    RecordingModalRunner runner;
-    ProgramWindows windows;
-
-    Program()
-    {
-        windows.quitProgram = [] {
-        };
-        windows.createWindows();
-    }
-};
-
 // One save, made ready in its window with something not yet saved.
 struct Scenario
 {
@@ -113,38 +99,19 @@ struct Scenario
 
 ReportRecord storedReport(int number)
 {
-    ReportRecord record;
-    record.reportNumber = number;
-    record.clubName = u"Lag %1"_qs.arg(number);
-    record.divisionAndGender = u"2. div  Menn"_qs;
-    record.reportDate = u"01.10.2023"_qs;
-    record.contactPerson = u"Kari"_qs;
-    record.address = u"Storgata 1"_qs;
-    record.phone = u"12345678"_qs;
-    record.email = u"post@lag.no"_qs;
-    record.district = u"Oslo"_qs;
-    record.year = u"2023"_qs;
-    return record;
+    return reportRecord(number, u"Lag %1"_qs.arg(number), u"2. div  Menn"_qs,
+                        {.reportDate = u"01.10.2023"_qs,
+                         .contactPerson = u"Kari"_qs,
+                         .address = u"Storgata 1"_qs,
+                         .phone = u"12345678"_qs,
+                         .email = u"post@lag.no"_qs,
+                         .district = u"Oslo"_qs,
+                         .year = u"2023"_qs});
 }
 
 ResultRecord storedResult(const QString &athlete, const QString &points)
 {
-    ResultRecord record;
-    record.eventNumber = 2;
-    record.athlete = athlete;
-    record.birthYear = u"1950"_qs;
-    record.resultText = u"12.34"_qs;
-    record.pointsText = points;
-    record.place = u"Bislett"_qs;
-    record.date = u"08.06"_qs;
-    return record;
-}
-
-void retype(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
+    return resultRecord(2, athlete, u"1950"_qs, u"12.34"_qs, points, u"Bislett"_qs, u"08.06"_qs);
 }
 
 QStringList directoryEntries()

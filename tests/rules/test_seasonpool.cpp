@@ -2,9 +2,9 @@
 
 #include "rules/seriesrules.h"
 
-#include "entry/recordingprompter.h"
 #include "entry/resultentry.h"
-#include "tempworkdir.h"
+#include "support/prompters.h"
+#include "support/tempworkdir.h"
 
 #include <QTest>
 

@@ -4,6 +4,10 @@
 // modal windows. Each installs itself while it lives and records what the
 // code under test asked for; nothing waits for a human.
 //
+// A question the test did not script fails the test: the program asked
+// something nobody expected. A test that means to let questions through
+// unanswered says so with `unscriptedAnswer`.
+//
 //     RecordingBoxes boxes;
 //     boxes.answers = {ui::Answer::No};
 //     ...drive the window...
@@ -19,9 +23,11 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 struct ShownBox
 {
@@ -47,10 +53,11 @@ public:
     RecordingBoxes(const RecordingBoxes &) = delete;
     RecordingBoxes &operator=(const RecordingBoxes &) = delete;
 
-    // Answers for confirm(), in order; once used up, `fallback` answers and
-    // `unscripted` counts the questions it answered.
+    // Answers for confirm(), in order. A question beyond them fails the
+    // running test and is answered No, unless `unscriptedAnswer` is set: then
+    // it answers. `unscripted` counts the questions beyond the script.
     std::deque<ui::Answer> answers;
-    ui::Answer fallback = ui::Answer::No;
+    std::optional<ui::Answer> unscriptedAnswer;
     int unscripted = 0;
     // File names for saveFileName(), in order; empty (cancelled) once used up.
     std::deque<QString> fileNames;
@@ -76,7 +83,11 @@ public:
         record({ShownBox::Kind::Confirm, lines, lines.join(u'\n'), choices, place, {}, {}});
         if (answers.empty()) {
             ++unscripted;
-            return fallback;
+            if (unscriptedAnswer)
+                return *unscriptedAnswer;
+            QTest::qFail(qPrintable(u"a question nobody expected: "_qs + lines.join(u' ')),
+                         __FILE__, __LINE__);
+            return ui::Answer::No;
         }
         const ui::Answer answer = answers.front();
         answers.pop_front();
