@@ -8,8 +8,8 @@
 // pressed a Norwegian accessible name: from the table below where the control
 // is listed ("faar" -> "Fødselsår", the "?" beside the athlete field ->
 // "Hjelp til navnesøk"), otherwise from its caption or its hint. Controls a
-// window has not built (yet) are passed over. ProgramWindows::createWindows()
-// calls it once every window is there.
+// window has not built (yet) are passed over. ProgramWindows names each
+// window's controls when it builds the window.
 
 #include "app/programwindows.h"
 
@@ -29,7 +29,7 @@ struct AccessibleName
 // The named controls of all six windows.
 std::span<const AccessibleName> accessibleNameTable();
 
-// Names the controls of every window that is there.
+// Names the controls of every window, building those not built yet.
 void applyAccessibleNames(ProgramWindows &windows);
 
 // Names the controls below `window` with the table entries for `which`.

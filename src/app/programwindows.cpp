@@ -18,23 +18,55 @@ ProgramWindows::~ProgramWindows()
 
 void ProgramWindows::createWindows(const Creators &creators)
 {
+    creators_ = creators;
     install(std::make_unique<Thovedprogram>(*this));
     install(std::make_unique<TAboutBox>());
-    for (const auto *creator : {&creators.registryWindow, &creators.directoryChooser,
-                                &creators.entryWindow, &creators.editor}) {
-        if (*creator)
-            (*creator)(*this);
-    }
-    applyAccessibleNames(*this);
+    applyAccessibleNames(main_, ProgramWindow::Main);
+    applyAccessibleNames(about_, ProgramWindow::About);
 }
 
-ui::Form *ProgramWindows::form(ProgramWindow which) const
+void ProgramWindows::built(ProgramWindow which)
 {
+    const std::size_t slot = std::size_t(which);
+    if (asked_[slot] || forms_[slot])
+        return;
+    // Asked once: a creator that builds nothing is not run again, and a
+    // window whose constructor asks for itself does not recurse.
+    asked_[slot] = true;
+    const std::function<void(ProgramWindows &)> *creator = nullptr;
+    switch (which) {
+    case ProgramWindow::Main:
+    case ProgramWindow::About:
+        return;
+    case ProgramWindow::Registry:
+        creator = &creators_.registryWindow;
+        break;
+    case ProgramWindow::DirectoryChooser:
+        creator = &creators_.directoryChooser;
+        break;
+    case ProgramWindow::Entry:
+        creator = &creators_.entryWindow;
+        break;
+    case ProgramWindow::Editor:
+        creator = &creators_.editor;
+        break;
+    }
+    if (!*creator)
+        return;
+    (*creator)(*this);
+    if (ui::Form *window = forms_[slot].get())
+        applyAccessibleNames(window, which);
+}
+
+ui::Form *ProgramWindows::form(ProgramWindow which)
+{
+    built(which);
     return forms_[std::size_t(which)].get();
 }
 
 void ProgramWindows::installForm(ProgramWindow which, std::unique_ptr<ui::Form> form)
 {
+    asked_[std::size_t(which)] = true;
     forms_[std::size_t(which)] = std::move(form);
     // A form without its own type in a window's place: that window's own
     // accessor must not hand out the window it replaced.

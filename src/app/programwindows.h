@@ -3,10 +3,12 @@
 // The program's windows and the one report context, owned together so that
 // every window can reach the others.
 //
-// createWindows() creates the six windows once, hidden, in the start-up order:
-// the main window, the about box, the registry window, the directory chooser,
-// the result entry window and the editor. The main window and the about box
-// are this folder's own; the other four come from their subsystems through
+// createWindows() creates the main window and the about box, hidden; the
+// registry window, the directory chooser, the result entry window and the
+// editor are built the first time anybody asks for them (their accessor or
+// form()), so that start-up builds only the window it shows. To everyone else
+// the six windows are simply there. The main window and the about box are
+// this folder's own; the other four come from their subsystems through
 // Creators, each of which builds its window and hands it over with install():
 //
 //     ProgramWindows::Creators creators;
@@ -60,8 +62,9 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // Creates the windows in the start-up order, then gives their controls the
-    // names a screen reader says (accessiblenames.h); call once.
+    // Creates the main window and the about box and keeps `creators` for the
+    // others; each window's controls get the names a screen reader says
+    // (accessiblenames.h) when it is built. Call once.
     void createWindows(const Creators &creators = standardCreators());
 
     ReportContext &context() { return context_; }
@@ -70,15 +73,19 @@ public:
     // output read it.
     ReportRegistry &reports() { return reports_; }
 
+    // The windows, built on first use; nullptr for one without a creator.
     Thovedprogram *mainWindow() const { return main_; }
     TAboutBox *aboutBox() const { return about_; }
-    Tstevneform *registryWindow() const { return registry_; }
-    Tvelgkatalog *directoryChooser() const { return chooser_; }
-    Tskrivresform *entryWindow() const { return entry_; }
-    TEditor *editor() const { return editor_; }
+    Tstevneform *registryWindow() { return built(ProgramWindow::Registry), registry_; }
+    Tvelgkatalog *directoryChooser() { return built(ProgramWindow::DirectoryChooser), chooser_; }
+    Tskrivresform *entryWindow() { return built(ProgramWindow::Entry), entry_; }
+    TEditor *editor() { return built(ProgramWindow::Editor), editor_; }
 
     // Any of the six as a form, for opening it modally; nullptr when absent.
-    ui::Form *form(ProgramWindow which) const;
+    ui::Form *form(ProgramWindow which);
+
+    // Whether `which` has been built (or put in place) yet; builds nothing.
+    bool isBuilt(ProgramWindow which) const { return bool(forms_[std::size_t(which)]); }
 
     // Takes ownership of a window of the program and makes it reachable by
     // its own accessor and by form(). Called by the creators.
@@ -112,6 +119,9 @@ private:
     static constexpr ProgramWindow slotOf(const Tskrivresform *) { return ProgramWindow::Entry; }
     static constexpr ProgramWindow slotOf(const TEditor *) { return ProgramWindow::Editor; }
 
+    // Builds `which` with its creator the first time it is asked for.
+    void built(ProgramWindow which);
+
     void remember(Thovedprogram *window) { main_ = window; }
     void remember(TAboutBox *window) { about_ = window; }
     void remember(Tstevneform *window) { registry_ = window; }
@@ -122,6 +132,10 @@ private:
     ReportContext context_;
     ReportRegistry reports_{context_};
 
+    Creators creators_;
+    // Whether a window's creator has run (or a form was put in its place).
+    std::array<bool, 6> asked_{};
+
     Thovedprogram *main_ = nullptr;
     TAboutBox *about_ = nullptr;
     Tstevneform *registry_ = nullptr;
@@ -129,6 +143,7 @@ private:
     Tskrivresform *entry_ = nullptr;
     TEditor *editor_ = nullptr;
 
-    // Indexed by ProgramWindow; destroyed in the reverse of the creation order.
+    // Indexed by ProgramWindow; destroyed from the editor back to the main
+    // window, whatever order they were built in.
     std::array<std::unique_ptr<ui::Form>, 6> forms_;
 };

@@ -303,6 +303,8 @@ void Tstevneform::wireHandlers()
     connect(SpeedButton1, &QPushButton::clicked, this, &Tstevneform::SpeedButton23Click);
     connect(&reports_, &ReportRegistry::directoryNameChanged, this,
             &Tstevneform::showDirectoryName);
+    // The window may be built after a directory was chosen.
+    showDirectoryName(reports_.directoryName());
 }
 
 void Tstevneform::FormCreate()

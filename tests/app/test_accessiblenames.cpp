@@ -58,7 +58,7 @@ private slots:
 
 private:
     ProgramWindows windows_;
-    QWidget *control(ProgramWindow which, const QString &name) const;
+    QWidget *control(ProgramWindow which, const QString &name);
 };
 
 void TestAccessibleNames::initTestCase()
@@ -70,7 +70,7 @@ void TestAccessibleNames::initTestCase()
         QVERIFY2(windows_.form(which), windowName(which));
 }
 
-QWidget *TestAccessibleNames::control(ProgramWindow which, const QString &name) const
+QWidget *TestAccessibleNames::control(ProgramWindow which, const QString &name)
 {
     return windows_.form(which)->findChild<QWidget *>(name);
 }

@@ -23,7 +23,9 @@ public:
     {
         setObjectName(name);
         if (withDirectoryLabel) {
-            Label7 = ui::makeLabel(this, "Label7", 688, 8, u"?"_qs);
+            // Like the registry window: built late, it shows the directory
+            // chosen before.
+            Label7 = ui::makeLabel(this, "Label7", 688, 8, windows.reports().directoryName());
             connect(&windows.reports(), &ReportRegistry::directoryNameChanged, this,
                     [this](const QString &directory) { ui::setLabelText(Label7, directory); });
         }
@@ -75,6 +77,13 @@ struct Program
     }
 
     void start() { main->showAndActivate(); }
+
+    // The registry stand-in, built when first asked for as the windows are.
+    StandIn *registryWindow()
+    {
+        windows.form(ProgramWindow::Registry);
+        return registry;
+    }
 };
 
 // Each test works in a directory of its own and leaves the process's working
@@ -106,7 +115,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase() { ui::installFontSubstitutes(); }
-    void startUpCreatesWindowsInOrder();
+    void startUpBuildsOnlyTheMainWindow();
     void startStateAndFocus();
     void activationShowsReportDirectory();
     void activationAfterChildCloses();
@@ -122,15 +131,26 @@ private slots:
     void aboutBoxOpensAndCloses();
 };
 
-void TestMainWindow::startUpCreatesWindowsInOrder()
+void TestMainWindow::startUpBuildsOnlyTheMainWindow()
 {
     QStringList order;
     Program program(&order);
-    QCOMPARE(order,
-             (QStringList{u"stevneform"_qs, u"velgkatalog"_qs, u"skrivresform"_qs, u"Editor"_qs}));
+    // Start-up builds the main window and the about box; each of the others
+    // is built the first time it is asked for, once.
+    QCOMPARE(order, QStringList());
+    QVERIFY(!program.windows.isBuilt(ProgramWindow::Registry));
+    ui::Form *entry = program.windows.form(ProgramWindow::Entry);
+    QVERIFY(entry && entry == program.entry);
+    QVERIFY(program.windows.form(ProgramWindow::Entry) == entry);
+    ui::Form *chooser = program.windows.form(ProgramWindow::DirectoryChooser);
+    QVERIFY(chooser && chooser == program.chooser);
+    QCOMPARE(order, (QStringList{u"skrivresform"_qs, u"velgkatalog"_qs}));
+    QVERIFY(program.windows.isBuilt(ProgramWindow::Entry));
+    QVERIFY(!program.windows.isBuilt(ProgramWindow::Registry));
     QVERIFY(program.windows.form(ProgramWindow::Main) == program.main);
     QVERIFY(program.windows.form(ProgramWindow::About) == program.windows.aboutBox());
-    QVERIFY(program.windows.form(ProgramWindow::Registry) == program.registry);
+    QVERIFY(program.registryWindow() &&
+            program.windows.form(ProgramWindow::Registry) == program.registry);
     // Stand-ins have no window type of their own.
     QVERIFY(program.windows.registryWindow() == nullptr);
     for (auto which :
@@ -186,12 +206,11 @@ void TestMainWindow::activationShowsReportDirectory()
     WorkingDirectory cwd;
     QDir::setCurrent(cwd.make(u"Lag Ø"_qs));
     Program program;
-    QCOMPARE(program.registry->Label7->text(), u"?"_qs);
     program.start();
     const QString path = QDir::toNativeSeparators(QDir::currentPath());
     QCOMPARE(program.main->Label4->text(), path);
     QCOMPARE(program.windows.context().reportDirectory, path);
-    QCOMPARE(program.registry->Label7->text(), u"Lag Ø"_qs);
+    QCOMPARE(program.registryWindow()->Label7->text(), u"Lag Ø"_qs);
 }
 
 void TestMainWindow::activationAfterChildCloses()
@@ -202,7 +221,7 @@ void TestMainWindow::activationAfterChildCloses()
     const QString other = cwd.make(u"Lag B"_qs);
     Program program;
     program.start();
-    QCOMPARE(program.registry->Label7->text(), QFileInfo(cwd.path()).fileName());
+    QCOMPARE(program.registryWindow()->Label7->text(), QFileInfo(cwd.path()).fileName());
     program.runner.whileOpen = [&](ui::Form &) {
         QDir::setCurrent(other);
         return int(QDialog::Rejected);
@@ -211,7 +230,7 @@ void TestMainWindow::activationAfterChildCloses()
     QCOMPARE(program.runner.opened, QStringList{u"velgkatalog"_qs});
     QCOMPARE(program.main->Label4->text(), QDir::toNativeSeparators(other));
     QCOMPARE(program.windows.context().reportDirectory, QDir::toNativeSeparators(other));
-    QCOMPARE(program.registry->Label7->text(), u"Lag B"_qs);
+    QCOMPARE(program.registryWindow()->Label7->text(), u"Lag B"_qs);
     QVERIFY(program.pointer.moves.isEmpty());
 }
 
@@ -222,7 +241,7 @@ void TestMainWindow::rootDirectoryLeavesRegistryLabelEmpty()
     Program program;
     program.start();
     QCOMPARE(program.main->Label4->text(), QDir::toNativeSeparators(QDir::rootPath()));
-    QCOMPARE(program.registry->Label7->text(), QString());
+    QCOMPARE(program.registryWindow()->Label7->text(), QString());
 }
 
 void TestMainWindow::menuKeys_data()

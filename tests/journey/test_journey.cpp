@@ -152,10 +152,10 @@ struct Program
     }
 
     Thovedprogram *main() const { return windows.mainWindow(); }
-    Tvelgkatalog *chooser() const { return windows.directoryChooser(); }
-    Tstevneform *registry() const { return windows.registryWindow(); }
-    Tskrivresform *entry() const { return windows.entryWindow(); }
-    TEditor *editor() const { return windows.editor(); }
+    Tvelgkatalog *chooser() { return windows.directoryChooser(); }
+    Tstevneform *registry() { return windows.registryWindow(); }
+    Tskrivresform *entry() { return windows.entryWindow(); }
+    TEditor *editor() { return windows.editor(); }
 };
 
 // What the first season left behind, compared after the later start.
