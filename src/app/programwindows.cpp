@@ -33,29 +33,31 @@ void ProgramWindows::built(ProgramWindow which)
     // Asked once: a creator that builds nothing is not run again, and a
     // window whose constructor asks for itself does not recurse.
     asked_[slot] = true;
-    const std::function<void(ProgramWindows &)> *creator = nullptr;
-    switch (which) {
-    case ProgramWindow::Main:
-    case ProgramWindow::About:
+    const std::function<void(ProgramWindows &)> &creator = creatorOf(which);
+    if (!creator)
         return;
-    case ProgramWindow::Registry:
-        creator = &creators_.registryWindow;
-        break;
-    case ProgramWindow::DirectoryChooser:
-        creator = &creators_.directoryChooser;
-        break;
-    case ProgramWindow::Entry:
-        creator = &creators_.entryWindow;
-        break;
-    case ProgramWindow::Editor:
-        creator = &creators_.editor;
-        break;
-    }
-    if (!*creator)
-        return;
-    (*creator)(*this);
+    creator(*this);
     if (ui::Form *window = forms_[slot].get())
         applyAccessibleNames(window, which);
+}
+
+const std::function<void(ProgramWindows &)> &ProgramWindows::creatorOf(ProgramWindow which) const
+{
+    static const std::function<void(ProgramWindows &)> builtAtStart;
+    switch (which) {
+    case ProgramWindow::Registry:
+        return creators_.registryWindow;
+    case ProgramWindow::DirectoryChooser:
+        return creators_.directoryChooser;
+    case ProgramWindow::Entry:
+        return creators_.entryWindow;
+    case ProgramWindow::Editor:
+        return creators_.editor;
+    case ProgramWindow::Main:
+    case ProgramWindow::About:
+        break;
+    }
+    return builtAtStart;
 }
 
 ui::Form *ProgramWindows::form(ProgramWindow which)

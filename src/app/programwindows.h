@@ -121,6 +121,8 @@ private:
 
     // Builds `which` with its creator the first time it is asked for.
     void built(ProgramWindow which);
+    // The creator of `which`; an empty one for the windows built at start.
+    const std::function<void(ProgramWindows &)> &creatorOf(ProgramWindow which) const;
 
     void remember(Thovedprogram *window) { main_ = window; }
     void remember(TAboutBox *window) { about_ = window; }
