@@ -184,7 +184,8 @@ void TestCliPrinting::printsOnTheDefaultPrinter()
         spooled = spooler_->jobs();
     }
     QCOMPARE(spooled.size(), 1);
-    QCOMPARE(spooled[0].attributes.value(u"orientation-requested"_qs), u"portrait"_qs);
+    QVERIFY2(spooled[0].attributes.value(u"orientation-requested"_qs) == u"portrait"_qs,
+             qPrintable(QStringList(spooled[0].attributes.keys()).join(u' ') + spooler_->log()));
     const PdfText text = pdfText(spooled[0].documentPath);
     QVERIFY2(text.ok, qPrintable(text.error));
     QVERIFY2(run.out.contains(u"(%1 sider)"_qs.arg(text.pages.size())), qPrintable(run.out));
