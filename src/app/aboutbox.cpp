@@ -1,6 +1,5 @@
 #include "app/aboutbox.h"
 
-#include "app/formfont.h"
 #include "app/pictures.h"
 #include "platform/controls.h"
 
@@ -33,7 +32,7 @@ TAboutBox::TAboutBox()
     setObjectName(u"AboutBox"_qs);
     setWindowTitle(u"PONTAREL"_qs);
     setClientSize(512, 256);
-    setFont(formFont("Tahoma", 11));
+    setFont(ui::pixelFont("Tahoma", 11));
 
     Panel1 = ui::make<QFrame>(this, "Panel1", 8, 8, 496, 201);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -45,23 +44,25 @@ TAboutBox::TAboutBox()
 
     ProgramIcon = makePicture(Panel1, "ProgramIcon", 14, 12, stopwatchPicture(64));
     ProductName =
-        makeText(Panel1, "ProductName", 96, 8, u"PONTAREL"_qs, formFont("Arial", 27, true));
-    Version = makeText(Panel1, "Version", 0, 0, u"2023"_qs, formFont("Arial", 16, true));
+        makeText(Panel1, "ProductName", 96, 8, u"PONTAREL"_qs, ui::pixelFont("Arial", 27, true));
+    Version = makeText(Panel1, "Version", 0, 0, u"2023"_qs, ui::pixelFont("Arial", 16, true));
     Version->move(ProductName->x() + ProductName->width() + 16,
                   ProductName->y() + ProductName->height() - Version->height() - 4);
     Comments = makeText(Panel1, "Comments", 96, 58, u"Resultatrapport for veteranserien"_qs,
-                        formFont("Arial", 13, true));
-    Genders = makeText(Panel1, "Genders", 96, 82, u"MENN  og  KVINNER"_qs, formFont("Arial", 13));
+                        ui::pixelFont("Arial", 13, true));
+    Genders =
+        makeText(Panel1, "Genders", 96, 82, u"MENN  og  KVINNER"_qs, ui::pixelFont("Arial", 13));
     PointsTable = makeText(Panel1, "PointsTable", 96, 106,
                            u"Poengtabell: forbundets tabell for veteranserien i friidrett"_qs,
-                           formFont("Arial", 10));
+                           ui::pixelFont("Arial", 10));
     Image2 = makePicture(Panel1, "Image2", 416, 12, medalPicture(64));
     Image3 = makePicture(Panel1, "Image3", 14, 124, trackPicture(64));
-    Producer = makeText(Panel1, "Producer", 96, 140,
-                        u"Programmet er produsert av PONTAREL-gruppen"_qs, formFont("Arial", 10));
+    Producer =
+        makeText(Panel1, "Producer", 96, 140, u"Programmet er produsert av PONTAREL-gruppen"_qs,
+                 ui::pixelFont("Arial", 10));
     Contact = makeText(Panel1, "Contact", 96, 162,
                        u"Spørsmål og feilmeldinger: se programsidene og README"_qs,
-                       formFont("Arial", 10));
+                       ui::pixelFont("Arial", 10));
 
     OKButton = ui::make<QPushButton>(this, "OKButton", 218, 218, 75, 30);
     OKButton->setText(u"&OK"_qs);

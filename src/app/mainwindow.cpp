@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/builtintexts.h"
-#include "app/formfont.h"
 #include "app/menukeys.h"
 #include "app/pictures.h"
 #include "app/reportdirectory.h"
@@ -67,7 +66,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, in
 QPlainTextEdit *makeText(QWidget *parent, const char *name, int left, int top, const QString &text)
 {
     auto *memo = ui::make<QPlainTextEdit>(parent, name, left, top, 553, 281);
-    memo->setFont(formFont("Arial", 13));
+    memo->setFont(ui::pixelFont("Arial", 13));
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,7 +93,7 @@ Thovedprogram::Thovedprogram(ProgramWindows &windows) : windows_(windows)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientSize(844, 614);
-    setFont(formFont("Tahoma", 11));
+    setFont(ui::pixelFont("Tahoma", 11));
     buildControls();
     wireHandlers();
     FormCreate();
@@ -106,16 +105,16 @@ void Thovedprogram::buildControls()
     paint(hode, maroon, Qt::white);
     auto *caption = ui::make<QLabel>(hode, "hodeTekst", 2, 2, 792, 117);
     caption->setText(u"RESULTATRAPPORT       VETERANSERIEN"_qs);
-    caption->setFont(formFont("Arial", 32, true));
+    caption->setFont(ui::pixelFont("Arial", 32, true));
     caption->setAlignment(Qt::AlignCenter);
     paintText(caption, Qt::white);
     auto *topLine = ui::make<QLabel>(hode, "hodeLinje", 2, 6, 792, 20);
     topLine->setText(u"Lagserien i friidrett for veteraner  -  menn og kvinner"_qs);
-    topLine->setFont(formFont("Arial", 11, true));
+    topLine->setFont(ui::pixelFont("Arial", 11, true));
     topLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     paintText(topLine, silver);
     Label2 = ui::makeLabel(hode, "Label2", 0, 88, u"POENGTABELL   2023"_qs);
-    Label2->setFont(formFont("Arial", 16, true));
+    Label2->setFont(ui::pixelFont("Arial", 16, true));
     paintText(Label2, silver);
     ui::setLabelText(Label2, Label2->text());
     Label2->move((hode->width() - Label2->width()) / 2, hode->height() - Label2->height() - 6);
@@ -123,45 +122,45 @@ void Thovedprogram::buildControls()
     hovedmeny = makePanel(this, "hovedmeny", 24, 146, 785, 397);
     inn = ui::make<QGroupBox>(hovedmeny, "inn", 136, 90, 513, 225);
     SpeedButton14 = makeButton(inn, "SpeedButton14", 136, 13, 241, 36, u"Velg  rapportkatalog"_qs,
-                               formFont("Arial", 16));
+                               ui::pixelFont("Arial", 16));
     SpeedButton14->setIcon(folderIcon());
     SpeedButton14->setIconSize(QSize(24, 24));
     SpeedButton7 = makeButton(inn, "SpeedButton7", 80, 72, 369, 50, u"OPPRETT / AKTIVER RAPPORT"_qs,
-                              formFont("Arial", 21, true));
+                              ui::pixelFont("Arial", 21, true));
     SpeedButton8 = makeButton(inn, "SpeedButton8", 80, 134, 369, 50, u"SKRIV / LES  RAPPORT"_qs,
-                              formFont("Arial", 27, true));
+                              ui::pixelFont("Arial", 27, true));
 
     Label12 = ui::makeLabel(hovedmeny, "Label12", 0, 34);
-    Label12->setFont(formFont("Arial", 21, true));
+    Label12->setFont(ui::pixelFont("Arial", 21, true));
     paint(Label12, Qt::blue, Qt::yellow);
     Label12->hide();
 
     SpeedButton16 = makeButton(hovedmeny, "SpeedButton16", 56, 321, 90, 36, u"  Om "_qs, font());
     SpeedButton15 = makeButton(hovedmeny, "SpeedButton15", 176, 321, 81, 36, u" Hjelp"_qs, font());
     SpeedButton18 = makeButton(hovedmeny, "SpeedButton18", 288, 315, 241, 49, u" AVSLUTT"_qs,
-                               formFont("Arial", 27, true));
+                               ui::pixelFont("Arial", 27, true));
     SpeedButton1 =
         makeButton(hovedmeny, "SpeedButton1", 568, 321, 169, 36, u" Statutter"_qs, font());
 
     Panel2 = makePanel(this, "Panel2", 20, 548, 796, 47);
     paint(Panel2, maroon, Qt::white);
     Label3 = ui::makeLabel(Panel2, "Label3", 16, 16);
-    Label3->setFont(formFont("Arial", 16, true));
+    Label3->setFont(ui::pixelFont("Arial", 16, true));
     paint(Label3, teal, Qt::white);
     ui::setLabelText(Label3, u"RAPPORTKATALOG:"_qs);
     Label4 = ui::makeLabel(Panel2, "Label4", 192, 16);
-    Label4->setFont(formFont("Arial", 16));
+    Label4->setFont(ui::pixelFont("Arial", 16));
     paintText(Label4, Qt::white);
     ui::setLabelText(Label4, u"?"_qs);
 
     Panel9 = makePanel(this, "Panel9", 24, 154, 585, 377);
     paint(Panel9, grey, Qt::white);
     Label28 = ui::makeLabel(Panel9, "Label28", 16, 8);
-    Label28->setFont(formFont("Arial", 16, true));
+    Label28->setFont(ui::pixelFont("Arial", 16, true));
     paintText(Label28, Qt::white);
     ui::setLabelText(Label28, u"Hjelp : "_qs);
-    SpeedButton23 =
-        makeButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs, formFont("Arial", 16, true));
+    SpeedButton23 = makeButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs,
+                               ui::pixelFont("Arial", 16, true));
     paintText(SpeedButton23, Qt::red);
     SpeedButton23->setToolTip(u"Lukk"_qs);
     Memo1 = makeText(Panel9, "Memo1", 16, 41, helpText());
@@ -171,7 +170,7 @@ void Thovedprogram::buildControls()
     utskriftsknapp->setIconSize(QSize(20, 20));
     utskriftsknapp->setToolTip(u"Print statutter "_qs);
     SpeedButton2 = makeButton(Panel9, "SpeedButton2", 216, 328, 137, 33, u"LUKK"_qs,
-                              formFont("Arial", 19, true));
+                              ui::pixelFont("Arial", 19, true));
     Panel9->hide();
 }
 

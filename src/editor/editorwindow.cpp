@@ -75,7 +75,7 @@ QIcon sheetIcon(const QString &mark, const QColor &colour)
         QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
     painter.drawLine(15, 1, 15, 6);
     painter.drawLine(15, 6, 20, 6);
-    QFont font = ui::font("Arial", 8, true);
+    QFont font = ui::pointFont("Arial", 8, true);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(QRect(4, 7, 16, 15), Qt::AlignCenter, mark);
@@ -196,7 +196,7 @@ void TEditor::buildControls()
     SpeedButton5 = makeToolButton(Panel1, "SpeedButton5", 228, printerIcon(), u"Utskrift"_qs);
     SpeedButton8 = makeToolButton(Panel1, "SpeedButton8", 278, eraseIcon(), u"Slett tekst"_qs);
 
-    const QFont boxFont = ui::font("Arial", 10);
+    const QFont boxFont = ui::pointFont("Arial", 10);
     Label6 = ui::makeLabel(Panel1, "Label6", 340, 14, u"Marg:"_qs);
     Label6->setFont(boxFont);
     ui::setLabelText(Label6, Label6->text());
@@ -218,7 +218,7 @@ void TEditor::buildControls()
 
     SpeedButton6 = ui::make<QPushButton>(Panel1, "SpeedButton6", 818, 6, 32, 32);
     SpeedButton6->setText(u"X"_qs);
-    SpeedButton6->setFont(ui::font("Arial", 14, true));
+    SpeedButton6->setFont(ui::pointFont("Arial", 14, true));
     SpeedButton6->setFlat(true);
     SpeedButton6->setFocusPolicy(Qt::NoFocus);
     SpeedButton6->setToolTip(u"Avslutt"_qs);
@@ -231,7 +231,7 @@ void TEditor::buildControls()
     Memo3 = makeArea(client, "Memo3");
     ui::place(Memo3, 20, 54, 800, 600);
     Memo3->setEnabled(false);
-    Memo3->setFont(ui::font("Courier New", 12, true));
+    Memo3->setFont(ui::pointFont("Courier New", 12, true));
     {
         // Disabled, it still shows as the white sheet the text stands on.
         QPalette palette = Memo3->palette();
@@ -254,7 +254,7 @@ void TEditor::buildControls()
                          palette.color(QPalette::Active, QPalette::HighlightedText));
         memo1->setPalette(palette);
     }
-    memo1->setFont(ui::font("Courier New", 10));
+    memo1->setFont(ui::pointFont("Courier New", 10));
 
     Memo2 = makeArea(client, "Memo2");
     Memo2->hide();
@@ -269,9 +269,9 @@ void TEditor::buildPrintPanel()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paint(Panel3, QColor(0xc0, 0xc0, 0xc0), Qt::black);
 
-    const QFont panelFont = ui::font("Arial", 9);
+    const QFont panelFont = ui::pointFont("Arial", 9);
     Label1 = ui::makeLabel(Panel3, "Label1", 10, 6);
-    Label1->setFont(ui::font("Arial", 10, true));
+    Label1->setFont(ui::pointFont("Arial", 10, true));
     {
         QPalette palette = Label1->palette();
         palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
@@ -282,10 +282,10 @@ void TEditor::buildPrintPanel()
     Label2->setFont(panelFont);
     ui::setLabelText(Label2, u"Fil:"_qs);
     Label3 = ui::makeLabel(Panel3, "Label3", 146, 8);
-    Label3->setFont(ui::font("Arial", 9, true));
+    Label3->setFont(ui::pointFont("Arial", 9, true));
     SpeedButton10 = ui::make<QPushButton>(Panel3, "SpeedButton10", 381, 4, 22, 22);
     SpeedButton10->setText(u"X"_qs);
-    SpeedButton10->setFont(ui::font("Arial", 9, true));
+    SpeedButton10->setFont(ui::pointFont("Arial", 9, true));
     SpeedButton10->setFlat(true);
     SpeedButton10->setFocusPolicy(Qt::NoFocus);
 

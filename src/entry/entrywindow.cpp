@@ -2,7 +2,6 @@
 
 #include "entry/seasonwindow.h"
 
-#include "app/formfont.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
 #include "output/totalreportview.h"
@@ -87,7 +86,7 @@ QPushButton *makeSpeedButton(QWidget *parent, const char *name, int left, int to
 QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 25);
-    field->setFont(formFont("Arial", 16, true));
+    field->setFont(ui::pixelFont("Arial", 16, true));
     return field;
 }
 
@@ -101,7 +100,7 @@ QIcon helpPicture()
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(2, 2, 24, 24);
     painter.setPen(Qt::yellow);
-    painter.setFont(formFont("Arial", 19, true));
+    painter.setFont(ui::pixelFont("Arial", 19, true));
     painter.drawText(QRect(2, 2, 24, 24), Qt::AlignCenter, u"?"_qs);
     return QIcon(picture);
 }
@@ -141,7 +140,7 @@ Tskrivresform::Tskrivresform(ProgramWindows &windows) : windows_(windows), entry
     setObjectName(u"skrivresform"_qs);
     setWindowTitle(u"Skriv rapport"_qs);
     setClientSize(844, 614);
-    setFont(formFont("Tahoma", 11));
+    setFont(ui::pixelFont("Tahoma", 11));
     buildControls();
     wireHandlers();
     FormCreate();
@@ -156,10 +155,10 @@ void Tskrivresform::buildControls()
 
     Panel1 = makePanel(Manuell, "Panel1", 9, 8, 161, 246);
     paint(Panel1, silver, Qt::black);
-    Label9 =
-        makeCaption(Panel1, "Label9", 12, 8, u"Velg øvelse-gruppe"_qs, formFont("Arial", 13, true));
+    Label9 = makeCaption(Panel1, "Label9", 12, 8, u"Velg øvelse-gruppe"_qs,
+                         ui::pixelFont("Arial", 13, true));
     paintText(Label9, maroon);
-    const QFont groupFont = formFont("Arial", 16, true);
+    const QFont groupFont = ui::pixelFont("Arial", 16, true);
     const int tops[kGroupCount] = {32, 72, 112, 152, 190};
     const char *names[kGroupCount] = {"SpeedButton1", "SpeedButton6", "SpeedButton7",
                                       "SpeedButton8", "SpeedButton9"};
@@ -177,7 +176,7 @@ void Tskrivresform::buildControls()
     oevliste = ui::make<ui::StringGrid>(Panel7, "oevliste", 8, 9, 169, 230);
     oevliste->setCols(2);
     oevliste->setRows(kEventRows + 1);
-    oevliste->setFont(formFont("Arial", 13));
+    oevliste->setFont(ui::pixelFont("Arial", 13));
     styleGrid(oevliste, "background-color: white; color: black;",
               "background-color: #c0c0c0; color: black;");
     oevliste->setColWidth(0, 27);
@@ -198,10 +197,10 @@ void Tskrivresform::buildEntryPanel()
 {
     Panel2 = makePanel(Manuell, "Panel2", 180, 11, 409, 246);
     paint(Panel2, silver, Qt::black);
-    const QFont labelFont = formFont("Tahoma", 11);
+    const QFont labelFont = ui::pixelFont("Tahoma", 11);
 
     Label20 = makeCaption(Panel2, "Label20", 16, 4, u"Skriv inn resultatdata:"_qs,
-                          formFont("Arial", 13, true));
+                          ui::pixelFont("Arial", 13, true));
     paintText(Label20, maroon);
 
     Label3 = makeCaption(Panel2, "Label3", 25, 38, u"Øvelse:"_qs, labelFont);
@@ -225,14 +224,15 @@ void Tskrivresform::buildEntryPanel()
     deltaker = makeField(Panel2, "deltaker", 85, 60, 229);
     limitTyping(deltaker, 30);
     SpeedButton17 = makeSpeedButton(Panel2, "SpeedButton17", 321, 60, 25, 27, u"?"_qs,
-                                    formFont("Arial", 16, true));
+                                    ui::pixelFont("Arial", 16, true));
 
     Label12 = makeCaption(Panel2, "Label12", 25, 101, u"F.år:"_qs, labelFont);
     faar = makeField(Panel2, "faar", 85, 92, 53);
     paintField(faar, Qt::white, Qt::black);
     faar->setToolTip(u" Skriv fødselsåret med 4 siffer "_qs);
     limitTyping(faar, 4);
-    Label33 = makeCaption(Panel2, "Label33", 144, 100, noClassLabel(), formFont("Arial", 13, true));
+    Label33 =
+        makeCaption(Panel2, "Label33", 144, 100, noClassLabel(), ui::pixelFont("Arial", 13, true));
     paint(Label33, Qt::yellow, red);
 
     Label6 = makeCaption(Panel2, "Label6", 221, 102, u"Poeng:"_qs, labelFont);
@@ -240,21 +240,23 @@ void Tskrivresform::buildEntryPanel()
     points->setReadOnly(true);
     points->setFocusPolicy(Qt::ClickFocus);
     paintField(points, Qt::yellow, red);
-    Label32 = makeCaption(Panel2, "Label32", 293, 104, u" Tabell for: "_qs, formFont("Arial", 13));
-    Label31 = makeCaption(Panel2, "Label31", 293, 124, u" MENN "_qs, formFont("Arial", 19, true));
+    Label32 =
+        makeCaption(Panel2, "Label32", 293, 104, u" Tabell for: "_qs, ui::pixelFont("Arial", 13));
+    Label31 =
+        makeCaption(Panel2, "Label31", 293, 124, u" MENN "_qs, ui::pixelFont("Arial", 19, true));
     paint(Label31, Qt::yellow, red);
 
     Label11 = makeCaption(Panel2, "Label11", 25, 132, u"Resultat:"_qs, labelFont);
     resultat = makeField(Panel2, "resultat", 86, 122, 93);
     paintField(resultat, Qt::white, red);
     SpeedButton20 = makeSpeedButton(Panel2, "SpeedButton20", 185, 122, 25, 27, u"?"_qs,
-                                    formFont("Arial", 16, true));
+                                    ui::pixelFont("Arial", 16, true));
 
     Label17 = makeCaption(Panel2, "Label17", 25, 160, u"Sted:"_qs, labelFont);
     sted = makeField(Panel2, "sted", 85, 153, 165);
     limitTyping(sted, 20);
     SpeedButton19 = makeSpeedButton(Panel2, "SpeedButton19", 257, 153, 25, 27, u"?"_qs,
-                                    formFont("Arial", 16, true));
+                                    ui::pixelFont("Arial", 16, true));
 
     Label2 = makeCaption(Panel2, "Label2", 25, 190, u"Dato:"_qs, labelFont);
     dato = makeField(Panel2, "dato", 85, 184, 53);
@@ -263,7 +265,7 @@ void Tskrivresform::buildEntryPanel()
 
     Lagre = ui::make<QPushButton>(Panel2, "Lagre", 149, 184, 209, 36);
     Lagre->setText(u"Noter resultat"_qs);
-    Lagre->setFont(formFont("Arial", 16, true));
+    Lagre->setFont(ui::pixelFont("Arial", 16, true));
     Lagre->setToolTip(u" Noter resultat på resultatlista "_qs);
     Lagre->setEnabled(false);
     SpeedButton4 = makeSpeedButton(Panel2, "SpeedButton4", 364, 185, 34, 34, QString(), font());
@@ -273,7 +275,7 @@ void Tskrivresform::buildEntryPanel()
 
     Label34 = makeCaption(Panel2, "Label34", 19, 226,
                           u" Tast ENTER i Dato-feltet og deretter [Noter resultat]-knappen "_qs,
-                          formFont("Arial", 13));
+                          ui::pixelFont("Arial", 13));
     paint(Label34, silver, maroon);
 
     // Kept from the form, never shown and without effect.
@@ -297,14 +299,14 @@ void Tskrivresform::buildLowerPart()
     paint(Panel5, grey, Qt::black);
     Button4 = ui::make<QPushButton>(Panel5, "Button4", 10, 4, 143, 39);
     Button4->setText(u"AVSLUTT"_qs);
-    Button4->setFont(formFont("Arial", 19, true));
+    Button4->setFont(ui::pixelFont("Arial", 19, true));
     Button4->setFocusPolicy(Qt::ClickFocus);
     SpeedButton2 = makeSpeedButton(Panel5, "SpeedButton2", 158, 6, 36, 36, QString(), font());
     SpeedButton2->setIcon(helpPicture());
     SpeedButton2->setIconSize(QSize(28, 28));
     Lagreknapp = ui::make<QPushButton>(Panel5, "Lagreknapp", 232, 6, 309, 36);
     Lagreknapp->setText(u"LAGRE   RESULTATER"_qs);
-    Lagreknapp->setFont(formFont("Arial", 21, true));
+    Lagreknapp->setFont(ui::pixelFont("Arial", 21, true));
     // Red while there is something to save; disabled, it keeps the grey look.
     QPalette saveLook = Lagreknapp->palette();
     saveLook.setColor(QPalette::Active, QPalette::ButtonText, red);
@@ -312,27 +314,27 @@ void Tskrivresform::buildLowerPart()
     Lagreknapp->setPalette(saveLook);
     Lagreknapp->setEnabled(false);
     SpeedButton12 = makeSpeedButton(Panel5, "SpeedButton12", 564, 6, 217, 36, u" Totalrapport"_qs,
-                                    formFont("Arial", 19, true));
+                                    ui::pixelFont("Arial", 19, true));
     SpeedButton12->setToolTip(u" List ut hele rapporten "_qs);
 
     Panel4 = makePanel(this, "Panel4", 24, 330, 789, 38);
     paint(Panel4, maroon, Qt::white);
-    Label1 = makeCaption(Panel4, "Label1", 12, 8, QString(), formFont("Arial", 21, true));
+    Label1 = makeCaption(Panel4, "Label1", 12, 8, QString(), ui::pixelFont("Arial", 21, true));
     paintText(Label1, Qt::yellow);
-    Label4 = makeCaption(Panel4, "Label4", 12, 10, QString(), formFont("Arial", 16, true));
+    Label4 = makeCaption(Panel4, "Label4", 12, 10, QString(), ui::pixelFont("Arial", 16, true));
     paintText(Label4, Qt::white);
     Sesongknapp = ui::make<QPushButton>(Panel4, "Sesongknapp", 190, 4, 230, 30);
     Sesongknapp->setText(u"Sesongresultater ..."_qs);
-    Sesongknapp->setFont(formFont("Arial", 13, true));
+    Sesongknapp->setFont(ui::pixelFont("Arial", 13, true));
     Sesongknapp->setToolTip(u" Les sesongens resultater og velg den beste rapporten "_qs);
 
     resultatliste = ui::make<ui::StringGrid>(this, "resultatliste", 24, 366, 789, 152);
     resultatliste->setCols(ResultRow::kCellCount);
     resultatliste->setRows(ResultList::kRowCount + 1);
-    resultatliste->setFont(formFont("Arial", 16, true));
+    resultatliste->setFont(ui::pixelFont("Arial", 16, true));
     styleGrid(resultatliste, "background-color: black; color: yellow;",
               "background-color: #ff00ff; color: yellow;");
-    resultatliste->horizontalHeader()->setFont(formFont("Arial", 16, true));
+    resultatliste->horizontalHeader()->setFont(ui::pixelFont("Arial", 16, true));
     const int widths[ResultRow::kCellCount] = {136, 1, 198, 60, 92, 67, 162, 64, 2, 3};
     for (int col = 0; col < ResultRow::kCellCount; ++col)
         resultatliste->setColWidth(col, widths[col]);
@@ -346,7 +348,7 @@ void Tskrivresform::buildLowerPart()
     const char *labelNames[4] = {"Label22", "Label23", "Label24", "Label25"};
     for (int i = 0; i < 4; ++i) {
         declarationLabels[i] = makeCaption(this, labelNames[i], places[i].x(), places[i].y(),
-                                           QString(), formFont("Arial", 13, true));
+                                           QString(), ui::pixelFont("Arial", 13, true));
         paintText(declarationLabels[i], maroon);
     }
 
@@ -358,19 +360,19 @@ void Tskrivresform::buildHelpPanel()
     Panel3 = makePanel(this, "Panel3", 149, 58, 561, 447);
     paint(Panel3, grey, Qt::white);
     Label5 = makeCaption(Panel3, "Label5", 16, 6, u"Hjelp:  Skriv rapport "_qs,
-                         formFont("Tahoma", 16, true));
+                         ui::pixelFont("Tahoma", 16, true));
     paintText(Label5, Qt::yellow);
     Memo2 = ui::make<QPlainTextEdit>(Panel3, "Memo2", 16, 32, 529, 353);
-    Memo2->setFont(formFont("Arial", 13));
+    Memo2->setFont(ui::pixelFont("Arial", 13));
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setFocusPolicy(Qt::ClickFocus);
     Memo2->setPlainText(entryHelpText());
     SpeedButton27 = makeSpeedButton(Panel3, "SpeedButton27", 531, 4, 24, 24, u"X"_qs,
-                                    formFont("Tahoma", 16, true));
+                                    ui::pixelFont("Tahoma", 16, true));
     paintText(SpeedButton27, red);
     SpeedButton15 = makeSpeedButton(Panel3, "SpeedButton15", 212, 396, 137, 36, u"LUKK"_qs,
-                                    formFont("Arial", 19, true));
+                                    ui::pixelFont("Arial", 19, true));
     Panel3->hide();
 }
 
@@ -380,15 +382,15 @@ void Tskrivresform::buildChoicePanel()
     Panel10->setLineWidth(2);
     paint(Panel10, grey, Qt::black);
     Label29 = makeCaption(Panel10, "Label29", 16, 12, u"Alternative utøvere"_qs,
-                          formFont("Arial", 13, true));
+                          ui::pixelFont("Arial", 13, true));
     paintText(Label29, Qt::white);
     SpeedButton21 = makeSpeedButton(Panel10, "SpeedButton21", 256, 6, 20, 20, u"X"_qs,
-                                    formFont("Tahoma", 16, true));
+                                    ui::pixelFont("Tahoma", 16, true));
     paintText(SpeedButton21, red);
     sokeliste = ui::make<ui::StringGrid>(Panel10, "sokeliste", 16, 32, 247, 113);
     sokeliste->setCols(3);
     sokeliste->setRows(7);
-    sokeliste->setFont(formFont("Arial", 13, true));
+    sokeliste->setFont(ui::pixelFont("Arial", 13, true));
     styleGrid(sokeliste, "background-color: white; color: black;",
               "background-color: #c0c0c0; color: black;");
     sokeliste->setColWidth(1, 187);
@@ -399,7 +401,7 @@ void Tskrivresform::buildChoicePanel()
     // Below the panel's visible area, as on the form.
     Label30 =
         makeCaption(Panel10, "Label30", 12, 284, u"Dobbelklikk eller ENTER på ønsket alternativ"_qs,
-                    formFont("Arial", 13));
+                    ui::pixelFont("Arial", 13));
     Panel10->hide();
 }
 

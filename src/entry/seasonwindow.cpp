@@ -25,7 +25,7 @@ QLabel *caption(QWidget *parent, const char *name, int left, int top, const QStr
                 QWidget *buddy)
 {
     QLabel *label = ui::makeLabel(parent, name, left, top, text);
-    label->setFont(ui::font("Arial", 11, true));
+    label->setFont(ui::pointFont("Arial", 11, true));
     label->setBuddy(buddy);
     return label;
 }
@@ -36,7 +36,7 @@ Tsesongform::Tsesongform()
 {
     setWindowTitle(u"Sesongresultater: beste lovlige rapport"_qs);
     setClientSize(1000, 680);
-    const QFont fieldFont = ui::font("Arial", 11);
+    const QFont fieldFont = ui::pointFont("Arial", 11);
 
     rapporter = ui::make<QLineEdit>(this, "rapporter", 150, 12, 160, 26);
     rapporter->setAccessibleName(u"Rapportnummer, flere skilt med komma"_qs);
@@ -77,7 +77,7 @@ Tsesongform::Tsesongform()
     resultater->setFont(fieldFont);
 
     summer = ui::make<QLabel>(this, "summer", 12, 566, 760, 104);
-    summer->setFont(ui::font("Arial", 11, true));
+    summer->setFont(ui::pointFont("Arial", 11, true));
     summer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summer->setWordWrap(true);
     summer->setAccessibleName(u"Summer"_qs);

@@ -1,6 +1,5 @@
 #include "output/checkpanel.h"
 
-#include "app/formfont.h"
 #include "platform/controls.h"
 #include "platform/stringgrid.h"
 
@@ -49,30 +48,30 @@ CheckPanel::CheckPanel(QWidget *view, ui::StringGrid *grid) : QFrame(view), grid
 
     // Beside TOTALSUM, right of its value.
     tellendeTekst = ui::makeLabel(view, "tellendeTekst", 310, 434, u"Tellende sum :"_qs);
-    tellendeTekst->setFont(formFont("Arial", 14, true));
+    tellendeTekst->setFont(ui::pixelFont("Arial", 14, true));
     paintText(tellendeTekst, maroon);
     ui::setLabelText(tellendeTekst, tellendeTekst->text());
     tellendeSum = ui::makeLabel(view, "tellendeSum", 428, 434);
-    tellendeSum->setFont(formFont("Arial", 14, true));
+    tellendeSum->setFont(ui::pixelFont("Arial", 14, true));
     paintText(tellendeSum, maroon);
 
     kontrollKnapp = ui::make<QPushButton>(view, "kontrollKnapp", 600, 466, 150, 36);
     kontrollKnapp->setText(u"&Kontroll"_qs);
-    kontrollKnapp->setFont(formFont("Arial", 16, true));
+    kontrollKnapp->setFont(ui::pixelFont("Arial", 16, true));
     kontrollKnapp->setToolTip(u" Kontroller rapporten mot statuttene "_qs);
     kontrollKnapp->setFocusPolicy(Qt::StrongFocus);
 
     kontrollTittel = ui::makeLabel(this, "kontrollTittel", 8, 6, kTitle);
-    kontrollTittel->setFont(formFont("Arial", 14, true));
+    kontrollTittel->setFont(ui::pixelFont("Arial", 14, true));
     paintText(kontrollTittel, maroon);
     lukkKontroll = ui::make<QPushButton>(this, "lukkKontroll", width() - 32, 4, 26, 24);
     lukkKontroll->setText(u"X"_qs);
-    lukkKontroll->setFont(formFont("Arial", 14, true));
+    lukkKontroll->setFont(ui::pixelFont("Arial", 14, true));
     lukkKontroll->setToolTip(u"Lukk kontrollen"_qs);
     lukkKontroll->setFocusPolicy(Qt::NoFocus);
     paintText(lukkKontroll, Qt::red);
     funnliste = ui::make<QListWidget>(this, "funnliste", 8, 32, width() - 16, height() - 40);
-    funnliste->setFont(formFont("Arial", 12));
+    funnliste->setFont(ui::pixelFont("Arial", 12));
     funnliste->setWordWrap(true);
     funnliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

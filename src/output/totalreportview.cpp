@@ -1,6 +1,5 @@
 #include "output/totalreportview.h"
 
-#include "app/formfont.h"
 #include "app/programwindows.h"
 #include "output/checkpanel.h"
 #include "output/reportprinting.h"
@@ -112,11 +111,11 @@ TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
 void TotalReportView::buildControls()
 {
     Label7 = ui::makeLabel(this, "Label7", 12, 10);
-    Label7->setFont(formFont("Arial", 16, true));
+    Label7->setFont(ui::pixelFont("Arial", 16, true));
     paintText(Label7, maroon);
 
     SpeedButton3 =
-        makeButton(this, "SpeedButton3", 758, 6, 26, 26, u"X"_qs, formFont("Arial", 16, true));
+        makeButton(this, "SpeedButton3", 758, 6, 26, 26, u"X"_qs, ui::pixelFont("Arial", 16, true));
     SpeedButton3->setToolTip(u"Lukk"_qs);
     paintText(SpeedButton3, Qt::red);
 
@@ -127,7 +126,7 @@ void TotalReportView::buildControls()
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setDefaultRowHeight(kRowHeight);
     StringGrid1->setHeadingHeight(kRowHeight);
-    StringGrid1->setFont(formFont("Arial", 13, true));
+    StringGrid1->setFont(ui::pixelFont("Arial", 13, true));
     {
         QPalette palette = StringGrid1->palette();
         palette.setColor(QPalette::Base, Qt::black);
@@ -135,7 +134,7 @@ void TotalReportView::buildControls()
         palette.setColor(QPalette::Window, Qt::black);
         StringGrid1->setPalette(palette);
     }
-    StringGrid1->horizontalHeader()->setFont(formFont("Arial", 13, true));
+    StringGrid1->horizontalHeader()->setFont(ui::pixelFont("Arial", 13, true));
     StringGrid1->horizontalHeader()->setStyleSheet(
         u"QHeaderView { background-color: black; }"
         u"QHeaderView::section { background-color: black; color: #ff00ff;"
@@ -145,7 +144,7 @@ void TotalReportView::buildControls()
         StringGrid1->setColWidth(c, kColumnWidths[std::size_t(c)]);
     }
 
-    const QFont totalsFont = formFont("Arial", 16, true);
+    const QFont totalsFont = ui::pixelFont("Arial", 16, true);
     const auto totalsLabel = [&](const char *name, int left, int top, const QString &text) {
         QLabel *label = ui::makeLabel(this, name, left, top);
         label->setFont(totalsFont);
@@ -171,7 +170,7 @@ void TotalReportView::buildControls()
     Panel8 = ui::make<QFrame>(this, "Panel8", 12, 512, 768, 50);
     Panel8->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paint(Panel8, QColor(0x80, 0x80, 0x80), Qt::black);
-    const QFont buttonFont = formFont("Arial", 19, true);
+    const QFont buttonFont = ui::pixelFont("Arial", 19, true);
     SpeedButton13 = makeButton(Panel8, "SpeedButton13", 10, 7, 36, 36, QString(), buttonFont);
     SpeedButton13->setIcon(printerIcon());
     SpeedButton13->setIconSize(QSize(24, 24));

@@ -78,9 +78,17 @@ void installFontSubstitutes()
     QFont::insertSubstitution(u"Tahoma"_qs, u"DejaVu Sans"_qs);
 }
 
-QFont font(QAnyStringView family, int pointSize, bool bold)
+QFont pixelFont(QAnyStringView family, int pixels, bool bold)
 {
-    QFont result(family.toString(), pointSize);
+    QFont result(family.toString());
+    result.setPixelSize(pixels);
+    result.setBold(bold);
+    return result;
+}
+
+QFont pointFont(QAnyStringView family, int points, bool bold)
+{
+    QFont result(family.toString(), points);
     result.setBold(bold);
     return result;
 }

@@ -3,7 +3,7 @@
 // Building a window's controls from the places and fonts its form gives:
 //
 //     faar = ui::make<QLineEdit>(Panel2, "faar", 85, 92, 53, 25);
-//     faar->setFont(ui::font("Arial", 13, true));
+//     faar->setFont(ui::pixelFont("Arial", 16, true));
 //     Label3 = ui::makeLabel(Panel2, "Label33", 144, 100, u" KLASSE "_qs);
 //
 // The object name is the control's documented name, so tests find it with
@@ -56,7 +56,13 @@ void limitInput(QLineEdit *edit, int limit);
 // Called once at start-up (and by tests) after the application object exists.
 void installFontSubstitutes();
 
-// A font by family name, size in points, and weight.
-QFont font(QAnyStringView family, int pointSize, bool bold = false);
+// The forms give their fonts as character heights in pixels (the form's font
+// height), not points: at those heights every caption fits its control as the
+// forms lay them out, whatever the screen's resolution.
+QFont pixelFont(QAnyStringView family, int pixels, bool bold = false);
+
+// A font sized in points, for what is measured on paper: the printed pages and
+// the editor's text, which is laid out as it will print.
+QFont pointFont(QAnyStringView family, int points, bool bold = false);
 
 } // namespace ui

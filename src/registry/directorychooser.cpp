@@ -1,6 +1,5 @@
 #include "registry/directorychooser.h"
 
-#include "app/formfont.h"
 #include "app/mainwindow.h"
 #include "app/reportdirectory.h"
 #include "platform/controls.h"
@@ -56,31 +55,33 @@ void Tvelgkatalog::buildControls()
 {
     setWindowTitle(registry::texts::chooserCaption);
     setClientSize(494, 333);
-    setFont(formFont("Tahoma", 11));
+    setFont(ui::pixelFont("Tahoma", 11));
 
-    Label2 = makeLabel(this, "Label2", 22, 32, u"Velg rapportkatalog:"_qs, formFont("Arial", 16));
-    Label1 = makeLabel(this, "Label1", 168, 34, QString(), formFont("Arial", 13, true));
+    Label2 =
+        makeLabel(this, "Label2", 22, 32, u"Velg rapportkatalog:"_qs, ui::pixelFont("Arial", 16));
+    Label1 = makeLabel(this, "Label1", 168, 34, QString(), ui::pixelFont("Arial", 13, true));
     DirectoryListBox1 = ui::make<ui::DirectoryList>(this, "DirectoryListBox1", 28, 72, 185, 164);
     DirectoryListBox1->setPathLabel(Label1);
-    Label3 = makeLabel(this, "Label3", 28, 242, QString(), formFont("Arial", 13));
+    Label3 = makeLabel(this, "Label3", 28, 242, QString(), ui::pixelFont("Arial", 13));
 
     Bevel1 = ui::make<QFrame>(this, "Bevel1", 240, 72, 212, 164);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label22 =
-        makeLabel(this, "Label22", 272, 88, u"Opprett raportkatalog"_qs, formFont("Arial", 16));
-    Label23 = makeLabel(this, "Label23", 272, 112, u"KATALOGNAVN:"_qs, formFont("Tahoma", 11));
+    Label22 = makeLabel(this, "Label22", 272, 88, u"Opprett raportkatalog"_qs,
+                        ui::pixelFont("Arial", 16));
+    Label23 = makeLabel(this, "Label23", 272, 112, u"KATALOGNAVN:"_qs, ui::pixelFont("Tahoma", 11));
     Label5 = makeLabel(this, "Label5", 272, 134, u"( bokstaver og / eller tall )"_qs,
-                       formFont("Arial Narrow", 13));
+                       ui::pixelFont("Arial Narrow", 13));
     dirny = ui::make<QLineEdit>(this, "dirny", 272, 156, 148, 30);
-    dirny->setFont(formFont("Arial", 19, true));
+    dirny->setFont(ui::pixelFont("Arial", 19, true));
     dirny->setMaxLength(int(registry::kMaxDirectoryNameLength));
     SpeedButton1 = makeButton(this, "SpeedButton1", 272, 192, 148, 33, u"Ny rapportkatalog"_qs,
-                              formFont("Tahoma", 11));
+                              ui::pixelFont("Tahoma", 11));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    BitBtn1 = makeButton(this, "BitBtn1", 55, 280, 129, 33, u" OK"_qs, formFont("Arial", 19, true));
-    BitBtn3 =
-        makeButton(this, "BitBtn3", 280, 280, 129, 33, u"AVBRYT"_qs, formFont("Arial", 19, true));
+    BitBtn1 =
+        makeButton(this, "BitBtn1", 55, 280, 129, 33, u" OK"_qs, ui::pixelFont("Arial", 19, true));
+    BitBtn3 = makeButton(this, "BitBtn3", 280, 280, 129, 33, u"AVBRYT"_qs,
+                         ui::pixelFont("Arial", 19, true));
     setDefaultButton(BitBtn1);
 
     setTabOrder(DirectoryListBox1, dirny);

@@ -1,6 +1,5 @@
 #include "registry/registrywindow.h"
 
-#include "app/formfont.h"
 #include "app/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
@@ -83,7 +82,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, in
 QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
 {
     auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 30);
-    field->setFont(formFont("Arial", 16, true));
+    field->setFont(ui::pixelFont("Arial", 16, true));
     // The limit is for what the user types or pastes: a stored text longer
     // than it shows whole and is saved back whole.
     if (maxLength > 0)
@@ -150,13 +149,13 @@ void Tstevneform::buildControls()
 {
     setWindowTitle(registry::texts::registryCaption);
     setClientSize(844, 614);
-    setFont(formFont("Tahoma", 11));
+    setFont(ui::pixelFont("Tahoma", 11));
 
-    const QFont fieldLabelFont = formFont("Tahoma", 11, true);
+    const QFont fieldLabelFont = ui::pixelFont("Tahoma", 11, true);
     Panel1 = makePanel(this, "Panel1", 20, 20, 800, 197);
     paint(Panel1, silver);
     SpeedButton3 = makeButton(Panel1, "SpeedButton3", 8, 8, 32, 32, u"?"_qs,
-                              formFont("Arial", 16, true), Qt::NoFocus);
+                              ui::pixelFont("Arial", 16, true), Qt::NoFocus);
     SpeedButton3->setToolTip(u"Hjelp"_qs);
 
     // Three columns, read downwards: the report, its contact data, the year
@@ -191,15 +190,15 @@ void Tstevneform::buildControls()
     ar = makeField(Panel1, "ar", 710, 8, 70, kYearField);
     Kvinner = ui::make<QRadioButton>(Panel1, "Kvinner", 676, 62, 20, 24);
     Label4 = ui::makeLabel(Panel1, "Label4", 698, 62, u"KVINNER"_qs);
-    Label4->setFont(formFont("Arial", 19, true));
+    Label4->setFont(ui::pixelFont("Arial", 19, true));
     ui::setLabelText(Label4, u"KVINNER"_qs);
     Menn = ui::make<QRadioButton>(Panel1, "Menn", 676, 104, 20, 24);
     Label5 = ui::makeLabel(Panel1, "Label5", 698, 104, u"MENN"_qs);
-    Label5->setFont(formFont("Arial", 19, true));
+    Label5->setFont(ui::pixelFont("Arial", 19, true));
     ui::setLabelText(Label5, u"MENN"_qs);
 
     Panel2 = makePanel(this, "Panel2", 20, 218, 800, 41);
-    const QFont buttonFont = formFont("Arial", 19, true);
+    const QFont buttonFont = ui::pixelFont("Arial", 19, true);
     Button2 =
         makeButton(Panel2, "Button2", 8, 4, 137, 33, u"AVBRYT"_qs, buttonFont, Qt::ClickFocus);
     SpeedButton2 = makeButton(Panel2, "SpeedButton2", 152, 4, 257, 34, u"LAGRE   RAPPORTDATA"_qs,
@@ -212,13 +211,13 @@ void Tstevneform::buildControls()
     Button3 = makeButton(Panel2, "Button3", 415, 5, 209, 33, u"ÅPNE   RAPPORT"_qs, buttonFont,
                          Qt::ClickFocus);
     Label6 = ui::makeLabel(Panel2, "Label6", 632, 12, u"Katalog:"_qs);
-    Label6->setFont(formFont("Arial", 13));
+    Label6->setFont(ui::pixelFont("Arial", 13));
     ui::setLabelText(Label6, u"Katalog:"_qs);
     Panel3 = makePanel(Panel2, "Panel3", 684, 4, 110, 32, QFrame::Sunken);
     Label7 = ui::makeLabel(Panel3, "Label7", 4, 4);
 
     arrangementsliste = ui::make<ui::StringGrid>(this, "arrangementsliste", 20, 260, 800, 321);
-    arrangementsliste->setFont(formFont("Arial", 16, true));
+    arrangementsliste->setFont(ui::pixelFont("Arial", 16, true));
     arrangementsliste->setFocusPolicy(Qt::ClickFocus);
     arrangementsliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     arrangementsliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -234,17 +233,17 @@ void Tstevneform::buildControls()
     Panel9 = makePanel(this, "Panel9", 24, 21, 577, 397);
     paint(Panel9, grey);
     Label19 = ui::makeLabel(Panel9, "Label19", 16, 8, u"Hjelp : "_qs);
-    Label19->setFont(formFont("Tahoma", 16));
+    Label19->setFont(ui::pixelFont("Tahoma", 16));
     paintText(Label19, yellow);
     ui::setLabelText(Label19, u"Hjelp : "_qs);
     SpeedButton23 = makeButton(Panel9, "SpeedButton23", 544, 6, 24, 24, u"X"_qs,
-                               formFont("Arial", 16, true), Qt::NoFocus);
+                               ui::pixelFont("Arial", 16, true), Qt::NoFocus);
     paintText(SpeedButton23, red);
     SpeedButton23->setToolTip(u"Lukk"_qs);
     SpeedButton1 =
         makeButton(Panel9, "SpeedButton1", 216, 344, 137, 33, u"LUKK"_qs, buttonFont, Qt::NoFocus);
     Memo1 = ui::make<QPlainTextEdit>(Panel9, "Memo1", 16, 32, 545, 297);
-    Memo1->setFont(formFont("Arial", 13));
+    Memo1->setFont(ui::pixelFont("Arial", 13));
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(readHelpText());

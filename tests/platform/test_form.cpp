@@ -110,6 +110,7 @@ private slots:
     void largerThanTheScreenKeepsItsTitleBarOnIt();
     void fontsResolveToFreeFaces_data();
     void fontsResolveToFreeFaces();
+    void fontUnitsStayApart();
     void autoSizedLabel();
     void pointerMoves();
 };
@@ -311,11 +312,25 @@ void TestForm::fontsResolveToFreeFaces()
 {
     QFETCH(QString, family);
     QFETCH(QString, face);
-    const QFont font = ui::font(family, 16, true);
+    const QFont font = ui::pointFont(family, 16, true);
     QCOMPARE(font.pointSize(), 16);
     QVERIFY(font.bold());
     QCOMPARE(QFontInfo(font).family(), face);
     QVERIFY(QFontInfo(font).bold());
+}
+
+void TestForm::fontUnitsStayApart()
+{
+    // A form's size is a pixel height and a printed size is points; each
+    // helper sets only its own unit, so the same number never means the other.
+    const QFont pixels = ui::pixelFont(u"Arial"_qs, 13);
+    QCOMPARE(pixels.pixelSize(), 13);
+    QCOMPARE(pixels.pointSize(), -1);
+    QVERIFY(!pixels.bold());
+    const QFont points = ui::pointFont(u"Arial"_qs, 13);
+    QCOMPARE(points.pointSize(), 13);
+    QCOMPARE(points.pixelSize(), -1);
+    QVERIFY(!points.bold());
 }
 
 void TestForm::autoSizedLabel()
