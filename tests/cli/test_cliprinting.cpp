@@ -7,13 +7,11 @@
 #include "reportfixtures.h"
 #include "support/tempworkdir.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -171,19 +169,10 @@ void TestCliPrinting::printsOnTheDefaultPrinter()
     // Never a PDF in place of the printer.
     QVERIFY(QDir::current().entryList({u"*.PDF"_qs, u"*.pdf"_qs}, QDir::Files).isEmpty());
 
-    QList<PrivateSpooler::Job> spooled = spooler_->jobs();
+    const QList<PrivateSpooler::Job> spooled = spooler_->jobs();
     QCOMPARE(spooled.size(), printed.isEmpty() ? 0 : 1);
     if (printed.isEmpty())
         return;
-    // Just after a job ends, the spooler may answer with its attributes put
-    // away and not yet read back; ask again until they are there (at most 10 s).
-    const QDeadlineTimer settled(10000);
-    while (!spooled.isEmpty() && !spooled[0].attributes.contains(u"orientation-requested"_qs) &&
-           !settled.hasExpired()) {
-        QThread::msleep(100);
-        spooled = spooler_->jobs();
-    }
-    QCOMPARE(spooled.size(), 1);
     QVERIFY2(spooled[0].attributes.value(u"orientation-requested"_qs) == u"portrait"_qs,
              qPrintable(QStringList(spooled[0].attributes.keys()).join(u' ') + spooler_->log()));
     const PdfText text = pdfText(spooled[0].documentPath);

@@ -156,7 +156,12 @@ public:
         return true;
     }
 
-    // Every job the spooler knows, oldest first, asked over IPP (at most 5 s).
+    // Every job the spooler knows, oldest first, asked over IPP (at most 5 s
+    // a request). Get-Jobs only lists the ids: cupsd puts a finished job's
+    // attributes away within a second or two and, asked for "all" in Get-Jobs,
+    // answers from the little it keeps in memory (no name, no options) without
+    // reading them back. Get-Job-Attributes always reads the job back from its
+    // control file, so each job is asked for on its own.
     QList<Job> jobs()
     {
         QList<Job> result;
@@ -171,40 +176,51 @@ public:
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                      "ipp://localhost/");
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-        // As the jobs' owner, who may see their names.
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                     cupsUser());
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                     "all");
-        ipp_t *response = cupsDoRequest(http, request, "/");
-        httpClose(http);
-        if (!response) {
+                     "job-id");
+        QList<int> ids;
+        if (ipp_t *response = cupsDoRequest(http, request, "/")) {
+            for (ipp_attribute_t *a = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER); a;
+                 a = ippFindNextAttribute(response, "job-id", IPP_TAG_INTEGER))
+                ids << ippGetInteger(a, 0);
+            ippDelete(response);
+        } else {
             fail(u"the spooler did not answer Get-Jobs"_qs);
-            return result;
         }
-        Job job;
-        for (ipp_attribute_t *a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-            if (!ippGetName(a)) { // the end of one job's group
-                if (job.id)
-                    result << job;
-                job = {};
+        std::sort(ids.begin(), ids.end());
+        for (const int id : std::as_const(ids)) {
+            ipp_t *jobRequest = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+            ippAddString(jobRequest, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                         "ipp://localhost/");
+            ippAddInteger(jobRequest, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+            // As the jobs' owner, who may see their names.
+            ippAddString(jobRequest, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                         nullptr, cupsUser());
+            ippAddString(jobRequest, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         nullptr, "all");
+            ipp_t *response = cupsDoRequest(http, jobRequest, "/");
+            if (!response || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+                fail(u"the spooler did not answer Get-Job-Attributes for job %1: %2"_qs.arg(id).arg(
+                    QString::fromUtf8(cupsLastErrorString())));
+                ippDelete(response);
                 continue;
             }
-            char value[1024];
-            ippAttributeString(a, value, sizeof value);
-            job.attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
-            if (qstrcmp(ippGetName(a), "job-id") == 0) {
-                job.id = ippGetInteger(a, 0);
-                job.documentPath =
-                    QDir(m_dir.path())
-                        .filePath(u"spool/d%1-001"_qs.arg(job.id, 5, 10, QChar(u'0')));
+            Job job;
+            job.id = id;
+            job.documentPath =
+                QDir(m_dir.path()).filePath(u"spool/d%1-001"_qs.arg(id, 5, 10, QChar(u'0')));
+            for (ipp_attribute_t *a = ippFirstAttribute(response); a;
+                 a = ippNextAttribute(response)) {
+                if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB)
+                    continue;
+                char value[1024];
+                ippAttributeString(a, value, sizeof value);
+                job.attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
             }
-        }
-        if (job.id)
+            ippDelete(response);
             result << job;
-        ippDelete(response);
-        std::sort(result.begin(), result.end(),
-                  [](const Job &a, const Job &b) { return a.id < b.id; });
+        }
+        httpClose(http);
         return result;
     }
 
