@@ -117,6 +117,12 @@ bool readYear(QStringView text, std::int32_t &year);
 
 QString helpText();
 
+// Whether a cleaned result text is scored at all: it must begin with a digit.
+bool scoresPoints(QStringView cleaned);
+
+// «text»: how the messages quote what the user wrote.
+QString quoted(QStringView text);
+
 // The whole program: `arguments` as main receives them (program name first).
 // Returns the exit status.
 int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODevice &errors);

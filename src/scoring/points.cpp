@@ -48,21 +48,24 @@ double powerOrZero(double base, double exponent)
     return stored(std::exp(Extended(exponent) * std::log(Extended(base))));
 }
 
-double rawPoints(const PointsTable &table, int event, double graded)
+double rawPoints(const PointsTable &table, int event, double graded, bool *outsideDomain)
 {
+    if (outsideDomain)
+        *outsideDomain = false;
     if (event < 1 || event > kEventCount)
         return 0.0;
     const PointsTableRow &row = table[event - 1];
     double distance = 0;
-    if (isTimeEvent(event)) {
-        if (graded > row.b)
-            return 0.0;
-        distance = stored(Extended(row.b) - graded);
-    } else {
-        if (graded < row.b)
-            return 0.0;
-        distance = stored(Extended(graded) - row.b);
+    const bool outside = isTimeEvent(event) ? graded > row.b : graded < row.b;
+    if (outside) {
+        if (outsideDomain)
+            *outsideDomain = true;
+        return 0.0;
     }
+    if (isTimeEvent(event))
+        distance = stored(Extended(row.b) - graded);
+    else
+        distance = stored(Extended(graded) - row.b);
     const double power = powerOrZero(distance, row.c);
     return stored(Extended(row.a) * power);
 }
@@ -74,7 +77,7 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
         return 0;
     if (isSeniorPair(table.gender, event, ageClass)) {
         if (trace)
-            trace->seniorPair = true;
+            trace->end = PointsTrace::End::SeniorPair;
         return 0;
     }
     const PointsTableRow &row = table[event - 1];
@@ -86,7 +89,7 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
     x = stored(Extended(x) * factor);
     tableExists = factor > 0;
     if (trace) {
-        trace->reachedFactor = true;
+        trace->end = PointsTrace::End::ZeroGraded;
         trace->measured = isJumpEvent(event) ? stored(Extended(performance) * 100) : performance;
         trace->factor = row.ageFactor[ageClass];
         trace->graded = x;
@@ -100,24 +103,38 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
 
     // The veteran classes round against the athlete: times up to the next
     // hundredth, jumps down to whole centimetres, throws down to centimetres.
+    using Rounding = PointsTrace::Rounding;
+    Rounding rounding = Rounding::None;
     if (roundAgeGraded && ageClass != 0) {
-        if (isTimeEvent(event))
+        if (isTimeEvent(event)) {
             x = stored(std::trunc(Extended(x) * 100 + kRoundUpMargin) / 100);
-        else if (isJumpEvent(event))
+            rounding = Rounding::UpToHundredth;
+        } else if (isJumpEvent(event)) {
             x = stored(std::trunc(Extended(x) + kCutMargin));
-        else
+            rounding = Rounding::DownToWholeCentimetre;
+        } else {
             x = stored(std::trunc(Extended(x) * 100 + kCutMargin) / 100);
+            rounding = Rounding::DownToCentimetre;
+        }
     }
 
-    double p = rawPoints(table, event, x);
-    if (trace) {
-        trace->rounded = x;
-        trace->formula = p;
-    }
+    bool outsideDomain = false;
+    const double formula = rawPoints(table, event, x, &outsideDomain);
+    double p = formula;
+    PointsTrace::End end =
+        outsideDomain ? PointsTrace::End::OutsideDomain : PointsTrace::End::Formula;
     if (!(p > 0))
         p = 0;
-    if (p > kMaxPoints)
+    if (p > kMaxPoints) {
         p = kMaxPoints;
+        end = PointsTrace::End::Capped;
+    }
+    if (trace) {
+        trace->rounding = rounding;
+        trace->rounded = x;
+        trace->formula = formula;
+        trace->end = end;
+    }
     return static_cast<std::int32_t>(p);
 }
 
@@ -137,11 +154,14 @@ std::int32_t computePoints(ReportContext &context, QStringView eventText, QStrin
 
     const bool electronic = isElectronic(resultText, event);
     double t = parseResult(resultText, event);
+    const bool manual = !electronic && isTimeEvent(event);
     if (trace) {
-        trace->electronic = electronic;
+        trace->timing = manual       ? PointsTrace::Timing::Manual
+                        : electronic ? PointsTrace::Timing::Electronic
+                                     : PointsTrace::Timing::NotATime;
         trace->parsed = t;
     }
-    if (!electronic && isTimeEvent(event))
+    if (manual)
         t = stored(std::trunc((Extended(t) + kManualRoundingMargin) * 10) / 10);
     const double allowance = electronic ? 0.0 : manualAllowance(event);
     if (trace)

@@ -22,12 +22,35 @@
 
 #include <cstdint>
 
-// Every step of one computation, for those who check the points by hand.
+// Every step of one computation, for those who check the points by hand. The
+// computation itself records which way each of its decisions went, so that
+// an explanation never decides them again on its own.
 struct PointsTrace
 {
+    // How a time was taken; results of other events are no time.
+    enum class Timing { NotATime, Electronic, Manual };
+    // How the age-graded value was rounded.
+    enum class Rounding {
+        None,                  // the senior class, or rounding switched off
+        UpToHundredth,         // times, against the athlete
+        DownToWholeCentimetre, // jumps, in centimetres
+        DownToCentimetre,      // throws, in metres to two decimals
+    };
+    // Where the computation ended.
+    enum class End {
+        NotScored,     // no event, or no gender: nothing computed
+        SeniorPair,    // a senior class without a table for the event
+        ZeroGraded,    // the age-graded value is 0 (no factor, or nothing done)
+        OutsideDomain, // a time at or over B, or a mark under B: 0
+        Formula,       // the formula's value, cut to whole points
+        Capped,        // the formula gave more than the cap
+    };
+
     int event = 0;
     int ageClass = 0;
-    bool electronic = false;
+    Timing timing = Timing::NotATime;
+    Rounding rounding = Rounding::None;
+    End end = End::NotScored;
     double parsed = 0;        // the performance as read
     double manualRounded = 0; // after the manual rounding to tenths
     double allowance = 0;     // seconds added to a manual time
@@ -37,9 +60,7 @@ struct PointsTrace
     double graded = 0;        // age-graded, before rounding
     double rounded = 0;       // age-graded, after rounding
     double a = 0, b = 0, c = 0;
-    double formula = 0;      // the formula's value before the cap
-    bool seniorPair = false; // stopped before the factor lookup
-    bool reachedFactor = false;
+    double formula = 0; // the formula's value before the cap
     std::int32_t points = 0;
 };
 
@@ -47,9 +68,9 @@ struct PointsTrace
 // never passes).
 double powerOrZero(double base, double exponent);
 
-// The formula with its domain test: a time at or above B, or a mark at or
-// below B, gives 0.
-double rawPoints(const PointsTable &table, int event, double graded);
+// The formula with its domain test: a time above B, or a mark below B, gives
+// 0 and sets `outsideDomain` when given.
+double rawPoints(const PointsTable &table, int event, double graded, bool *outsideDomain = nullptr);
 
 // Steps from the age grading on, for one gender's table. Sets tableExists
 // when the factor is looked up; leaves it alone for the senior pairs that

@@ -30,6 +30,8 @@ private slots:
     void stopsBeforeLookupKeepTableExists();
     void seniorClassIsNeverRounded();
     void roundingSwitchOffLeavesGradedValue();
+    void traceRecordsTheWayTaken_data();
+    void traceRecordsTheWayTaken();
     void powerOrZero_data();
     void powerOrZero();
     void rawPointsDomainBoundary();
@@ -194,6 +196,85 @@ void TestPoints::roundingSwitchOffLeavesGradedValue()
     QCOMPARE(trace.rounded, trace.graded);
     QVERIFY(trace.rounded < 11.15);
     QVERIFY(trace.points > 827); // 11.144... scores more unrounded
+}
+
+void TestPoints::traceRecordsTheWayTaken_data()
+{
+    using Timing = PointsTrace::Timing;
+    using Rounding = PointsTrace::Rounding;
+    using End = PointsTrace::End;
+    QTest::addColumn<Gender>("gender");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("born");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("round");
+    QTest::addColumn<Timing>("timing");
+    QTest::addColumn<Rounding>("rounding");
+    QTest::addColumn<End>("end");
+
+    // clang-format off
+    QTest::newRow("electronic time") << Gender::Men << u"100 m"_qs << u"1971"_qs << u"12.34"_qs << true
+        << Timing::Electronic << Rounding::UpToHundredth << End::Formula;
+    QTest::newRow("manual time") << Gender::Men << u"400 m"_qs << u"1978"_qs << u"58.3"_qs << true
+        << Timing::Manual << Rounding::UpToHundredth << End::Formula;
+    QTest::newRow("jump") << Gender::Women << u"Lengde"_qs << u"1956"_qs << u"4.12"_qs << true
+        << Timing::NotATime << Rounding::DownToWholeCentimetre << End::Formula;
+    QTest::newRow("throw") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"12.00"_qs << true
+        << Timing::NotATime << Rounding::DownToCentimetre << End::Formula;
+    QTest::newRow("throw under B") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"1.00"_qs << true
+        << Timing::NotATime << Rounding::DownToCentimetre << End::OutsideDomain;
+    QTest::newRow("senior, never rounded") << Gender::Men << u"100 m"_qs << QString() << u"10.50"_qs << true
+        << Timing::Electronic << Rounding::None << End::Formula;
+    QTest::newRow("rounding switched off") << Gender::Men << u"100 m"_qs << u"1971"_qs << u"12.34"_qs << false
+        << Timing::Electronic << Rounding::None << End::Formula;
+    QTest::newRow("time over B") << Gender::Men << u"100 m"_qs << QString() << u"19.00"_qs << true
+        << Timing::Electronic << Rounding::None << End::OutsideDomain;
+    QTest::newRow("cap") << Gender::Men << u"60 m"_qs << u"1920"_qs << u"8.00"_qs << true
+        << Timing::Electronic << Rounding::UpToHundredth << End::Capped;
+    QTest::newRow("factor 0") << Gender::Men << u"200m HK"_qs << u"1983"_qs << u"1"_qs << true
+        << Timing::Manual << Rounding::None << End::ZeroGraded;
+    QTest::newRow("senior pair") << Gender::Men << u"80m HK"_qs << QString() << u"12.00"_qs << true
+        << Timing::Electronic << Rounding::None << End::SeniorPair;
+    QTest::newRow("unknown event") << Gender::Men << u"100m"_qs << u"1971"_qs << u"12.34"_qs << true
+        << Timing::NotATime << Rounding::None << End::NotScored;
+    // clang-format on
+}
+
+// The computation says which way each decision went, and the points follow
+// from it: an explanation reads these instead of deciding them again.
+void TestPoints::traceRecordsTheWayTaken()
+{
+    QFETCH(Gender, gender);
+    QFETCH(QString, event);
+    QFETCH(QString, born);
+    QFETCH(QString, result);
+    QFETCH(bool, round);
+    QFETCH(PointsTrace::Timing, timing);
+    QFETCH(PointsTrace::Rounding, rounding);
+    QFETCH(PointsTrace::End, end);
+    ReportContext c = context(gender);
+    c.roundAgeGraded = round;
+    PointsTrace trace;
+    const std::int32_t points = computePoints(c, event, result, born, &trace);
+    QCOMPARE(trace.timing, timing);
+    QCOMPARE(trace.rounding, rounding);
+    QCOMPARE(trace.end, end);
+    QCOMPARE(trace.points, points);
+    switch (end) {
+    case PointsTrace::End::Formula:
+        QVERIFY(points > 0 && points < 2000);
+        QCOMPARE(points, std::int32_t(trace.formula));
+        break;
+    case PointsTrace::End::Capped:
+        QVERIFY(trace.formula > 2000);
+        QCOMPARE(points, 2000);
+        break;
+    default:
+        QCOMPARE(points, 0);
+    }
+    if (rounding == PointsTrace::Rounding::None && end != PointsTrace::End::NotScored &&
+        end != PointsTrace::End::SeniorPair)
+        QCOMPARE(trace.rounded, trace.graded);
 }
 
 void TestPoints::powerOrZero_data()
