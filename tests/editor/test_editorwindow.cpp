@@ -298,6 +298,7 @@ void TestEditorWindow::saveAsWritesACopy()
     QVERIFY(!m_editor->textChanged());
 
     // A cancelled dialog writes nothing.
+    m_boxes->fileNames = {QString()};
     m_editor->LagreSom1->trigger();
     QCOMPARE(m_boxes->shown.size(), 2);
     QCOMPARE(QDir(workingDirectory).entryList(QDir::Files).size(), 2);

@@ -163,6 +163,7 @@ void TestMessageBoxes::recordingDouble()
     QCOMPARE(&ui::boxes(), &boxes);
     boxes.answers = {ui::Answer::Yes, ui::Answer::Cancel};
     boxes.unscriptedAnswer = ui::Answer::No;
+    boxes.cancelUnscriptedSaves = true;
     boxes.fileNames = {u"/tmp/RAPPORT.TXT"_qs};
     int seenWhileShown = 0;
     boxes.whileShown = [&](const ShownBox &) {
@@ -194,12 +195,16 @@ void TestMessageBoxes::recordingDouble()
 
 void TestMessageBoxes::unscriptedQuestionFailsTheTest_data()
 {
+    const QString question = u"a question nobody expected: Lagre endringene? Ja eller nei"_qs;
+    const QString save = u"a save dialog nobody expected: Lagre som"_qs;
     QTest::addColumn<QString>("questions");
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("beyond the script") << u"beyond"_qs << true;
-    QTest::newRow("no script at all") << u"unscripted"_qs << true;
-    QTest::newRow("let through by the test") << u"allowed"_qs << false;
-    QTest::newRow("all scripted") << u"scripted"_qs << false;
+    QTest::addColumn<QString>("failure"); // empty: the child passes
+    QTest::newRow("beyond the script") << u"beyond"_qs << question;
+    QTest::newRow("no script at all") << u"unscripted"_qs << question;
+    QTest::newRow("let through by the test") << u"allowed"_qs << QString();
+    QTest::newRow("all scripted") << u"scripted"_qs << QString();
+    QTest::newRow("save dialog") << u"save"_qs << save;
+    QTest::newRow("save dialog cancelled by the test") << u"cancelled"_qs << QString();
 }
 
 // The double fails the running test itself, so the failure is seen from
@@ -207,7 +212,8 @@ void TestMessageBoxes::unscriptedQuestionFailsTheTest_data()
 void TestMessageBoxes::unscriptedQuestionFailsTheTest()
 {
     QFETCH(QString, questions);
-    QFETCH(bool, fails);
+    QFETCH(QString, failure);
+    const bool fails = !failure.isEmpty();
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildQuestions), questions);
@@ -219,8 +225,9 @@ void TestMessageBoxes::unscriptedQuestionFailsTheTest()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode() != 0, fails);
     QCOMPARE(output.contains(u"FAIL!"_qs), fails);
-    QCOMPARE(output.contains(u"a question nobody expected: Lagre endringene? Ja eller nei"_qs),
-             fails);
+    if (fails)
+        QVERIFY2(output.contains(failure), qPrintable(output));
+    QCOMPARE(output.contains(u"nobody expected"_qs), fails);
     // The test goes on after the question, as the program does.
     QVERIFY2(output.contains(u"after the question"_qs), qPrintable(output));
 }
@@ -231,6 +238,13 @@ void TestMessageBoxes::questionsInTheChild()
     if (questions.isEmpty())
         QSKIP("run only by unscriptedQuestionFailsTheTest");
     RecordingBoxes boxes;
+    if (questions == u"save"_qs || questions == u"cancelled"_qs) {
+        boxes.cancelUnscriptedSaves = questions == u"cancelled"_qs;
+        QCOMPARE(ui::boxes().saveFileName(u"Lagre som"_qs, u"MEMO.TXT"_qs, u"Tekst (*.txt)"_qs),
+                 QString());
+        qInfo("after the question");
+        return;
+    }
     if (questions == u"beyond"_qs || questions == u"scripted"_qs)
         boxes.answers = {ui::Answer::Yes};
     if (questions == u"allowed"_qs)

@@ -59,8 +59,11 @@ public:
     std::deque<ui::Answer> answers;
     std::optional<ui::Answer> unscriptedAnswer;
     int unscripted = 0;
-    // File names for saveFileName(), in order; empty (cancelled) once used up.
+    // File names for saveFileName(), in order; an empty one cancels. A save
+    // dialog beyond them fails the running test and is cancelled, unless
+    // `cancelUnscriptedSaves` is set.
     std::deque<QString> fileNames;
+    bool cancelUnscriptedSaves = false;
     // Runs while a box is "open", after it was recorded: a test can look at
     // the window as the user would see it behind the box.
     std::function<void(const ShownBox &)> whileShown;
@@ -104,8 +107,12 @@ public:
                 std::nullopt,
                 filter,
                 suggestedPath});
-        if (fileNames.empty())
+        if (fileNames.empty()) {
+            if (!cancelUnscriptedSaves)
+                QTest::qFail(qPrintable(u"a save dialog nobody expected: "_qs + caption), __FILE__,
+                             __LINE__);
             return {};
+        }
         const QString name = fileNames.front();
         fileNames.pop_front();
         return name;
