@@ -60,6 +60,23 @@ void ReportRegistry::takeDivision(const QString &stored, RegistryFields &fields)
     m_context.gender = reading.gender;
 }
 
+namespace {
+
+// The header fields a report's record fills in as stored, after its number,
+// club and division.
+void takeHeaderFields(const ReportRecord &r, RegistryFields &fields)
+{
+    fields.reportDate = r.reportDate;
+    fields.contactPerson = r.contactPerson;
+    fields.address = r.address;
+    fields.phone = r.phone;
+    fields.email = r.email;
+    fields.district = r.district;
+    fields.year = r.year;
+}
+
+} // namespace
+
 RowChoice ReportRegistry::takeRow(int row, RegistryFields &fields)
 {
     if (row < 1)
@@ -75,13 +92,7 @@ RowChoice ReportRegistry::takeRow(int row, RegistryFields &fields)
     // A stored division without a gender word reads as women, like any
     // division without "Menn".
     takeDivision(r.divisionAndGender, fields);
-    fields.reportDate = r.reportDate;
-    fields.contactPerson = r.contactPerson;
-    fields.address = r.address;
-    fields.phone = r.phone;
-    fields.email = r.email;
-    fields.district = r.district;
-    fields.year = r.year;
+    takeHeaderFields(r, fields);
     return RowChoice::Taken;
 }
 
@@ -96,13 +107,7 @@ int ReportRegistry::goToNumber(RegistryFields &fields)
         fields.division.clear();
     else
         takeDivision(r.divisionAndGender, fields);
-    fields.reportDate = r.reportDate;
-    fields.contactPerson = r.contactPerson;
-    fields.address = r.address;
-    fields.phone = r.phone;
-    fields.email = r.email;
-    fields.district = r.district;
-    fields.year = r.year;
+    takeHeaderFields(r, fields);
     return number;
 }
 
