@@ -1,22 +1,14 @@
 #include "app/aboutbox.h"
 
-#include "app/pictures.h"
 #include "platform/controls.h"
+#include "platform/formkit.h"
+#include "platform/pictures.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QLabel *makeText(QWidget *parent, const char *name, int left, int top, const QString &text,
-                 const QFont &font)
-{
-    QLabel *label = ui::makeLabel(parent, name, left, top);
-    label->setFont(font);
-    ui::setLabelText(label, text);
-    return label;
-}
 
 QLabel *makePicture(QWidget *parent, const char *name, int left, int top, const QPixmap &pixmap)
 {
@@ -43,26 +35,28 @@ TAboutBox::TAboutBox()
     Panel1->setAutoFillBackground(true);
 
     ProgramIcon = makePicture(Panel1, "ProgramIcon", 14, 12, stopwatchPicture(64));
-    ProductName =
-        makeText(Panel1, "ProductName", 96, 8, u"PONTAREL"_qs, ui::pixelFont("Arial", 27, true));
-    Version = makeText(Panel1, "Version", 0, 0, u"2023"_qs, ui::pixelFont("Arial", 16, true));
+    ProductName = ui::makeCaption(Panel1, "ProductName", 96, 8, u"PONTAREL"_qs,
+                                  ui::pixelFont("Arial", 27, true));
+    Version =
+        ui::makeCaption(Panel1, "Version", 0, 0, u"2023"_qs, ui::pixelFont("Arial", 16, true));
     Version->move(ProductName->x() + ProductName->width() + 16,
                   ProductName->y() + ProductName->height() - Version->height() - 4);
-    Comments = makeText(Panel1, "Comments", 96, 58, u"Resultatrapport for veteranserien"_qs,
-                        ui::pixelFont("Arial", 13, true));
-    Genders =
-        makeText(Panel1, "Genders", 96, 82, u"MENN  og  KVINNER"_qs, ui::pixelFont("Arial", 13));
-    PointsTable = makeText(Panel1, "PointsTable", 96, 106,
-                           u"Poengtabell: forbundets tabell for veteranserien i friidrett"_qs,
-                           ui::pixelFont("Arial", 10));
+    Comments = ui::makeCaption(Panel1, "Comments", 96, 58, u"Resultatrapport for veteranserien"_qs,
+                               ui::pixelFont("Arial", 13, true));
+    Genders = ui::makeCaption(Panel1, "Genders", 96, 82, u"MENN  og  KVINNER"_qs,
+                              ui::pixelFont("Arial", 13));
+    PointsTable =
+        ui::makeCaption(Panel1, "PointsTable", 96, 106,
+                        u"Poengtabell: forbundets tabell for veteranserien i friidrett"_qs,
+                        ui::pixelFont("Arial", 10));
     Image2 = makePicture(Panel1, "Image2", 416, 12, medalPicture(64));
     Image3 = makePicture(Panel1, "Image3", 14, 124, trackPicture(64));
-    Producer =
-        makeText(Panel1, "Producer", 96, 140, u"Programmet er produsert av PONTAREL-gruppen"_qs,
-                 ui::pixelFont("Arial", 10));
-    Contact = makeText(Panel1, "Contact", 96, 162,
-                       u"Spørsmål og feilmeldinger: se programsidene og README"_qs,
-                       ui::pixelFont("Arial", 10));
+    Producer = ui::makeCaption(Panel1, "Producer", 96, 140,
+                               u"Programmet er produsert av PONTAREL-gruppen"_qs,
+                               ui::pixelFont("Arial", 10));
+    Contact = ui::makeCaption(Panel1, "Contact", 96, 162,
+                              u"Spørsmål og feilmeldinger: se programsidene og README"_qs,
+                              ui::pixelFont("Arial", 10));
 
     OKButton = ui::make<QPushButton>(this, "OKButton", 218, 218, 75, 30);
     OKButton->setText(u"&OK"_qs);

@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-namespace {
-
 QString resourceText(const QString &path)
 {
     QFile file(path);
@@ -14,8 +12,6 @@ QString resourceText(const QString &path)
         text.chop(1);
     return text;
 }
-
-} // namespace
 
 QString helpText()
 {

@@ -11,5 +11,10 @@
 
 #include <QString>
 
+// The text of a resource file built into the program, read the same way:
+// its lines joined by "\n", without the line break that ends the last line.
+// Empty when there is no such resource.
+QString resourceText(const QString &path);
+
 QString helpText();
 QString statutesText();

@@ -2,10 +2,11 @@
 
 #include "app/builtintexts.h"
 #include "app/menukeys.h"
-#include "app/pictures.h"
 #include "app/reportdirectory.h"
 #include "platform/controls.h"
+#include "platform/formkit.h"
 #include "platform/messageboxes.h"
+#include "platform/pictures.h"
 #include "platform/pointer.h"
 
 #include <QApplication>
@@ -19,49 +20,10 @@
 
 namespace {
 
-const QColor maroon(0x80, 0x00, 0x00);
-const QColor teal(0x00, 0x80, 0x80);
-const QColor silver(0xc0, 0xc0, 0xc0);
-const QColor grey(0x80, 0x80, 0x80);
+using namespace ui::colours;
 
 // Where the pointer goes after the registry window has closed: over the menu.
 const QPoint pointerAfterRegistry(400, 360);
-
-void paint(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void paintText(QWidget *widget, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-}
-
-QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
-
-// The menu buttons never take the keyboard focus, so the window keeps it and
-// its digit keys keep working.
-QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
-                        const QString &caption, const QFont &font)
-{
-    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 QPlainTextEdit *makeText(QWidget *parent, const char *name, int left, int top, const QString &text)
 {
@@ -101,76 +63,76 @@ Thovedprogram::Thovedprogram(ProgramWindows &windows) : windows_(windows)
 
 void Thovedprogram::buildControls()
 {
-    hode = makePanel(this, "hode", 20, 18, 796, 121);
-    paint(hode, maroon, Qt::white);
+    hode = ui::makePanel(this, "hode", 20, 18, 796, 121, QFrame::Sunken);
+    ui::paint(hode, maroon, Qt::white);
     auto *caption = ui::make<QLabel>(hode, "hodeTekst", 2, 2, 792, 117);
     caption->setText(u"RESULTATRAPPORT       VETERANSERIEN"_qs);
     caption->setFont(ui::pixelFont("Arial", 32, true));
     caption->setAlignment(Qt::AlignCenter);
-    paintText(caption, Qt::white);
+    ui::paintText(caption, Qt::white);
     auto *topLine = ui::make<QLabel>(hode, "hodeLinje", 2, 6, 792, 20);
     topLine->setText(u"Lagserien i friidrett for veteraner  -  menn og kvinner"_qs);
     topLine->setFont(ui::pixelFont("Arial", 11, true));
     topLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    paintText(topLine, silver);
-    Label2 = ui::makeLabel(hode, "Label2", 0, 88, u"POENGTABELL   2023"_qs);
-    Label2->setFont(ui::pixelFont("Arial", 16, true));
-    paintText(Label2, silver);
-    ui::setLabelText(Label2, Label2->text());
+    ui::paintText(topLine, silver);
+    Label2 = ui::makeCaption(hode, "Label2", 0, 88, u"POENGTABELL   2023"_qs,
+                             ui::pixelFont("Arial", 16, true));
+    ui::paintText(Label2, silver);
     Label2->move((hode->width() - Label2->width()) / 2, hode->height() - Label2->height() - 6);
 
-    hovedmeny = makePanel(this, "hovedmeny", 24, 146, 785, 397);
+    hovedmeny = ui::makePanel(this, "hovedmeny", 24, 146, 785, 397, QFrame::Sunken);
     inn = ui::make<QGroupBox>(hovedmeny, "inn", 136, 90, 513, 225);
-    SpeedButton14 = makeButton(inn, "SpeedButton14", 136, 13, 241, 36, u"Velg  rapportkatalog"_qs,
-                               ui::pixelFont("Arial", 16));
+    SpeedButton14 = ui::makeSpeedButton(inn, "SpeedButton14", 136, 13, 241, 36,
+                                        u"Velg  rapportkatalog"_qs, ui::pixelFont("Arial", 16));
     SpeedButton14->setIcon(folderIcon());
     SpeedButton14->setIconSize(QSize(24, 24));
-    SpeedButton7 = makeButton(inn, "SpeedButton7", 80, 72, 369, 50, u"OPPRETT / AKTIVER RAPPORT"_qs,
-                              ui::pixelFont("Arial", 21, true));
-    SpeedButton8 = makeButton(inn, "SpeedButton8", 80, 134, 369, 50, u"SKRIV / LES  RAPPORT"_qs,
-                              ui::pixelFont("Arial", 27, true));
+    SpeedButton7 =
+        ui::makeSpeedButton(inn, "SpeedButton7", 80, 72, 369, 50, u"OPPRETT / AKTIVER RAPPORT"_qs,
+                            ui::pixelFont("Arial", 21, true));
+    SpeedButton8 =
+        ui::makeSpeedButton(inn, "SpeedButton8", 80, 134, 369, 50, u"SKRIV / LES  RAPPORT"_qs,
+                            ui::pixelFont("Arial", 27, true));
 
     Label12 = ui::makeLabel(hovedmeny, "Label12", 0, 34);
     Label12->setFont(ui::pixelFont("Arial", 21, true));
-    paint(Label12, Qt::blue, Qt::yellow);
+    ui::paint(Label12, Qt::blue, Qt::yellow);
     Label12->hide();
 
-    SpeedButton16 = makeButton(hovedmeny, "SpeedButton16", 56, 321, 90, 36, u"  Om "_qs, font());
-    SpeedButton15 = makeButton(hovedmeny, "SpeedButton15", 176, 321, 81, 36, u" Hjelp"_qs, font());
-    SpeedButton18 = makeButton(hovedmeny, "SpeedButton18", 288, 315, 241, 49, u" AVSLUTT"_qs,
-                               ui::pixelFont("Arial", 27, true));
+    SpeedButton16 =
+        ui::makeSpeedButton(hovedmeny, "SpeedButton16", 56, 321, 90, 36, u"  Om "_qs, font());
+    SpeedButton15 =
+        ui::makeSpeedButton(hovedmeny, "SpeedButton15", 176, 321, 81, 36, u" Hjelp"_qs, font());
+    SpeedButton18 = ui::makeSpeedButton(hovedmeny, "SpeedButton18", 288, 315, 241, 49,
+                                        u" AVSLUTT"_qs, ui::pixelFont("Arial", 27, true));
     SpeedButton1 =
-        makeButton(hovedmeny, "SpeedButton1", 568, 321, 169, 36, u" Statutter"_qs, font());
+        ui::makeSpeedButton(hovedmeny, "SpeedButton1", 568, 321, 169, 36, u" Statutter"_qs, font());
 
-    Panel2 = makePanel(this, "Panel2", 20, 548, 796, 47);
-    paint(Panel2, maroon, Qt::white);
-    Label3 = ui::makeLabel(Panel2, "Label3", 16, 16);
-    Label3->setFont(ui::pixelFont("Arial", 16, true));
-    paint(Label3, teal, Qt::white);
-    ui::setLabelText(Label3, u"RAPPORTKATALOG:"_qs);
-    Label4 = ui::makeLabel(Panel2, "Label4", 192, 16);
-    Label4->setFont(ui::pixelFont("Arial", 16));
-    paintText(Label4, Qt::white);
-    ui::setLabelText(Label4, u"?"_qs);
+    Panel2 = ui::makePanel(this, "Panel2", 20, 548, 796, 47, QFrame::Sunken);
+    ui::paint(Panel2, maroon, Qt::white);
+    Label3 = ui::makeCaption(Panel2, "Label3", 16, 16, u"RAPPORTKATALOG:"_qs,
+                             ui::pixelFont("Arial", 16, true));
+    ui::paint(Label3, teal, Qt::white);
+    Label4 = ui::makeCaption(Panel2, "Label4", 192, 16, u"?"_qs, ui::pixelFont("Arial", 16));
+    ui::paintText(Label4, Qt::white);
 
-    Panel9 = makePanel(this, "Panel9", 24, 154, 585, 377);
-    paint(Panel9, grey, Qt::white);
-    Label28 = ui::makeLabel(Panel9, "Label28", 16, 8);
-    Label28->setFont(ui::pixelFont("Arial", 16, true));
-    paintText(Label28, Qt::white);
-    ui::setLabelText(Label28, u"Hjelp : "_qs);
-    SpeedButton23 = makeButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs,
-                               ui::pixelFont("Arial", 16, true));
-    paintText(SpeedButton23, Qt::red);
+    Panel9 = ui::makePanel(this, "Panel9", 24, 154, 585, 377, QFrame::Sunken);
+    ui::paint(Panel9, grey, Qt::white);
+    Label28 =
+        ui::makeCaption(Panel9, "Label28", 16, 8, u"Hjelp : "_qs, ui::pixelFont("Arial", 16, true));
+    ui::paintText(Label28, Qt::white);
+    SpeedButton23 = ui::makeSpeedButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs,
+                                        ui::pixelFont("Arial", 16, true));
+    ui::paintText(SpeedButton23, Qt::red);
     SpeedButton23->setToolTip(u"Lukk"_qs);
     Memo1 = makeText(Panel9, "Memo1", 16, 41, helpText());
     Memo2 = makeText(Panel9, "Memo2", 16, 42, statutesText());
-    utskriftsknapp = makeButton(Panel9, "utskriftsknapp", 20, 338, 24, 24, QString(), font());
-    utskriftsknapp->setIcon(printerIcon());
+    utskriftsknapp =
+        ui::makeSpeedButton(Panel9, "utskriftsknapp", 20, 338, 24, 24, QString(), font());
+    utskriftsknapp->setIcon(smallPrinterIcon());
     utskriftsknapp->setIconSize(QSize(20, 20));
     utskriftsknapp->setToolTip(u"Print statutter "_qs);
-    SpeedButton2 = makeButton(Panel9, "SpeedButton2", 216, 328, 137, 33, u"LUKK"_qs,
-                              ui::pixelFont("Arial", 19, true));
+    SpeedButton2 = ui::makeSpeedButton(Panel9, "SpeedButton2", 216, 328, 137, 33, u"LUKK"_qs,
+                                       ui::pixelFont("Arial", 19, true));
     Panel9->hide();
 }
 

@@ -2,7 +2,9 @@
 
 #include "editor/editorprinting.h"
 #include "platform/controls.h"
+#include "platform/formkit.h"
 #include "platform/messageboxes.h"
+#include "platform/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,8 @@
 #include <QTextDocument>
 
 namespace {
+
+using namespace ui::colours;
 
 constexpr int kClientWidth = 862;
 constexpr int kMenuHeight = 22;
@@ -49,81 +52,6 @@ QString areaText(const QPlainTextEdit *area)
             c = u'\n';
     }
     return text;
-}
-
-void paint(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A toolbar picture: a sheet of paper with a mark on it, or a plain sign.
-QIcon sheetIcon(const QString &mark, const QColor &colour)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(
-        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
-    painter.drawLine(15, 1, 15, 6);
-    painter.drawLine(15, 6, 20, 6);
-    QFont font = ui::pointFont("Arial", 8, true);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(4, 7, 16, 15), Qt::AlignCenter, mark);
-    return QIcon(pixmap);
-}
-
-QIcon diskIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(0x00, 0x00, 0x80));
-    painter.drawRect(2, 2, 19, 19);
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 3, 11, 7);
-    painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
-    painter.drawRect(7, 14, 9, 7);
-    return QIcon(pixmap);
-}
-
-QIcon printerIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 2, 11, 8);
-    painter.setBrush(QColor(0xc0, 0xc0, 0xc0));
-    painter.drawRect(2, 9, 19, 9);
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 15, 11, 7);
-    return QIcon(pixmap);
-}
-
-QIcon eraseIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(0xff, 0x80, 0x80));
-    painter.drawPolygon(
-        QPolygon({QPoint(3, 15), QPoint(13, 5), QPoint(21, 13), QPoint(13, 21), QPoint(9, 21)}));
-    painter.drawLine(8, 10, 16, 18);
-    return QIcon(pixmap);
 }
 
 QPushButton *makeToolButton(QWidget *parent, const char *name, int left, const QIcon &icon,
@@ -154,7 +82,7 @@ QPlainTextEdit *makeArea(QWidget *parent, const char *name)
 {
     auto *area = ui::make<QPlainTextEdit>(parent, name, 0, 0, 10, 10);
     area->setFrameShape(QFrame::NoFrame);
-    paint(area, Qt::white, Qt::black);
+    ui::paint(area, Qt::white, Qt::black, ui::Reach::Areas);
     return area;
 }
 
@@ -174,11 +102,10 @@ TEditor::TEditor(ProgramWindows &windows) : windows_(windows)
 void TEditor::buildControls()
 {
     client = ui::make<QWidget>(this, "client", 0, kMenuHeight, kClientWidth, kBodyHeight);
-    paint(client, QColor(0x80, 0x80, 0x80), Qt::black);
+    ui::paint(client, grey, Qt::black, ui::Reach::Areas);
 
-    Panel1 = ui::make<QFrame>(client, "Panel1", 0, 0, kClientWidth, 44);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    paint(Panel1, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+    Panel1 = ui::makePanel(client, "Panel1", 0, 0, kClientWidth, 44, QFrame::Raised);
+    ui::paint(Panel1, silver, Qt::black, ui::Reach::Areas);
     SpeedButton1 =
         makeToolButton(Panel1, "SpeedButton1", 8, sheetIcon(u"R"_qs, Qt::red), u" Rapport "_qs);
     SpeedButton2 =
@@ -197,17 +124,13 @@ void TEditor::buildControls()
     SpeedButton8 = makeToolButton(Panel1, "SpeedButton8", 278, eraseIcon(), u"Slett tekst"_qs);
 
     const QFont boxFont = ui::pointFont("Arial", 10);
-    Label6 = ui::makeLabel(Panel1, "Label6", 340, 14, u"Marg:"_qs);
-    Label6->setFont(boxFont);
-    ui::setLabelText(Label6, Label6->text());
+    Label6 = ui::makeCaption(Panel1, "Label6", 340, 14, u"Marg:"_qs, boxFont);
     QStringList margins;
     for (int m = 0; m <= 30; ++m)
         margins << QString::number(m);
     margbox = makeBox(Panel1, "margbox", 384, 52, margins, u"4"_qs);
     margbox->lineEdit()->setMaxLength(2);
-    Label5 = ui::makeLabel(Panel1, "Label5", 462, 14, u"Skrift:"_qs);
-    Label5->setFont(boxFont);
-    ui::setLabelText(Label5, Label5->text());
+    Label5 = ui::makeCaption(Panel1, "Label5", 462, 14, u"Skrift:"_qs, boxFont);
     skrift = makeBox(Panel1, "skrift", 510, 56,
                      {u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs, u"12"_qs, u"14"_qs,
                       u"16"_qs, u"18"_qs, u"20"_qs},
@@ -216,17 +139,11 @@ void TEditor::buildControls()
     Stil = makeBox(Panel1, "Stil", 578, 90, {u"Normal"_qs, u"Fet"_qs}, u"Normal"_qs);
     Stil->setToolTip(u"Skrift-stil"_qs);
 
-    SpeedButton6 = ui::make<QPushButton>(Panel1, "SpeedButton6", 818, 6, 32, 32);
-    SpeedButton6->setText(u"X"_qs);
-    SpeedButton6->setFont(ui::pointFont("Arial", 14, true));
+    SpeedButton6 = ui::makeSpeedButton(Panel1, "SpeedButton6", 818, 6, 32, 32, u"X"_qs,
+                                       ui::pointFont("Arial", 14, true));
     SpeedButton6->setFlat(true);
-    SpeedButton6->setFocusPolicy(Qt::NoFocus);
     SpeedButton6->setToolTip(u"Avslutt"_qs);
-    {
-        QPalette palette = SpeedButton6->palette();
-        palette.setColor(QPalette::ButtonText, Qt::red);
-        SpeedButton6->setPalette(palette);
-    }
+    ui::paintText(SpeedButton6, red);
 
     Memo3 = makeArea(client, "Memo3");
     ui::place(Memo3, 20, 54, 800, 600);
@@ -265,29 +182,19 @@ void TEditor::buildControls()
 void TEditor::buildPrintPanel()
 {
     // Below the toolbar, under the print button, over the top of the text.
-    Panel3 = ui::make<QFrame>(client, "Panel3", 212, 46, 409, 105);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    paint(Panel3, QColor(0xc0, 0xc0, 0xc0), Qt::black);
+    Panel3 = ui::makePanel(client, "Panel3", 212, 46, 409, 105, QFrame::Raised);
+    ui::paint(Panel3, silver, Qt::black, ui::Reach::Areas);
 
     const QFont panelFont = ui::pointFont("Arial", 9);
-    Label1 = ui::makeLabel(Panel3, "Label1", 10, 6);
-    Label1->setFont(ui::pointFont("Arial", 10, true));
-    {
-        QPalette palette = Label1->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-        Label1->setPalette(palette);
-    }
-    ui::setLabelText(Label1, u"UTSKRIFT"_qs);
-    Label2 = ui::makeLabel(Panel3, "Label2", 120, 8);
-    Label2->setFont(panelFont);
-    ui::setLabelText(Label2, u"Fil:"_qs);
+    Label1 =
+        ui::makeCaption(Panel3, "Label1", 10, 6, u"UTSKRIFT"_qs, ui::pointFont("Arial", 10, true));
+    ui::paintText(Label1, grey, ui::Reach::Window);
+    Label2 = ui::makeCaption(Panel3, "Label2", 120, 8, u"Fil:"_qs, panelFont);
     Label3 = ui::makeLabel(Panel3, "Label3", 146, 8);
     Label3->setFont(ui::pointFont("Arial", 9, true));
-    SpeedButton10 = ui::make<QPushButton>(Panel3, "SpeedButton10", 381, 4, 22, 22);
-    SpeedButton10->setText(u"X"_qs);
-    SpeedButton10->setFont(ui::pointFont("Arial", 9, true));
+    SpeedButton10 = ui::makeSpeedButton(Panel3, "SpeedButton10", 381, 4, 22, 22, u"X"_qs,
+                                        ui::pointFont("Arial", 9, true));
     SpeedButton10->setFlat(true);
-    SpeedButton10->setFocusPolicy(Qt::NoFocus);
 
     // Each group box holds its own pair, so the range and the orientation are
     // chosen independently.

@@ -2,50 +2,29 @@
 
 #include "entry/seasonwindow.h"
 
+#include "app/builtintexts.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
+#include "platform/formkit.h"
+#include "platform/pictures.h"
 #include "platform/stringgrid.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
-const QColor maroon(0x80, 0x00, 0x00);
-const QColor teal(0x00, 0x80, 0x80);
-const QColor silver(0xc0, 0xc0, 0xc0);
-const QColor grey(0x80, 0x80, 0x80);
-const QColor red(0xff, 0x00, 0x00);
+using namespace ui::colours;
 
 constexpr int kEventRows = 34;
-
-void paint(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void paintText(QWidget *widget, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
-    widget->setPalette(palette);
-}
 
 void paintField(QLineEdit *field, const QColor &background, const QColor &text)
 {
@@ -55,74 +34,11 @@ void paintField(QLineEdit *field, const QColor &background, const QColor &text)
     field->setPalette(palette);
 }
 
-QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height,
-                  QFrame::Shadow shadow = QFrame::Raised)
-{
-    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    return panel;
-}
-
-QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
-                    const QFont &font)
-{
-    QLabel *label = ui::makeLabel(parent, name, left, top);
-    label->setFont(font);
-    ui::setLabelText(label, text);
-    return label;
-}
-
-// Speed buttons never take the focus: a click leaves it in the field.
-QPushButton *makeSpeedButton(QWidget *parent, const char *name, int left, int top, int width,
-                             int height, const QString &caption, const QFont &font)
-{
-    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width)
 {
     auto *field = ui::make<QLineEdit>(parent, name, left, top, width, 25);
     field->setFont(ui::pixelFont("Arial", 16, true));
     return field;
-}
-
-QIcon helpPicture()
-{
-    QPixmap picture(28, 28);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0x00, 0x00, 0xa0));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(2, 2, 24, 24);
-    painter.setPen(Qt::yellow);
-    painter.setFont(ui::pixelFont("Arial", 19, true));
-    painter.drawText(QRect(2, 2, 24, 24), Qt::AlignCenter, u"?"_qs);
-    return QIcon(picture);
-}
-
-QIcon deletePicture()
-{
-    QPixmap picture(24, 24);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(red, 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(5, 5, 19, 19);
-    painter.drawLine(19, 5, 5, 19);
-    return QIcon(picture);
-}
-
-QString entryHelpText()
-{
-    QFile file(u":/entrytexts/entryhelp.txt"_qs);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
 }
 
 void styleGrid(ui::StringGrid *grid, const char *cells, const char *heading)
@@ -150,14 +66,14 @@ Tskrivresform::~Tskrivresform() = default;
 
 void Tskrivresform::buildControls()
 {
-    Manuell = makePanel(this, "Manuell", 24, 21, 790, 263, QFrame::Sunken);
-    paint(Manuell, teal, Qt::black);
+    Manuell = ui::makePanel(this, "Manuell", 24, 21, 790, 263, QFrame::Sunken);
+    ui::paint(Manuell, teal, Qt::black);
 
-    Panel1 = makePanel(Manuell, "Panel1", 9, 8, 161, 246);
-    paint(Panel1, silver, Qt::black);
-    Label9 = makeCaption(Panel1, "Label9", 12, 8, u"Velg øvelse-gruppe"_qs,
-                         ui::pixelFont("Arial", 13, true));
-    paintText(Label9, maroon);
+    Panel1 = ui::makePanel(Manuell, "Panel1", 9, 8, 161, 246, QFrame::Raised);
+    ui::paint(Panel1, silver, Qt::black);
+    Label9 = ui::makeCaption(Panel1, "Label9", 12, 8, u"Velg øvelse-gruppe"_qs,
+                             ui::pixelFont("Arial", 13, true));
+    ui::paintText(Label9, maroon, ui::Reach::Fields);
     const QFont groupFont = ui::pixelFont("Arial", 16, true);
     const int tops[kGroupCount] = {32, 72, 112, 152, 190};
     const char *names[kGroupCount] = {"SpeedButton1", "SpeedButton6", "SpeedButton7",
@@ -165,14 +81,14 @@ void Tskrivresform::buildControls()
     QPushButton **buttons[kGroupCount] = {&SpeedButton1, &SpeedButton6, &SpeedButton7,
                                           &SpeedButton8, &SpeedButton9};
     for (int g = 0; g < kGroupCount; ++g) {
-        *buttons[g] = makeSpeedButton(Panel1, names[g], 8, tops[g], 140, 32,
-                                      groupButtonCaption(g + 1).toString(), groupFont);
+        *buttons[g] = ui::makeSpeedButton(Panel1, names[g], 8, tops[g], 140, 32,
+                                          groupButtonCaption(g + 1).toString(), groupFont);
     }
 
     buildEntryPanel();
 
-    Panel7 = makePanel(Manuell, "Panel7", 600, 8, 185, 246);
-    paint(Panel7, silver, Qt::black);
+    Panel7 = ui::makePanel(Manuell, "Panel7", 600, 8, 185, 246, QFrame::Raised);
+    ui::paint(Panel7, silver, Qt::black);
     oevliste = ui::make<ui::StringGrid>(Panel7, "oevliste", 8, 9, 169, 230);
     oevliste->setCols(2);
     oevliste->setRows(kEventRows + 1);
@@ -195,15 +111,15 @@ void Tskrivresform::buildControls()
 
 void Tskrivresform::buildEntryPanel()
 {
-    Panel2 = makePanel(Manuell, "Panel2", 180, 11, 409, 246);
-    paint(Panel2, silver, Qt::black);
+    Panel2 = ui::makePanel(Manuell, "Panel2", 180, 11, 409, 246, QFrame::Raised);
+    ui::paint(Panel2, silver, Qt::black);
     const QFont labelFont = ui::pixelFont("Tahoma", 11);
 
-    Label20 = makeCaption(Panel2, "Label20", 16, 4, u"Skriv inn resultatdata:"_qs,
-                          ui::pixelFont("Arial", 13, true));
-    paintText(Label20, maroon);
+    Label20 = ui::makeCaption(Panel2, "Label20", 16, 4, u"Skriv inn resultatdata:"_qs,
+                              ui::pixelFont("Arial", 13, true));
+    ui::paintText(Label20, maroon, ui::Reach::Fields);
 
-    Label3 = makeCaption(Panel2, "Label3", 25, 38, u"Øvelse:"_qs, labelFont);
+    Label3 = ui::makeCaption(Panel2, "Label3", 25, 38, u"Øvelse:"_qs, labelFont);
     oevnr = makeField(Panel2, "oevnr", 85, 29, 35);
     oevnr->setToolTip(u" Skriv øvelse-nummer  (se tabellen til høyre)  eller klikk øvelsen "_qs);
     limitTyping(oevnr, 20);
@@ -213,52 +129,52 @@ void Tskrivresform::buildEntryPanel()
     paintField(ovtekst, Qt::yellow, red);
     ovtekst->setToolTip(u" Klikk øvelse i tabellen til høyre "_qs);
 
-    Label8 = makeCaption(Panel2, "Label8", 249, 10, u"Mrk:"_qs, labelFont);
+    Label8 = ui::makeCaption(Panel2, "Label8", 249, 10, u"Mrk:"_qs, labelFont);
     Label8->setToolTip(u" vekt, hekkhøyde "_qs);
     mrk = makeField(Panel2, "mrk", 249, 28, 89);
     mrk->setReadOnly(true);
     paintField(mrk, Qt::yellow, red);
     mrk->setToolTip(u" vekt, hekkhøyde"_qs);
 
-    Label10 = makeCaption(Panel2, "Label10", 25, 70, u"Utøver:"_qs, labelFont);
+    Label10 = ui::makeCaption(Panel2, "Label10", 25, 70, u"Utøver:"_qs, labelFont);
     deltaker = makeField(Panel2, "deltaker", 85, 60, 229);
     limitTyping(deltaker, 30);
-    SpeedButton17 = makeSpeedButton(Panel2, "SpeedButton17", 321, 60, 25, 27, u"?"_qs,
-                                    ui::pixelFont("Arial", 16, true));
+    SpeedButton17 = ui::makeSpeedButton(Panel2, "SpeedButton17", 321, 60, 25, 27, u"?"_qs,
+                                        ui::pixelFont("Arial", 16, true));
 
-    Label12 = makeCaption(Panel2, "Label12", 25, 101, u"F.år:"_qs, labelFont);
+    Label12 = ui::makeCaption(Panel2, "Label12", 25, 101, u"F.år:"_qs, labelFont);
     faar = makeField(Panel2, "faar", 85, 92, 53);
     paintField(faar, Qt::white, Qt::black);
     faar->setToolTip(u" Skriv fødselsåret med 4 siffer "_qs);
     limitTyping(faar, 4);
-    Label33 =
-        makeCaption(Panel2, "Label33", 144, 100, noClassLabel(), ui::pixelFont("Arial", 13, true));
-    paint(Label33, Qt::yellow, red);
+    Label33 = ui::makeCaption(Panel2, "Label33", 144, 100, noClassLabel(),
+                              ui::pixelFont("Arial", 13, true));
+    ui::paint(Label33, Qt::yellow, red);
 
-    Label6 = makeCaption(Panel2, "Label6", 221, 102, u"Poeng:"_qs, labelFont);
+    Label6 = ui::makeCaption(Panel2, "Label6", 221, 102, u"Poeng:"_qs, labelFont);
     points = makeField(Panel2, "points", 216, 122, 57);
     points->setReadOnly(true);
     points->setFocusPolicy(Qt::ClickFocus);
     paintField(points, Qt::yellow, red);
-    Label32 =
-        makeCaption(Panel2, "Label32", 293, 104, u" Tabell for: "_qs, ui::pixelFont("Arial", 13));
-    Label31 =
-        makeCaption(Panel2, "Label31", 293, 124, u" MENN "_qs, ui::pixelFont("Arial", 19, true));
-    paint(Label31, Qt::yellow, red);
+    Label32 = ui::makeCaption(Panel2, "Label32", 293, 104, u" Tabell for: "_qs,
+                              ui::pixelFont("Arial", 13));
+    Label31 = ui::makeCaption(Panel2, "Label31", 293, 124, u" MENN "_qs,
+                              ui::pixelFont("Arial", 19, true));
+    ui::paint(Label31, Qt::yellow, red);
 
-    Label11 = makeCaption(Panel2, "Label11", 25, 132, u"Resultat:"_qs, labelFont);
+    Label11 = ui::makeCaption(Panel2, "Label11", 25, 132, u"Resultat:"_qs, labelFont);
     resultat = makeField(Panel2, "resultat", 86, 122, 93);
     paintField(resultat, Qt::white, red);
-    SpeedButton20 = makeSpeedButton(Panel2, "SpeedButton20", 185, 122, 25, 27, u"?"_qs,
-                                    ui::pixelFont("Arial", 16, true));
+    SpeedButton20 = ui::makeSpeedButton(Panel2, "SpeedButton20", 185, 122, 25, 27, u"?"_qs,
+                                        ui::pixelFont("Arial", 16, true));
 
-    Label17 = makeCaption(Panel2, "Label17", 25, 160, u"Sted:"_qs, labelFont);
+    Label17 = ui::makeCaption(Panel2, "Label17", 25, 160, u"Sted:"_qs, labelFont);
     sted = makeField(Panel2, "sted", 85, 153, 165);
     limitTyping(sted, 20);
-    SpeedButton19 = makeSpeedButton(Panel2, "SpeedButton19", 257, 153, 25, 27, u"?"_qs,
-                                    ui::pixelFont("Arial", 16, true));
+    SpeedButton19 = ui::makeSpeedButton(Panel2, "SpeedButton19", 257, 153, 25, 27, u"?"_qs,
+                                        ui::pixelFont("Arial", 16, true));
 
-    Label2 = makeCaption(Panel2, "Label2", 25, 190, u"Dato:"_qs, labelFont);
+    Label2 = ui::makeCaption(Panel2, "Label2", 25, 190, u"Dato:"_qs, labelFont);
     dato = makeField(Panel2, "dato", 85, 184, 53);
     dato->setToolTip(u" Skriv dato i tallformat, eks: 08.06  (dd.mm) "_qs);
     limitTyping(dato, 5);
@@ -268,15 +184,15 @@ void Tskrivresform::buildEntryPanel()
     Lagre->setFont(ui::pixelFont("Arial", 16, true));
     Lagre->setToolTip(u" Noter resultat på resultatlista "_qs);
     Lagre->setEnabled(false);
-    SpeedButton4 = makeSpeedButton(Panel2, "SpeedButton4", 364, 185, 34, 34, QString(), font());
+    SpeedButton4 = ui::makeSpeedButton(Panel2, "SpeedButton4", 364, 185, 34, 34, QString(), font());
     SpeedButton4->setIcon(deletePicture());
     SpeedButton4->setIconSize(QSize(24, 24));
     SpeedButton4->setToolTip(u" Slett resultat "_qs);
 
-    Label34 = makeCaption(Panel2, "Label34", 19, 226,
-                          u" Tast ENTER i Dato-feltet og deretter [Noter resultat]-knappen "_qs,
-                          ui::pixelFont("Arial", 13));
-    paint(Label34, silver, maroon);
+    Label34 = ui::makeCaption(Panel2, "Label34", 19, 226,
+                              u" Tast ENTER i Dato-feltet og deretter [Noter resultat]-knappen "_qs,
+                              ui::pixelFont("Arial", 13));
+    ui::paint(Label34, silver, maroon);
 
     // Kept from the form, never shown and without effect.
     Inne = ui::make<QCheckBox>(Panel2, "Inne", 250, 100, 100, 20);
@@ -295,34 +211,31 @@ void Tskrivresform::buildEntryPanel()
 
 void Tskrivresform::buildLowerPart()
 {
-    Panel5 = makePanel(this, "Panel5", 24, 284, 789, 47);
-    paint(Panel5, grey, Qt::black);
+    Panel5 = ui::makePanel(this, "Panel5", 24, 284, 789, 47, QFrame::Raised);
+    ui::paint(Panel5, grey, Qt::black);
     Button4 = ui::make<QPushButton>(Panel5, "Button4", 10, 4, 143, 39);
     Button4->setText(u"AVSLUTT"_qs);
     Button4->setFont(ui::pixelFont("Arial", 19, true));
     Button4->setFocusPolicy(Qt::ClickFocus);
-    SpeedButton2 = makeSpeedButton(Panel5, "SpeedButton2", 158, 6, 36, 36, QString(), font());
+    SpeedButton2 = ui::makeSpeedButton(Panel5, "SpeedButton2", 158, 6, 36, 36, QString(), font());
     SpeedButton2->setIcon(helpPicture());
     SpeedButton2->setIconSize(QSize(28, 28));
     Lagreknapp = ui::make<QPushButton>(Panel5, "Lagreknapp", 232, 6, 309, 36);
     Lagreknapp->setText(u"LAGRE   RESULTATER"_qs);
     Lagreknapp->setFont(ui::pixelFont("Arial", 21, true));
     // Red while there is something to save; disabled, it keeps the grey look.
-    QPalette saveLook = Lagreknapp->palette();
-    saveLook.setColor(QPalette::Active, QPalette::ButtonText, red);
-    saveLook.setColor(QPalette::Inactive, QPalette::ButtonText, red);
-    Lagreknapp->setPalette(saveLook);
+    ui::paintSaveButton(Lagreknapp);
     Lagreknapp->setEnabled(false);
-    SpeedButton12 = makeSpeedButton(Panel5, "SpeedButton12", 564, 6, 217, 36, u" Totalrapport"_qs,
-                                    ui::pixelFont("Arial", 19, true));
+    SpeedButton12 = ui::makeSpeedButton(Panel5, "SpeedButton12", 564, 6, 217, 36,
+                                        u" Totalrapport"_qs, ui::pixelFont("Arial", 19, true));
     SpeedButton12->setToolTip(u" List ut hele rapporten "_qs);
 
-    Panel4 = makePanel(this, "Panel4", 24, 330, 789, 38);
-    paint(Panel4, maroon, Qt::white);
-    Label1 = makeCaption(Panel4, "Label1", 12, 8, QString(), ui::pixelFont("Arial", 21, true));
-    paintText(Label1, Qt::yellow);
-    Label4 = makeCaption(Panel4, "Label4", 12, 10, QString(), ui::pixelFont("Arial", 16, true));
-    paintText(Label4, Qt::white);
+    Panel4 = ui::makePanel(this, "Panel4", 24, 330, 789, 38, QFrame::Raised);
+    ui::paint(Panel4, maroon, Qt::white);
+    Label1 = ui::makeCaption(Panel4, "Label1", 12, 8, QString(), ui::pixelFont("Arial", 21, true));
+    ui::paintText(Label1, Qt::yellow, ui::Reach::Fields);
+    Label4 = ui::makeCaption(Panel4, "Label4", 12, 10, QString(), ui::pixelFont("Arial", 16, true));
+    ui::paintText(Label4, Qt::white, ui::Reach::Fields);
     Sesongknapp = ui::make<QPushButton>(Panel4, "Sesongknapp", 190, 4, 230, 30);
     Sesongknapp->setText(u"Sesongresultater ..."_qs);
     Sesongknapp->setFont(ui::pixelFont("Arial", 13, true));
@@ -347,9 +260,9 @@ void Tskrivresform::buildLowerPart()
     const QPoint places[4] = {{28, 536}, {94, 550}, {174, 566}, {414, 582}};
     const char *labelNames[4] = {"Label22", "Label23", "Label24", "Label25"};
     for (int i = 0; i < 4; ++i) {
-        declarationLabels[i] = makeCaption(this, labelNames[i], places[i].x(), places[i].y(),
-                                           QString(), ui::pixelFont("Arial", 13, true));
-        paintText(declarationLabels[i], maroon);
+        declarationLabels[i] = ui::makeCaption(this, labelNames[i], places[i].x(), places[i].y(),
+                                               QString(), ui::pixelFont("Arial", 13, true));
+        ui::paintText(declarationLabels[i], maroon, ui::Reach::Fields);
     }
 
     Panel6 = new TotalReportView(this, windows_, *this);
@@ -357,36 +270,36 @@ void Tskrivresform::buildLowerPart()
 
 void Tskrivresform::buildHelpPanel()
 {
-    Panel3 = makePanel(this, "Panel3", 149, 58, 561, 447);
-    paint(Panel3, grey, Qt::white);
-    Label5 = makeCaption(Panel3, "Label5", 16, 6, u"Hjelp:  Skriv rapport "_qs,
-                         ui::pixelFont("Tahoma", 16, true));
-    paintText(Label5, Qt::yellow);
+    Panel3 = ui::makePanel(this, "Panel3", 149, 58, 561, 447, QFrame::Raised);
+    ui::paint(Panel3, grey, Qt::white);
+    Label5 = ui::makeCaption(Panel3, "Label5", 16, 6, u"Hjelp:  Skriv rapport "_qs,
+                             ui::pixelFont("Tahoma", 16, true));
+    ui::paintText(Label5, Qt::yellow, ui::Reach::Fields);
     Memo2 = ui::make<QPlainTextEdit>(Panel3, "Memo2", 16, 32, 529, 353);
     Memo2->setFont(ui::pixelFont("Arial", 13));
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setFocusPolicy(Qt::ClickFocus);
-    Memo2->setPlainText(entryHelpText());
-    SpeedButton27 = makeSpeedButton(Panel3, "SpeedButton27", 531, 4, 24, 24, u"X"_qs,
-                                    ui::pixelFont("Tahoma", 16, true));
-    paintText(SpeedButton27, red);
-    SpeedButton15 = makeSpeedButton(Panel3, "SpeedButton15", 212, 396, 137, 36, u"LUKK"_qs,
-                                    ui::pixelFont("Arial", 19, true));
+    Memo2->setPlainText(resourceText(u":/entrytexts/entryhelp.txt"_qs));
+    SpeedButton27 = ui::makeSpeedButton(Panel3, "SpeedButton27", 531, 4, 24, 24, u"X"_qs,
+                                        ui::pixelFont("Tahoma", 16, true));
+    ui::paintText(SpeedButton27, red, ui::Reach::Fields);
+    SpeedButton15 = ui::makeSpeedButton(Panel3, "SpeedButton15", 212, 396, 137, 36, u"LUKK"_qs,
+                                        ui::pixelFont("Arial", 19, true));
     Panel3->hide();
 }
 
 void Tskrivresform::buildChoicePanel()
 {
-    Panel10 = makePanel(this, "Panel10", 275, 98, 282, 175);
+    Panel10 = ui::makePanel(this, "Panel10", 275, 98, 282, 175, QFrame::Raised);
     Panel10->setLineWidth(2);
-    paint(Panel10, grey, Qt::black);
-    Label29 = makeCaption(Panel10, "Label29", 16, 12, u"Alternative utøvere"_qs,
-                          ui::pixelFont("Arial", 13, true));
-    paintText(Label29, Qt::white);
-    SpeedButton21 = makeSpeedButton(Panel10, "SpeedButton21", 256, 6, 20, 20, u"X"_qs,
-                                    ui::pixelFont("Tahoma", 16, true));
-    paintText(SpeedButton21, red);
+    ui::paint(Panel10, grey, Qt::black);
+    Label29 = ui::makeCaption(Panel10, "Label29", 16, 12, u"Alternative utøvere"_qs,
+                              ui::pixelFont("Arial", 13, true));
+    ui::paintText(Label29, Qt::white, ui::Reach::Fields);
+    SpeedButton21 = ui::makeSpeedButton(Panel10, "SpeedButton21", 256, 6, 20, 20, u"X"_qs,
+                                        ui::pixelFont("Tahoma", 16, true));
+    ui::paintText(SpeedButton21, red, ui::Reach::Fields);
     sokeliste = ui::make<ui::StringGrid>(Panel10, "sokeliste", 16, 32, 247, 113);
     sokeliste->setCols(3);
     sokeliste->setRows(7);
@@ -399,9 +312,9 @@ void Tskrivresform::buildChoicePanel()
     sokeliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sokeliste->setFocusPolicy(Qt::ClickFocus);
     // Below the panel's visible area, as on the form.
-    Label30 =
-        makeCaption(Panel10, "Label30", 12, 284, u"Dobbelklikk eller ENTER på ønsket alternativ"_qs,
-                    ui::pixelFont("Arial", 13));
+    Label30 = ui::makeCaption(Panel10, "Label30", 12, 284,
+                              u"Dobbelklikk eller ENTER på ønsket alternativ"_qs,
+                              ui::pixelFont("Arial", 13));
     Panel10->hide();
 }
 
@@ -567,7 +480,7 @@ void Tskrivresform::markActiveGroup()
     QPushButton *buttons[kGroupCount] = {SpeedButton1, SpeedButton6, SpeedButton7, SpeedButton8,
                                          SpeedButton9};
     for (int g = 1; g <= kGroupCount; ++g)
-        paintText(buttons[g - 1], g == entry_.activeGroup() ? red : grey);
+        ui::paintText(buttons[g - 1], g == entry_.activeGroup() ? red : grey, ui::Reach::Fields);
 }
 
 bool Tskrivresform::angreClick()

@@ -1,6 +1,7 @@
 #include "output/checkpanel.h"
 
 #include "platform/controls.h"
+#include "platform/formkit.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
@@ -11,8 +12,8 @@
 
 namespace {
 
-const QColor maroon(0x80, 0x00, 0x00);
-const QColor silver(0xc0, 0xc0, 0xc0);
+using namespace ui::colours;
+
 const QColor findingBackground(0xa0, 0x00, 0x00);
 const QColor uncountedText(0x90, 0x90, 0x90);
 
@@ -24,14 +25,6 @@ constexpr int kPanelTop = 232;
 // Rows above a chosen finding's row when the listing scrolls to it.
 constexpr int kRowsAboveFinding = 2;
 
-void paintText(QWidget *widget, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 CheckPanel::CheckPanel(QWidget *view, ui::StringGrid *grid) : QFrame(view), grid_(grid)
@@ -41,19 +34,15 @@ CheckPanel::CheckPanel(QWidget *view, ui::StringGrid *grid) : QFrame(view), grid
     ui::place(this, gridPlace.left(), kPanelTop, gridPlace.width(),
               gridPlace.bottom() + 1 - kPanelTop);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, silver);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ui::paintBackground(this, silver);
 
     // Beside TOTALSUM, right of its value.
-    tellendeTekst = ui::makeLabel(view, "tellendeTekst", 310, 434, u"Tellende sum :"_qs);
-    tellendeTekst->setFont(ui::pixelFont("Arial", 14, true));
-    paintText(tellendeTekst, maroon);
-    ui::setLabelText(tellendeTekst, tellendeTekst->text());
+    tellendeTekst = ui::makeCaption(view, "tellendeTekst", 310, 434, u"Tellende sum :"_qs,
+                                    ui::pixelFont("Arial", 14, true));
+    ui::paintText(tellendeTekst, maroon);
     tellendeSum = ui::makeLabel(view, "tellendeSum", 428, 434);
     tellendeSum->setFont(ui::pixelFont("Arial", 14, true));
-    paintText(tellendeSum, maroon);
+    ui::paintText(tellendeSum, maroon);
 
     kontrollKnapp = ui::make<QPushButton>(view, "kontrollKnapp", 600, 466, 150, 36);
     kontrollKnapp->setText(u"&Kontroll"_qs);
@@ -63,13 +52,13 @@ CheckPanel::CheckPanel(QWidget *view, ui::StringGrid *grid) : QFrame(view), grid
 
     kontrollTittel = ui::makeLabel(this, "kontrollTittel", 8, 6, kTitle);
     kontrollTittel->setFont(ui::pixelFont("Arial", 14, true));
-    paintText(kontrollTittel, maroon);
+    ui::paintText(kontrollTittel, maroon);
     lukkKontroll = ui::make<QPushButton>(this, "lukkKontroll", width() - 32, 4, 26, 24);
     lukkKontroll->setText(u"X"_qs);
     lukkKontroll->setFont(ui::pixelFont("Arial", 14, true));
     lukkKontroll->setToolTip(u"Lukk kontrollen"_qs);
     lukkKontroll->setFocusPolicy(Qt::NoFocus);
-    paintText(lukkKontroll, Qt::red);
+    ui::paintText(lukkKontroll, Qt::red);
     funnliste = ui::make<QListWidget>(this, "funnliste", 8, 32, width() - 16, height() - 40);
     funnliste->setFont(ui::pixelFont("Arial", 12));
     funnliste->setWordWrap(true);

@@ -5,19 +5,18 @@
 #include "output/reportprinting.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/formkit.h"
 #include "platform/messageboxes.h"
+#include "platform/pictures.h"
 #include "platform/stringgrid.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
 
-const QColor maroon(0x80, 0x00, 0x00);
-const QColor fuchsia(0xff, 0x00, 0xff);
-const QColor silver(0xc0, 0xc0, 0xc0);
+using namespace ui::colours;
 
 const QString kReportCaption = u"TOTALRAPPORT"_qs;
 const QString kEntryCaption = u"SKRIV  RAPPORT"_qs;
@@ -32,64 +31,6 @@ constexpr std::array<int, ResultRow::kCellCount> kColumnWidths = {127, 1,   187,
                                                                   53,  175, 50,  0,  0};
 constexpr int kRowHeight = 21;
 
-void paint(QWidget *widget, const QColor &background, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void paintText(QWidget *widget, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
-                        const QString &caption, const QFont &font)
-{
-    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QIcon printerIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 2, 11, 8);
-    painter.setBrush(silver);
-    painter.drawRect(2, 9, 19, 9);
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 15, 11, 7);
-    return QIcon(pixmap);
-}
-
-QIcon textFileIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawPolygon(
-        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
-    painter.setPen(QPen(Qt::blue, 1));
-    for (int y = 8; y <= 19; y += 3)
-        painter.drawLine(7, y, 17, y);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
@@ -99,7 +40,7 @@ TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
     setObjectName(u"Panel6"_qs);
     ui::place(this, 24, 24, 792, 574);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    paint(this, silver, Qt::black);
+    ui::paint(this, silver, Qt::black, ui::Reach::Buttons);
     buildControls();
     wireHandlers();
     printReport = [](const TotalReport &report, const ReportHeader &header) {
@@ -112,12 +53,12 @@ void TotalReportView::buildControls()
 {
     Label7 = ui::makeLabel(this, "Label7", 12, 10);
     Label7->setFont(ui::pixelFont("Arial", 16, true));
-    paintText(Label7, maroon);
+    ui::paintText(Label7, maroon);
 
-    SpeedButton3 =
-        makeButton(this, "SpeedButton3", 758, 6, 26, 26, u"X"_qs, ui::pixelFont("Arial", 16, true));
+    SpeedButton3 = ui::makeSpeedButton(this, "SpeedButton3", 758, 6, 26, 26, u"X"_qs,
+                                       ui::pixelFont("Arial", 16, true));
     SpeedButton3->setToolTip(u"Lukk"_qs);
-    paintText(SpeedButton3, Qt::red);
+    ui::paintText(SpeedButton3, Qt::red);
 
     StringGrid1 = ui::make<ui::StringGrid>(this, "StringGrid1", 12, 38, 768, 382);
     StringGrid1->setCols(ResultRow::kCellCount);
@@ -146,10 +87,8 @@ void TotalReportView::buildControls()
 
     const QFont totalsFont = ui::pixelFont("Arial", 16, true);
     const auto totalsLabel = [&](const char *name, int left, int top, const QString &text) {
-        QLabel *label = ui::makeLabel(this, name, left, top);
-        label->setFont(totalsFont);
-        paintText(label, maroon);
-        ui::setLabelText(label, text);
+        QLabel *label = ui::makeCaption(this, name, left, top, text, totalsFont);
+        ui::paintText(label, maroon);
         return label;
     };
     Label16 = totalsLabel("Label16", 24, 432, u"TOTALSUM    :"_qs);
@@ -167,22 +106,25 @@ void TotalReportView::buildControls()
         declarationLabels[i]->hide();
     }
 
-    Panel8 = ui::make<QFrame>(this, "Panel8", 12, 512, 768, 50);
-    Panel8->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    paint(Panel8, QColor(0x80, 0x80, 0x80), Qt::black);
+    Panel8 = ui::makePanel(this, "Panel8", 12, 512, 768, 50, QFrame::Raised);
+    ui::paint(Panel8, grey, Qt::black, ui::Reach::Buttons);
     const QFont buttonFont = ui::pixelFont("Arial", 19, true);
-    SpeedButton13 = makeButton(Panel8, "SpeedButton13", 10, 7, 36, 36, QString(), buttonFont);
+    SpeedButton13 =
+        ui::makeSpeedButton(Panel8, "SpeedButton13", 10, 7, 36, 36, QString(), buttonFont);
     SpeedButton13->setIcon(printerIcon());
     SpeedButton13->setIconSize(QSize(24, 24));
     SpeedButton13->setToolTip(u" Print rapport "_qs);
-    SpeedButton23 = makeButton(Panel8, "SpeedButton23", 54, 7, 36, 36, QString(), buttonFont);
+    SpeedButton23 =
+        ui::makeSpeedButton(Panel8, "SpeedButton23", 54, 7, 36, 36, QString(), buttonFont);
     SpeedButton23->setIcon(textFileIcon());
     SpeedButton23->setIconSize(QSize(24, 24));
     SpeedButton23->setToolTip(u" Skriv rapport til tekstfil  og åpne EDITOR "_qs);
-    SpeedButton18 = makeButton(Panel8, "SpeedButton18", 100, 7, 130, 36, u" Editor"_qs, buttonFont);
+    SpeedButton18 =
+        ui::makeSpeedButton(Panel8, "SpeedButton18", 100, 7, 130, 36, u" Editor"_qs, buttonFont);
     SpeedButton18->setToolTip(u"Åpne Tekst-Editor"_qs);
-    Button1 = makeButton(Panel8, "Button1", 262, 7, 290, 36, u"SKRIV  RESULTATER"_qs, buttonFont);
-    Button2 = makeButton(Panel8, "Button2", 600, 7, 155, 36, u"AVSLUTT"_qs, buttonFont);
+    Button1 = ui::makeSpeedButton(Panel8, "Button1", 262, 7, 290, 36, u"SKRIV  RESULTATER"_qs,
+                                  buttonFont);
+    Button2 = ui::makeSpeedButton(Panel8, "Button2", 600, 7, 155, 36, u"AVSLUTT"_qs, buttonFont);
 
     checkPanel = new CheckPanel(this, StringGrid1);
 }

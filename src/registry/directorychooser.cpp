@@ -4,6 +4,7 @@
 #include "app/reportdirectory.h"
 #include "platform/controls.h"
 #include "platform/directorylist.h"
+#include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/pointer.h"
 #include "registry/registryrules.h"
@@ -23,25 +24,6 @@ const QPoint existsMessagePlace(420, 330);
 // Where the pointer goes once the registry window opened from here has closed.
 const QPoint pointerAfterRegistry(400, 360);
 
-QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
-                  const QFont &font)
-{
-    QLabel *label = ui::makeLabel(parent, name, left, top);
-    label->setFont(font);
-    ui::setLabelText(label, text);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
-                        const QString &caption, const QFont &font)
-{
-    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 Tvelgkatalog::Tvelgkatalog(ProgramWindows &windows) : windows_(windows)
@@ -57,31 +39,32 @@ void Tvelgkatalog::buildControls()
     setClientSize(494, 333);
     setFont(ui::pixelFont("Tahoma", 11));
 
-    Label2 =
-        makeLabel(this, "Label2", 22, 32, u"Velg rapportkatalog:"_qs, ui::pixelFont("Arial", 16));
-    Label1 = makeLabel(this, "Label1", 168, 34, QString(), ui::pixelFont("Arial", 13, true));
+    Label2 = ui::makeCaption(this, "Label2", 22, 32, u"Velg rapportkatalog:"_qs,
+                             ui::pixelFont("Arial", 16));
+    Label1 = ui::makeCaption(this, "Label1", 168, 34, QString(), ui::pixelFont("Arial", 13, true));
     DirectoryListBox1 = ui::make<ui::DirectoryList>(this, "DirectoryListBox1", 28, 72, 185, 164);
     DirectoryListBox1->setPathLabel(Label1);
-    Label3 = makeLabel(this, "Label3", 28, 242, QString(), ui::pixelFont("Arial", 13));
+    Label3 = ui::makeCaption(this, "Label3", 28, 242, QString(), ui::pixelFont("Arial", 13));
 
     Bevel1 = ui::make<QFrame>(this, "Bevel1", 240, 72, 212, 164);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label22 = makeLabel(this, "Label22", 272, 88, u"Opprett raportkatalog"_qs,
-                        ui::pixelFont("Arial", 16));
-    Label23 = makeLabel(this, "Label23", 272, 112, u"KATALOGNAVN:"_qs, ui::pixelFont("Tahoma", 11));
-    Label5 = makeLabel(this, "Label5", 272, 134, u"( bokstaver og / eller tall )"_qs,
-                       ui::pixelFont("Arial Narrow", 13));
+    Label22 = ui::makeCaption(this, "Label22", 272, 88, u"Opprett raportkatalog"_qs,
+                              ui::pixelFont("Arial", 16));
+    Label23 =
+        ui::makeCaption(this, "Label23", 272, 112, u"KATALOGNAVN:"_qs, ui::pixelFont("Tahoma", 11));
+    Label5 = ui::makeCaption(this, "Label5", 272, 134, u"( bokstaver og / eller tall )"_qs,
+                             ui::pixelFont("Arial Narrow", 13));
     dirny = ui::make<QLineEdit>(this, "dirny", 272, 156, 148, 30);
     dirny->setFont(ui::pixelFont("Arial", 19, true));
     dirny->setMaxLength(int(registry::kMaxDirectoryNameLength));
-    SpeedButton1 = makeButton(this, "SpeedButton1", 272, 192, 148, 33, u"Ny rapportkatalog"_qs,
-                              ui::pixelFont("Tahoma", 11));
+    SpeedButton1 = ui::makeButton(this, "SpeedButton1", 272, 192, 148, 33, u"Ny rapportkatalog"_qs,
+                                  ui::pixelFont("Tahoma", 11), Qt::StrongFocus);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    BitBtn1 =
-        makeButton(this, "BitBtn1", 55, 280, 129, 33, u" OK"_qs, ui::pixelFont("Arial", 19, true));
-    BitBtn3 = makeButton(this, "BitBtn3", 280, 280, 129, 33, u"AVBRYT"_qs,
-                         ui::pixelFont("Arial", 19, true));
+    BitBtn1 = ui::makeButton(this, "BitBtn1", 55, 280, 129, 33, u" OK"_qs,
+                             ui::pixelFont("Arial", 19, true), Qt::StrongFocus);
+    BitBtn3 = ui::makeButton(this, "BitBtn3", 280, 280, 129, 33, u"AVBRYT"_qs,
+                             ui::pixelFont("Arial", 19, true), Qt::StrongFocus);
     setDefaultButton(BitBtn1);
 
     setTabOrder(DirectoryListBox1, dirny);

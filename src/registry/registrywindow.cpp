@@ -1,7 +1,9 @@
 #include "registry/registrywindow.h"
 
+#include "app/builtintexts.h"
 #include "app/mainwindow.h"
 #include "platform/controls.h"
+#include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
 #include "registry/registryrules.h"
@@ -9,7 +11,6 @@
 #include "registry/reportregistry.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +21,7 @@
 
 namespace {
 
-const QColor red(0xff, 0x00, 0x00);
-const QColor grey(0x80, 0x80, 0x80);
-const QColor silver(0xc0, 0xc0, 0xc0);
-const QColor yellow(0xff, 0xff, 0x00);
-const QColor fuchsia(0xff, 0x00, 0xff);
+using namespace ui::colours;
 
 constexpr int kColumns = ReportRegistry::kColumnCount;
 
@@ -41,42 +38,6 @@ void paintNumberCell(ui::StringGrid *grid, int row)
 {
     if (QTableWidgetItem *number = grid->item(row - grid->fixedRows(), 0))
         number->setBackground(fuchsia);
-}
-
-void paint(QWidget *widget, const QColor &background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void paintText(QWidget *widget, const QColor &text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    widget->setPalette(palette);
-}
-
-QFrame *makePanel(QWidget *parent, const char *name, int left, int top, int width, int height,
-                  QFrame::Shadow shadow = QFrame::Raised)
-{
-    auto *panel = ui::make<QFrame>(parent, name, left, top, width, height);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(1);
-    return panel;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, int width, int height,
-                        const QString &caption, const QFont &font, Qt::FocusPolicy focus)
-{
-    auto *button = ui::make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(font);
-    button->setFocusPolicy(focus);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QLineEdit *makeField(QWidget *parent, const char *name, int left, int top, int width, int maxLength)
@@ -123,18 +84,6 @@ private:
     const RegistryFields &fields_;
 };
 
-QString readHelpText()
-{
-    QFile file(u":/registry/registryhelp.txt"_qs);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    // The file's last line end closes its last line; it is not a line of its own.
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 Tstevneform::Tstevneform(ProgramWindows &windows) : windows_(windows), reports_(windows.reports())
@@ -152,19 +101,16 @@ void Tstevneform::buildControls()
     setFont(ui::pixelFont("Tahoma", 11));
 
     const QFont fieldLabelFont = ui::pixelFont("Tahoma", 11, true);
-    Panel1 = makePanel(this, "Panel1", 20, 20, 800, 197);
-    paint(Panel1, silver);
-    SpeedButton3 = makeButton(Panel1, "SpeedButton3", 8, 8, 32, 32, u"?"_qs,
-                              ui::pixelFont("Arial", 16, true), Qt::NoFocus);
+    Panel1 = ui::makePanel(this, "Panel1", 20, 20, 800, 197, QFrame::Raised);
+    ui::paintBackground(Panel1, silver);
+    SpeedButton3 = ui::makeButton(Panel1, "SpeedButton3", 8, 8, 32, 32, u"?"_qs,
+                                  ui::pixelFont("Arial", 16, true), Qt::NoFocus);
     SpeedButton3->setToolTip(u"Hjelp"_qs);
 
     // Three columns, read downwards: the report, its contact data, the year
     // and the gender.
     const auto label = [&](const char *name, int left, int top, const QString &text) {
-        QLabel *l = ui::makeLabel(Panel1, name, left, top, text);
-        l->setFont(fieldLabelFont);
-        ui::setLabelText(l, text);
-        return l;
+        return ui::makeCaption(Panel1, name, left, top, text, fieldLabelFont);
     };
     label("Label8", 52, 15, u"Rapp. Nr.:"_qs);
     nr = makeField(Panel1, "nr", 140, 8, 60, 0);
@@ -189,31 +135,24 @@ void Tstevneform::buildControls()
     label("Label17", 676, 15, u"År:"_qs);
     ar = makeField(Panel1, "ar", 710, 8, 70, kYearField);
     Kvinner = ui::make<QRadioButton>(Panel1, "Kvinner", 676, 62, 20, 24);
-    Label4 = ui::makeLabel(Panel1, "Label4", 698, 62, u"KVINNER"_qs);
-    Label4->setFont(ui::pixelFont("Arial", 19, true));
-    ui::setLabelText(Label4, u"KVINNER"_qs);
+    Label4 =
+        ui::makeCaption(Panel1, "Label4", 698, 62, u"KVINNER"_qs, ui::pixelFont("Arial", 19, true));
     Menn = ui::make<QRadioButton>(Panel1, "Menn", 676, 104, 20, 24);
-    Label5 = ui::makeLabel(Panel1, "Label5", 698, 104, u"MENN"_qs);
-    Label5->setFont(ui::pixelFont("Arial", 19, true));
-    ui::setLabelText(Label5, u"MENN"_qs);
+    Label5 =
+        ui::makeCaption(Panel1, "Label5", 698, 104, u"MENN"_qs, ui::pixelFont("Arial", 19, true));
 
-    Panel2 = makePanel(this, "Panel2", 20, 218, 800, 41);
+    Panel2 = ui::makePanel(this, "Panel2", 20, 218, 800, 41, QFrame::Raised);
     const QFont buttonFont = ui::pixelFont("Arial", 19, true);
     Button2 =
-        makeButton(Panel2, "Button2", 8, 4, 137, 33, u"AVBRYT"_qs, buttonFont, Qt::ClickFocus);
-    SpeedButton2 = makeButton(Panel2, "SpeedButton2", 152, 4, 257, 34, u"LAGRE   RAPPORTDATA"_qs,
-                              buttonFont, Qt::NoFocus);
+        ui::makeButton(Panel2, "Button2", 8, 4, 137, 33, u"AVBRYT"_qs, buttonFont, Qt::ClickFocus);
+    SpeedButton2 = ui::makeButton(Panel2, "SpeedButton2", 152, 4, 257, 34,
+                                  u"LAGRE   RAPPORTDATA"_qs, buttonFont, Qt::NoFocus);
     // Red while it can be pressed; a disabled button keeps the grey look.
-    QPalette saveLook = SpeedButton2->palette();
-    saveLook.setColor(QPalette::Active, QPalette::ButtonText, red);
-    saveLook.setColor(QPalette::Inactive, QPalette::ButtonText, red);
-    SpeedButton2->setPalette(saveLook);
-    Button3 = makeButton(Panel2, "Button3", 415, 5, 209, 33, u"ÅPNE   RAPPORT"_qs, buttonFont,
-                         Qt::ClickFocus);
-    Label6 = ui::makeLabel(Panel2, "Label6", 632, 12, u"Katalog:"_qs);
-    Label6->setFont(ui::pixelFont("Arial", 13));
-    ui::setLabelText(Label6, u"Katalog:"_qs);
-    Panel3 = makePanel(Panel2, "Panel3", 684, 4, 110, 32, QFrame::Sunken);
+    ui::paintSaveButton(SpeedButton2);
+    Button3 = ui::makeButton(Panel2, "Button3", 415, 5, 209, 33, u"ÅPNE   RAPPORT"_qs, buttonFont,
+                             Qt::ClickFocus);
+    Label6 = ui::makeCaption(Panel2, "Label6", 632, 12, u"Katalog:"_qs, ui::pixelFont("Arial", 13));
+    Panel3 = ui::makePanel(Panel2, "Panel3", 684, 4, 110, 32, QFrame::Sunken);
     Label7 = ui::makeLabel(Panel3, "Label7", 4, 4);
 
     arrangementsliste = ui::make<ui::StringGrid>(this, "arrangementsliste", 20, 260, 800, 321);
@@ -230,23 +169,22 @@ void Tstevneform::buildControls()
         u"QHeaderView::section { background: fuchsia; color: yellow; border: none;"
         u" border-right: 1px solid silver; border-bottom: 1px solid silver; }"_qs);
 
-    Panel9 = makePanel(this, "Panel9", 24, 21, 577, 397);
-    paint(Panel9, grey);
-    Label19 = ui::makeLabel(Panel9, "Label19", 16, 8, u"Hjelp : "_qs);
-    Label19->setFont(ui::pixelFont("Tahoma", 16));
-    paintText(Label19, yellow);
-    ui::setLabelText(Label19, u"Hjelp : "_qs);
-    SpeedButton23 = makeButton(Panel9, "SpeedButton23", 544, 6, 24, 24, u"X"_qs,
-                               ui::pixelFont("Arial", 16, true), Qt::NoFocus);
-    paintText(SpeedButton23, red);
+    Panel9 = ui::makePanel(this, "Panel9", 24, 21, 577, 397, QFrame::Raised);
+    ui::paintBackground(Panel9, grey);
+    Label19 =
+        ui::makeCaption(Panel9, "Label19", 16, 8, u"Hjelp : "_qs, ui::pixelFont("Tahoma", 16));
+    ui::paintText(Label19, yellow);
+    SpeedButton23 = ui::makeButton(Panel9, "SpeedButton23", 544, 6, 24, 24, u"X"_qs,
+                                   ui::pixelFont("Arial", 16, true), Qt::NoFocus);
+    ui::paintText(SpeedButton23, red);
     SpeedButton23->setToolTip(u"Lukk"_qs);
-    SpeedButton1 =
-        makeButton(Panel9, "SpeedButton1", 216, 344, 137, 33, u"LUKK"_qs, buttonFont, Qt::NoFocus);
+    SpeedButton1 = ui::makeButton(Panel9, "SpeedButton1", 216, 344, 137, 33, u"LUKK"_qs, buttonFont,
+                                  Qt::NoFocus);
     Memo1 = ui::make<QPlainTextEdit>(Panel9, "Memo1", 16, 32, 545, 297);
     Memo1->setFont(ui::pixelFont("Arial", 13));
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setPlainText(readHelpText());
+    Memo1->setPlainText(resourceText(u":/registry/registryhelp.txt"_qs));
     Panel9->hide();
 
     setTabOrder(nr, klubbnavn);
@@ -423,8 +361,8 @@ void Tstevneform::moveFocus(RegistryFocus focus)
 
 void Tstevneform::setGenderLabels()
 {
-    paintText(Label4, Kvinner->isChecked() ? red : grey);
-    paintText(Label5, Menn->isChecked() ? red : grey);
+    ui::paintText(Label4, Kvinner->isChecked() ? red : grey);
+    ui::paintText(Label5, Menn->isChecked() ? red : grey);
 }
 
 void Tstevneform::uncheckGender()

@@ -265,6 +265,8 @@ void TestAppCore::helpTextShape()
     QVERIFY(second > first);
     QVERIFY(third > second);
     QVERIFY(helpText().contains(u"I hver katalog kan det noteres inntil 99"));
+    // A text that is not built in reads as empty, never as an error.
+    QVERIFY(resourceText(u":/texts/finnes-ikke.txt"_qs).isNull());
 }
 
 void TestAppCore::statutesShape()

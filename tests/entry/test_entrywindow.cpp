@@ -976,6 +976,12 @@ void TestEntryWindow::helpPanelAndMessages()
     QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
     QVERIFY(w->Panel3->isVisible());
     QVERIFY(w->Memo2->toPlainText().contains(u"VETERANSERIEN   -   INNSKRIVING AV RAPPORT:"_qs));
+    // The help ends with an empty line below its last rule, as the window has
+    // always shown it.
+    const QStringList helpLines = w->Memo2->toPlainText().split(u'\n');
+    QCOMPARE(helpLines.size(), 57);
+    QCOMPARE(helpLines.last(), QString());
+    QCOMPARE(helpLines[55], u"   - Alle utøvere må være startberettigede medlemmer av laget."_qs);
     QTest::mouseClick(w->SpeedButton15, Qt::LeftButton);
     QVERIFY(!w->Panel3->isVisible());
     QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);

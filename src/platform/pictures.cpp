@@ -1,4 +1,7 @@
-#include "app/pictures.h"
+#include "platform/pictures.h"
+
+#include "platform/controls.h"
+#include "platform/formkit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,7 +37,7 @@ QIcon folderIcon()
     return QIcon(pixmap);
 }
 
-QIcon printerIcon()
+QIcon smallPrinterIcon()
 {
     QPixmap pixmap = blank(20, 20);
     QPainter p(&pixmap);
@@ -59,7 +62,7 @@ QPixmap stopwatchPicture(int size)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 24));
-    p.setBrush(QColor(0xc0, 0xc0, 0xc0));
+    p.setBrush(ui::colours::silver);
     p.drawRect(QRectF(s * 0.43, s * 0.02, s * 0.14, s * 0.12));
     p.setBrush(Qt::white);
     const QRectF face(s * 0.1, s * 0.14, s * 0.8, s * 0.8);
@@ -127,4 +130,103 @@ QPixmap trackPicture(int size)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(s * 0.12, s * 0.28, s * 0.76, s * 0.44), s * 0.22, s * 0.22);
     return pixmap;
+}
+
+QIcon printerIcon()
+{
+    QPixmap pixmap = blank(24, 24);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 2, 11, 8);
+    painter.setBrush(ui::colours::silver);
+    painter.drawRect(2, 9, 19, 9);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 15, 11, 7);
+    return QIcon(pixmap);
+}
+
+QIcon textFileIcon()
+{
+    QPixmap pixmap = blank(24, 24);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
+    painter.setPen(QPen(Qt::blue, 1));
+    for (int y = 8; y <= 19; y += 3)
+        painter.drawLine(7, y, 17, y);
+    return QIcon(pixmap);
+}
+
+// A toolbar picture: a sheet of paper with a mark on it.
+QIcon sheetIcon(const QString &mark, const QColor &colour)
+{
+    QPixmap pixmap = blank(24, 24);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(
+        QPolygon({QPoint(4, 1), QPoint(15, 1), QPoint(20, 6), QPoint(20, 22), QPoint(4, 22)}));
+    painter.drawLine(15, 1, 15, 6);
+    painter.drawLine(15, 6, 20, 6);
+    QFont font = ui::pointFont("Arial", 8, true);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRect(4, 7, 16, 15), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+QIcon diskIcon()
+{
+    QPixmap pixmap = blank(24, 24);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(ui::colours::navy);
+    painter.drawRect(2, 2, 19, 19);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 3, 11, 7);
+    painter.setBrush(ui::colours::silver);
+    painter.drawRect(7, 14, 9, 7);
+    return QIcon(pixmap);
+}
+
+QIcon eraseIcon()
+{
+    QPixmap pixmap = blank(24, 24);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(0xff, 0x80, 0x80));
+    painter.drawPolygon(
+        QPolygon({QPoint(3, 15), QPoint(13, 5), QPoint(21, 13), QPoint(13, 21), QPoint(9, 21)}));
+    painter.drawLine(8, 10, 16, 18);
+    return QIcon(pixmap);
+}
+
+QIcon helpPicture()
+{
+    QPixmap picture = blank(28, 28);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x00, 0x00, 0xa0));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(2, 2, 24, 24);
+    painter.setPen(Qt::yellow);
+    painter.setFont(ui::pixelFont("Arial", 19, true));
+    painter.drawText(QRect(2, 2, 24, 24), Qt::AlignCenter, u"?"_qs);
+    return QIcon(picture);
+}
+
+QIcon deletePicture()
+{
+    QPixmap picture = blank(24, 24);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ui::colours::red, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(5, 5, 19, 19);
+    painter.drawLine(19, 5, 5, 19);
+    return QIcon(picture);
 }
