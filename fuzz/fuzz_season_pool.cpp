@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const std::uint8_t gender = data[0] % 2 ? 1 : 2;
+    const Gender gender = data[0] % 2 ? Gender::Women : Gender::Men;
     const QByteArrayView bytes(data + 1, qsizetype(size - 1));
     const seasonpool::SeasonPool pool = seasonpool::readSeasonPool(bytes, gender, 2023);
     if (!pool.error.isEmpty()) {
