@@ -21,11 +21,18 @@ void printText(const QString &text, std::FILE *stream)
 
 int main(int argc, char *argv[])
 {
-    // The usage needs no display; everything else waits until Qt has taken
-    // its own options out of the command line.
+    QCoreApplication::setApplicationName(u"PONTAREL"_qs);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PONTAREL_VERSION));
+    // The usage and the version need no display; everything else waits until
+    // Qt has taken its own options out of the command line.
     for (int i = 1; i < argc; ++i) {
-        if (QString::fromLocal8Bit(argv[i]) == u"--help"_qs) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == u"--help"_qs) {
             printText(startUsage(), stdout);
+            return 0;
+        }
+        if (argument == u"--version"_qs) {
+            printText(versionLine(), stdout);
             return 0;
         }
     }
@@ -35,7 +42,6 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    application.setApplicationName(u"PONTAREL"_qs);
     ui::installFontSubstitutes();
 
     const StartOptions options = readStartArguments(application.arguments().mid(1));
@@ -45,6 +51,10 @@ int main(int argc, char *argv[])
     }
     if (options.help) {
         printText(startUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        printText(versionLine(), stdout);
         return 0;
     }
     if (options.defaultDirectory) {

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 QString missingDisplayMessage()
@@ -32,6 +33,8 @@ StartOptions readStartArguments(const QStringList &arguments)
             options.defaultDirectory = true;
         } else if (argument == u"--help"_qs || argument == u"-h"_qs) {
             options.help = true;
+        } else if (argument == u"--version"_qs) {
+            options.version = true;
         } else {
             options.problem = u"pontarel: ukjent argument «%1»"_qs.arg(argument);
             break;
@@ -45,5 +48,12 @@ QString startUsage()
     return u"Bruk: pontarel [--default-directory]\n"
            u"Uten valg starter PONTAREL i arbeidskatalogen, som er rapportkatalogen.\n"
            u"  --default-directory  start i rapportkatalogen ~/Pontarel (lages om den mangler)\n"
-           u"  --help               vis denne teksten\n"_qs;
+           u"  --help               vis denne teksten\n"
+           u"  --version            vis programmets versjon\n"_qs;
+}
+
+QString versionLine()
+{
+    return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+           u'\n';
 }

@@ -19,6 +19,7 @@ struct StartOptions
 {
     bool defaultDirectory = false;
     bool help = false;
+    bool version = false;
     // A Norwegian message for an argument the program does not know; the
     // program then shows startUsage() and ends with status 2.
     QString problem;
@@ -29,3 +30,8 @@ StartOptions readStartArguments(const QStringList &arguments);
 
 // The program's usage text, in Norwegian.
 QString startUsage();
+
+// What --version shows, for pontarel and pontarel-cli alike: the application's
+// name and version as QCoreApplication holds them, «PONTAREL 0.1.0» and a line
+// break, the same line Qt's own version option writes.
+QString versionLine();

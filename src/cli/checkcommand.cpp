@@ -1,5 +1,6 @@
 #include "cli/checkcommand.h"
 
+#include "cli/commandline.h"
 #include "cli/reportcommand.h"
 #include "output/checklisting.h"
 #include "registry/reportlistfile.h"
@@ -14,10 +15,7 @@ namespace {
 // The column of the report header that holds the stored divisionAndGender.
 constexpr std::size_t kDivisionColumn = 2;
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
+using cli::writeText;
 
 // A message is one field of one line.
 QString oneLine(QString text)

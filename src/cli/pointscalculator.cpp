@@ -1,11 +1,9 @@
 #include "cli/pointscalculator.h"
 
-#include "cli/checkcommand.h"
-#include "cli/reportcommand.h"
-#include "cli/reportlister.h"
-#include "cli/selectcommand.h"
+#include "cli/commandline.h"
 #include "scoring/eventcatalogue.h"
 
+#include <QCommandLineParser>
 #include <QIODevice>
 
 namespace pointscalculator {
@@ -13,11 +11,6 @@ namespace pointscalculator {
 bool scoresPoints(QStringView cleaned)
 {
     return !cleaned.isEmpty() && cleaned.front() >= u'0' && cleaned.front() <= u'9';
-}
-
-QString quoted(QStringView text)
-{
-    return u'«' + text.toString() + u'»';
 }
 
 QString helpText()
@@ -34,22 +27,7 @@ QString helpText()
     }
     events += row + u'\n';
 
-    return uR"(Bruk:
-  pontarel-cli points --gender kvinner|menn --year ÅR [--born FØDSELSÅR] [--explain]
-                      ØVELSE RESULTAT
-  pontarel-cli points < inndata > utdata
-  pontarel-cli list [--dir KATALOG]
-  pontarel-cli report [--dir KATALOG] NUMMER [--out FIL]
-  pontarel-cli check [--dir KATALOG] NUMMER
-  pontarel-cli print-statutes [--pdf FIL]
-  pontarel-cli print-report [--dir KATALOG] NUMMER [--pdf FIL]
-  pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL [--per-group N] [--write]
-  pontarel-cli --help
-
-Regner ut aldersjusterte poeng for veteranserien med de samme tabellene og
-reglene som resultatregistreringen.
-
-Ett resultat:
+    return uR"(Ett resultat:
   --gender kvinner|menn  tabellen for kvinner eller for menn
   --year ÅR              rapportåret, f.eks. 2023
   --born FØDSELSÅR       utøverens fødselsår, lest som i inndataene nedenfor;
@@ -83,15 +61,7 @@ Mange resultater (ingen argumenter etter points):
   videre.
 
 Øvelser:
-)"_qs + events +
-           u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + u'\n' +
-           checkcommand::helpText() + u'\n' + selectcommand::helpText() + uR"(
-print-statutes og print-report skriver ut statuttene og rapporten på
-standardskriveren, eller som PDF-fil; se pontarel-cli print-statutes --help.
-
-Avslutningsstatus: 0 i orden; 1 når en linje var feil eller lesing eller
-skriving feilet; 2 ved feil i argumentene.
-)"_qs;
+)"_qs + events;
 }
 
 namespace {
@@ -99,73 +69,53 @@ namespace {
 // Reads the single-result form's arguments (those after "points").
 bool parseSingle(const QStringList &args, SingleRequest &request, QString &error)
 {
-    QStringList positional;
-    bool optionsDone = false;
-    bool haveGender = false;
-    bool haveYear = false;
-    bool haveBorn = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (optionsDone || !arg.startsWith(u'-') || arg.size() == 1) {
-            positional.append(arg);
-            continue;
-        }
-        if (arg == u"--") {
-            optionsDone = true;
-            continue;
-        }
-        if (arg == u"--explain") {
-            request.explain = true;
-            continue;
-        }
-        const qsizetype equals = arg.indexOf(u'=');
-        const QString name = equals < 0 ? arg : arg.first(equals);
-        if (name != u"--gender" && name != u"--year" && name != u"--born") {
-            error = u"ukjent valg %1"_qs.arg(quoted(arg));
-            return false;
-        }
-        QString value;
-        if (equals >= 0) {
-            value = arg.sliced(equals + 1);
+    QCommandLineParser parser;
+    const QCommandLineOption gender(u"gender"_qs, QString(), u"kvinner|menn"_qs);
+    const QCommandLineOption year(u"year"_qs, QString(), u"ÅR"_qs);
+    const QCommandLineOption born(u"born"_qs, QString(), u"FØDSELSÅR"_qs);
+    const QCommandLineOption explain(u"explain"_qs);
+    if (const cli::ArgumentProblem problem = cli::readArguments(
+            parser, {gender, year, born, explain}, args, cli::OptionsEnd::Allowed)) {
+        error = problem.kind == cli::ArgumentProblem::Kind::Unknown
+                    ? u"ukjent valg %1"_qs.arg(cli::quoted(problem.argument))
+                    : u"%1 mangler en verdi"_qs.arg(problem.argument);
+        return false;
+    }
+    if (parser.isSet(gender)) {
+        const QString value = parser.values(gender).front();
+        if (value == u"kvinner") {
+            request.gender = Gender::Women;
+        } else if (value == u"menn") {
+            request.gender = Gender::Men;
         } else {
-            if (i + 1 >= args.size()) {
-                error = u"%1 mangler en verdi"_qs.arg(name);
-                return false;
-            }
-            value = args[++i];
-        }
-        bool &seen = name == u"--gender" ? haveGender : name == u"--year" ? haveYear : haveBorn;
-        if (seen) {
-            error = u"%1 er gitt mer enn én gang"_qs.arg(name);
+            error = u"ugyldig --gender %1: skriv kvinner eller menn"_qs.arg(cli::quoted(value));
             return false;
-        }
-        seen = true;
-        if (name == u"--gender") {
-            if (value == u"kvinner") {
-                request.gender = Gender::Women;
-            } else if (value == u"menn") {
-                request.gender = Gender::Men;
-            } else {
-                error = u"ugyldig --gender %1: skriv kvinner eller menn"_qs.arg(quoted(value));
-                return false;
-            }
-        } else if (name == u"--year") {
-            if (!readYear(QStringView(value), request.reportYear)) {
-                error = u"ugyldig --year %1: skriv et helt tall, f.eks. 2023"_qs.arg(quoted(value));
-                return false;
-            }
-        } else {
-            request.birthYear = value;
         }
     }
-    if (!haveGender) {
+    if (!cli::givenOnce(parser, gender, error))
+        return false;
+    if (parser.isSet(year)) {
+        const QString value = parser.values(year).front();
+        if (!readYear(QStringView(value), request.reportYear)) {
+            error =
+                u"ugyldig --year %1: skriv et helt tall, f.eks. 2023"_qs.arg(cli::quoted(value));
+            return false;
+        }
+    }
+    if (!cli::givenOnce(parser, year, error) || !cli::givenOnce(parser, born, error))
+        return false;
+    request.birthYear = parser.value(born);
+    request.explain = parser.isSet(explain);
+    if (!parser.isSet(gender)) {
         error = u"--gender mangler (kvinner eller menn)"_qs;
         return false;
     }
-    if (!haveYear) {
+    if (!parser.isSet(year)) {
         error = u"--year mangler (rapportåret)"_qs;
         return false;
     }
+
+    const QStringList positional = parser.positionalArguments();
     if (positional.size() < 2) {
         error = u"ØVELSE og RESULTAT mangler"_qs;
         return false;
@@ -180,49 +130,21 @@ bool parseSingle(const QStringList &args, SingleRequest &request, QString &error
     return true;
 }
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
-
 } // namespace
 
-int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODevice &errors)
+int run(const QStringList &args, QIODevice &input, QIODevice &output, QIODevice &errors)
 {
-    const QStringList args = arguments.mid(1);
-    for (const QString &arg : args) {
-        if (arg == u"--")
-            break;
-        if (arg == u"--help" || arg == u"-h") {
-            writeText(output, helpText());
-            return kExitOk;
-        }
-    }
-    const auto usage = [&errors](const QString &message) {
-        writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(message));
-        return kExitUsage;
-    };
     if (args.isEmpty())
-        return usage(u"kommandoen mangler: skriv pontarel-cli points eller pontarel-cli list"_qs);
-    if (args.front() == u"list")
-        return reportlister::run(args.sliced(1), output, errors);
-    if (args.front() == u"report")
-        return reportcommand::run(args.sliced(1), output, errors);
-    if (args.front() == u"check")
-        return checkcommand::run(args.sliced(1), output, errors);
-    if (args.front() == u"select")
-        return selectcommand::run(args.sliced(1), output, errors);
-    if (args.front() != u"points")
-        return usage(u"ukjent kommando %1"_qs.arg(quoted(args.front())));
-    if (args.size() == 1)
         return runBatch(input, output, errors).exitStatus();
 
     SingleRequest request;
     QString text;
     QString error;
-    if (!parseSingle(args.sliced(1), request, error) || !describeSingle(request, text, error))
-        return usage(error);
-    writeText(output, text);
+    if (!parseSingle(args, request, error) || !describeSingle(request, text, error)) {
+        cli::writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
+        return kExitUsage;
+    }
+    cli::writeText(output, text);
     return kExitOk;
 }
 

@@ -115,16 +115,15 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
 bool readYear(QByteArrayView text, std::int32_t &year);
 bool readYear(QStringView text, std::int32_t &year);
 
+// The points command's part of the program's help: both forms and the event
+// names.
 QString helpText();
 
 // Whether a cleaned result text is scored at all: it must begin with a digit.
 bool scoresPoints(QStringView cleaned);
 
-// «text»: how the messages quote what the user wrote.
-QString quoted(QStringView text);
-
-// The whole program: `arguments` as main receives them (program name first).
-// Returns the exit status.
-int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODevice &errors);
+// `pontarel-cli points`: `args` are the arguments after "points"; none reads
+// the batch form from `input`. Returns the exit status.
+int run(const QStringList &args, QIODevice &input, QIODevice &output, QIODevice &errors);
 
 } // namespace pointscalculator

@@ -1,5 +1,7 @@
 #include "cli/pointscalculator.h"
 
+#include "cli/commandline.h"
+
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
@@ -29,13 +31,13 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
     const int event = findEvent(request.event);
     if (event == 0) {
         error = u"ukjent øvelse %1: skriv navnet nøyaktig som i øvelseslista (se --help)"_qs.arg(
-            quoted(request.event));
+            cli::quoted(request.event));
         return false;
     }
     const QString cleaned = cleanNumberText(request.result);
     if (!scoresPoints(cleaned)) {
         error = u"resultatet %1 gir ingen poeng: renset blir det %2, som ikke begynner med et "
-                u"siffer"_qs.arg(quoted(request.result), quoted(cleaned));
+                u"siffer"_qs.arg(cli::quoted(request.result), cli::quoted(cleaned));
         return false;
     }
 
@@ -77,7 +79,7 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
                                        eventName(event), QString::number(event),
                                        request.gender == Gender::Women ? u"kvinner"_qs : u"menn"_qs,
                                        QString::number(request.reportYear)));
-    steps += fieldText(u"Skrevet resultat:", quoted(request.result));
+    steps += fieldText(u"Skrevet resultat:", cli::quoted(request.result));
     steps += fieldText(u"Renset tekst:", cleaned);
     steps += fieldText(u"Lest prestasjon:", number(trace.parsed) + unit);
     if (trace.timing != Timing::NotATime) {

@@ -2,11 +2,15 @@
 
 #include "app/builtintexts.h"
 #include "app/statutesprinting.h"
+#include "cli/commandline.h"
 #include "cli/reportcommand.h"
 #include "output/reportprinting.h"
+#include "platform/controls.h"
 #include "platform/printjob.h"
 
+#include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIODevice>
 
 namespace printcommands {
@@ -16,31 +20,26 @@ namespace {
 const QString kPrintStatutes = u"print-statutes"_qs;
 const QString kPrintReport = u"print-report"_qs;
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
+using cli::writeText;
 
-// Reads «--pdf FILE» (or «--pdf=FILE») as the only argument, if any: without
+// Reads «--pdf FILE» (or «--pdf=FILE»), if given; the last one counts. Without
 // it `path` stays empty and the statutes go to the default printer.
 bool readPdfPath(const QStringList &args, QString &path, QString &error)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == u"--pdf") {
-            if (i + 1 == args.size()) {
-                error = u"--pdf mangler filnavnet"_qs;
-                return false;
-            }
-            path = args[++i];
-        } else if (arg.startsWith(u"--pdf=")) {
-            path = arg.sliced(6);
-        } else {
-            error = u"ukjent argument «%1»"_qs.arg(arg);
-            return false;
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption pdf(u"pdf"_qs, QString(), u"FIL"_qs);
+    if (const cli::ArgumentProblem problem = cli::readArguments(parser, {pdf}, args)) {
+        error = problem.kind == cli::ArgumentProblem::Kind::Unknown
+                    ? u"ukjent argument %1"_qs.arg(cli::quoted(problem.argument))
+                    : u"--pdf mangler filnavnet"_qs;
+        return false;
     }
-    if (path.isEmpty() && !args.isEmpty()) {
+    if (const QStringList other = parser.positionalArguments(); !other.isEmpty()) {
+        error = u"ukjent argument %1"_qs.arg(cli::quoted(other.front()));
+        return false;
+    }
+    path = parser.value(pdf);
+    if (parser.isSet(pdf) && path.isEmpty()) {
         error = u"oppgi PDF-fila med --pdf FIL"_qs;
         return false;
     }
@@ -86,9 +85,22 @@ int usage(const QString &command, const QString &error, QIODevice &errors)
 
 } // namespace
 
-bool isPrintCommand(const QString &command)
+QList<cli::Command> commands(int &argc, char **argv)
 {
-    return command == kPrintStatutes || command == kPrintReport;
+    QList<cli::Command> added;
+    for (const QString &name : {kPrintStatutes, kPrintReport}) {
+        added.append({name, [name, &argc, argv](const QStringList &args, QIODevice &output,
+                                                QIODevice &errors) {
+                          // Fonts and the PDF writer need a GUI application; without a
+                          // platform chosen it is the offscreen one, so no display is needed.
+                          if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                              qputenv("QT_QPA_PLATFORM", "offscreen");
+                          QGuiApplication application(argc, argv);
+                          ui::installFontSubstitutes();
+                          return run(name, args, output, errors);
+                      }});
+    }
+    return added;
 }
 
 QString helpText()

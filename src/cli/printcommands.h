@@ -7,10 +7,13 @@
 //     pontarel-cli print-statutes [--pdf FILE]
 //     pontarel-cli print-report [--dir DIR] NUMBER [--pdf FILE]
 //
-// They need a QGuiApplication (fonts, the PDF writer); main() makes one on
-// the offscreen platform when no platform is set, so they run without a
-// display. The other commands stay free of it.
+// They need a QGuiApplication (fonts, the PDF writer) and make one on the
+// offscreen platform when no platform is set, so they run without a display.
+// The other commands stay free of it.
 
+#include "cli/program.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +27,10 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2; // bad arguments
 
-// Whether `command` (the first argument) is one of the print commands.
-bool isPrintCommand(const QString &command);
+// The two print commands, to be added to the program (see cli/program.h).
+// Each makes its QGuiApplication from `argc` and `argv`, which must outlive
+// the run.
+QList<cli::Command> commands(int &argc, char **argv);
 
 QString helpText();
 

@@ -1,10 +1,12 @@
 #include "cli/reportcommand.h"
 
+#include "cli/commandline.h"
 #include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
 #include "registry/reportlistfile.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QIODevice>
 
@@ -14,10 +16,7 @@ namespace reportcommand {
 
 namespace {
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
+using cli::writeText;
 
 bool isDigits(const QString &text)
 {
@@ -28,39 +27,6 @@ bool isDigits(const QString &text)
             return false;
     }
     return true;
-}
-
-enum class Option { NotThis, Taken, Bad };
-
-// Takes `option` («--dir DIR» or «--dir=DIR») at args[i], advancing i past its
-// value.
-Option takeOption(const QStringList &args, qsizetype &i, const QString &option, bool &have,
-                  QString &target, QString &error)
-{
-    const QString &arg = args[i];
-    QString value;
-    if (arg == option) {
-        if (i + 1 >= args.size()) {
-            error = u"%1 mangler en verdi"_qs.arg(option);
-            return Option::Bad;
-        }
-        value = args[++i];
-    } else if (arg.startsWith(option + u'=')) {
-        value = arg.sliced(option.size() + 1);
-    } else {
-        return Option::NotThis;
-    }
-    if (have) {
-        error = u"%1 er gitt mer enn én gang"_qs.arg(option);
-        return Option::Bad;
-    }
-    if (value.isEmpty()) {
-        error = u"%1 mangler en verdi"_qs.arg(option);
-        return Option::Bad;
-    }
-    have = true;
-    target = value;
-    return Option::Taken;
 }
 
 // The report listed in row `row`, as the registry window places it.
@@ -93,34 +59,39 @@ QString helpText()
 bool parseReportArguments(const QStringList &args, const QString &command,
                           const QString &fileOption, ReportArguments &parsed, QString &error)
 {
-    bool haveDirectory = false;
-    bool haveFile = false;
-    bool haveNumber = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        Option taken = takeOption(args, i, u"--dir"_qs, haveDirectory, parsed.directory, error);
-        if (taken == Option::NotThis && !fileOption.isEmpty())
-            taken = takeOption(args, i, fileOption, haveFile, parsed.file, error);
-        if (taken == Option::Bad)
-            return false;
-        if (taken == Option::Taken)
-            continue;
-        const QString &arg = args[i];
-        if (arg.startsWith(u'-')) {
-            error = u"ukjent argument til %1: «%2»"_qs.arg(command, arg);
+    QCommandLineParser parser;
+    const QCommandLineOption directory(u"dir"_qs, QString(), u"KATALOG"_qs);
+    QList<QCommandLineOption> options{directory};
+    if (!fileOption.isEmpty())
+        options.append(QCommandLineOption(fileOption.sliced(2), QString(), u"FIL"_qs));
+    if (const cli::ArgumentProblem problem = cli::readArguments(parser, options, args)) {
+        error = problem.kind == cli::ArgumentProblem::Kind::Unknown
+                    ? u"ukjent argument til %1: %2"_qs.arg(command, cli::quoted(problem.argument))
+                    : u"%1 mangler en verdi"_qs.arg(problem.argument);
+        return false;
+    }
+    if (!cli::takeValue(parser, directory, parsed.directory, error) ||
+        (options.size() > 1 && !cli::takeValue(parser, options.back(), parsed.file, error)))
+        return false;
+    const QStringList positional = parser.positionalArguments();
+    for (qsizetype i = 0; i < positional.size(); ++i) {
+        const QString &arg = positional[i];
+        // A lone «-» is no file here and no number.
+        if (arg == u"-") {
+            error = u"ukjent argument til %1: %2"_qs.arg(command, cli::quoted(arg));
             return false;
         }
-        if (haveNumber) {
+        if (i > 0) {
             error = u"%1 tar bare ett rapportnummer"_qs.arg(command);
             return false;
         }
         if (!isDigits(arg)) {
-            error = u"rapportnummeret må være sifre: «%1»"_qs.arg(arg);
+            error = u"rapportnummeret må være sifre: %1"_qs.arg(cli::quoted(arg));
             return false;
         }
         parsed.number = arg;
-        haveNumber = true;
     }
-    if (!haveNumber) {
+    if (positional.isEmpty()) {
         error = u"rapportnummeret mangler"_qs;
         return false;
     }

@@ -1,7 +1,9 @@
 #include "cli/reportlister.h"
 
+#include "cli/commandline.h"
 #include "registry/reportlisting.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,40 +13,24 @@ namespace reportlister {
 
 namespace {
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
+using cli::writeText;
 
 // Reads the arguments after "list"; false with a message in `error`.
 bool parseArguments(const QStringList &args, QString &directory, QString &error)
 {
-    bool haveDirectory = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        QString value;
-        if (arg == u"--dir") {
-            if (i + 1 >= args.size()) {
-                error = u"--dir mangler en katalog"_qs;
-                return false;
-            }
-            value = args[++i];
-        } else if (arg.startsWith(u"--dir=")) {
-            value = arg.sliced(6);
-        } else {
-            error = u"ukjent argument til list: «%1»"_qs.arg(arg);
-            return false;
-        }
-        if (haveDirectory) {
-            error = u"--dir er gitt mer enn én gang"_qs;
-            return false;
-        }
-        if (value.isEmpty()) {
-            error = u"--dir mangler en katalog"_qs;
-            return false;
-        }
-        haveDirectory = true;
-        directory = value;
+    QCommandLineParser parser;
+    const QCommandLineOption dir(u"dir"_qs, QString(), u"KATALOG"_qs);
+    if (const cli::ArgumentProblem problem = cli::readArguments(parser, {dir}, args)) {
+        error = problem.kind == cli::ArgumentProblem::Kind::Unknown
+                    ? u"ukjent argument til list: %1"_qs.arg(cli::quoted(problem.argument))
+                    : u"--dir mangler en katalog"_qs;
+        return false;
+    }
+    if (!cli::takeValue(parser, dir, directory, error, u"--dir mangler en katalog"_qs))
+        return false;
+    if (const QStringList other = parser.positionalArguments(); !other.isEmpty()) {
+        error = u"ukjent argument til list: %1"_qs.arg(cli::quoted(other.front()));
+        return false;
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "cli/selectcommand.h"
 
+#include "cli/commandline.h"
 #include "rules/seasonplan.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QIODevice>
 
@@ -9,10 +11,7 @@ namespace selectcommand {
 
 namespace {
 
-void writeText(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
+using cli::writeText;
 
 struct Arguments
 {
@@ -23,67 +22,34 @@ struct Arguments
     bool write = false;
 };
 
-// «--name VALUE» or «--name=VALUE» at args[i]; advances i past the value.
-// Returns false when args[i] is not this option; `error` is set when it is
-// but its value is missing.
-bool takeValue(const QStringList &args, qsizetype &i, const QString &name, QString &value,
-               QString &error)
-{
-    const QString &arg = args[i];
-    if (arg == name) {
-        if (i + 1 >= args.size()) {
-            error = u"%1 mangler en verdi"_qs.arg(name);
-            return true;
-        }
-        value = args[++i];
-        return true;
-    }
-    if (arg.startsWith(name + u'=')) {
-        value = arg.sliced(name.size() + 1);
-        return true;
-    }
-    return false;
-}
-
 bool parse(const QStringList &args, Arguments &parsed, QString &error)
 {
-    QStringList positional;
-    bool haveDirectory = false;
-    bool havePerGroup = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString value;
-        if (takeValue(args, i, u"--dir"_qs, value, error)) {
-            if (!error.isEmpty())
-                return false;
-            if (haveDirectory || value.isEmpty()) {
-                error = haveDirectory ? u"--dir er gitt mer enn én gang"_qs
-                                      : u"--dir mangler en verdi"_qs;
-                return false;
-            }
-            haveDirectory = true;
-            parsed.directory = value;
-        } else if (takeValue(args, i, u"--per-group"_qs, value, error)) {
-            if (!error.isEmpty())
-                return false;
-            if (havePerGroup) {
-                error = u"--per-group er gitt mer enn én gang"_qs;
-                return false;
-            }
-            if (value.size() != 1 || value[0] < u'1' || value[0] > u'4') {
-                error = u"--per-group må være 1, 2, 3 eller 4: «%1»"_qs.arg(value);
-                return false;
-            }
-            havePerGroup = true;
-            parsed.perGroup = value.toInt();
-        } else if (args[i] == u"--write") {
-            parsed.write = true;
-        } else if (args[i].startsWith(u'-') && args[i] != u"-") {
-            error = u"ukjent argument til select: «%1»"_qs.arg(args[i]);
-            return false;
-        } else {
-            positional.append(args[i]);
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption directory(u"dir"_qs, QString(), u"KATALOG"_qs);
+    const QCommandLineOption perGroup(u"per-group"_qs, QString(), u"N"_qs);
+    const QCommandLineOption write(u"write"_qs);
+    if (const cli::ArgumentProblem problem =
+            cli::readArguments(parser, {directory, perGroup, write}, args)) {
+        error = problem.kind == cli::ArgumentProblem::Kind::Unknown
+                    ? u"ukjent argument til select: %1"_qs.arg(cli::quoted(problem.argument))
+                    : u"%1 mangler en verdi"_qs.arg(problem.argument);
+        return false;
     }
+    if (!cli::takeValue(parser, directory, parsed.directory, error))
+        return false;
+    if (parser.isSet(perGroup)) {
+        const QString value = parser.values(perGroup).front();
+        if (value.size() != 1 || value[0] < u'1' || value[0] > u'4') {
+            error = u"--per-group må være 1, 2, 3 eller 4: %1"_qs.arg(cli::quoted(value));
+            return false;
+        }
+        parsed.perGroup = value.toInt();
+    }
+    if (!cli::givenOnce(parser, perGroup, error))
+        return false;
+    parsed.write = parser.isSet(write);
+
+    const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2) {
         error = u"select tar et rapportnummer (eller flere, skilt med komma) og en resultatfil"_qs;
         return false;

@@ -113,16 +113,21 @@ void TestAppCore::startArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("defaultDirectory");
     QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("none") << QStringList() << false << false << QString();
+    QTest::newRow("none") << QStringList() << false << false << false << QString();
     QTest::newRow("default directory")
-        << QStringList{u"--default-directory"_qs} << true << false << QString();
-    QTest::newRow("help") << QStringList{u"--help"_qs} << false << true << QString();
-    QTest::newRow("unknown") << QStringList{u"--katalog"_qs} << false << false
+        << QStringList{u"--default-directory"_qs} << true << false << false << QString();
+    QTest::newRow("help") << QStringList{u"--help"_qs} << false << true << false << QString();
+    QTest::newRow("version") << QStringList{u"--version"_qs} << false << false << true << QString();
+    QTest::newRow("version given a value")
+        << QStringList{u"--version=1"_qs} << false << false << false
+        << u"pontarel: ukjent argument «--version=1»"_qs;
+    QTest::newRow("unknown") << QStringList{u"--katalog"_qs} << false << false << false
                              << u"pontarel: ukjent argument «--katalog»"_qs;
     QTest::newRow("unknown after a known one")
-        << QStringList{u"--default-directory"_qs, u"Lag A"_qs} << true << false
+        << QStringList{u"--default-directory"_qs, u"Lag A"_qs} << true << false << false
         << u"pontarel: ukjent argument «Lag A»"_qs;
 }
 
@@ -131,12 +136,15 @@ void TestAppCore::startArguments()
     QFETCH(QStringList, arguments);
     QFETCH(bool, defaultDirectory);
     QFETCH(bool, help);
+    QFETCH(bool, version);
     QFETCH(QString, problem);
     const StartOptions options = readStartArguments(arguments);
     QCOMPARE(options.defaultDirectory, defaultDirectory);
     QCOMPARE(options.help, help);
+    QCOMPARE(options.version, version);
     QCOMPARE(options.problem, problem);
     QVERIFY(startUsage().contains(u"--default-directory"));
+    QVERIFY(startUsage().contains(u"--version"));
 }
 
 void TestAppCore::menuChoiceForKey_data()

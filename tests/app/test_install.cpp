@@ -70,6 +70,8 @@ private slots:
     void desktopEntryStartsInTheReportDirectory();
     void iconIsScalable();
     void appStreamMetadataIsValid();
+    void versionWithoutDisplay_data();
+    void versionWithoutDisplay();
     void manualPagesRender_data();
     void manualPagesRender();
     void readmeFindsItsScreenshots();
@@ -184,6 +186,29 @@ void TestInstall::appStreamMetadataIsValid()
     QVERIFY2(validation.status == 0 && validation.output.contains(u"successful"_qs) &&
                  !validation.output.contains(u"I: "_qs) && !validation.output.contains(u"W: "_qs),
              qPrintable(validation.output));
+}
+
+void TestInstall::versionWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("pontarel") << u"pontarel"_qs << u"PONTAREL " PONTAREL_VERSION "\n"_qs;
+    QTest::newRow("pontarel-cli") << u"pontarel-cli"_qs
+                                  << u"pontarel-cli " PONTAREL_VERSION "\n"_qs;
+}
+
+// Each installed program tells its version, the one CMake builds, without a
+// display to show windows on.
+void TestInstall::versionWithoutDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, line);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs})
+        environment.remove(name);
+    const Run version = run(path(u"bin/"_qs + program), {u"--version"_qs}, environment);
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.output, line);
 }
 
 void TestInstall::manualPagesRender_data()
