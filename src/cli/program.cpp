@@ -74,7 +74,9 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return usage(u"ukjent kommando %1"_qs.arg(
             quoted(*std::find_if(args.begin(), args.end(), notVersion))));
     }
-    if (parser.isSet(version)) {
+    // The parser goes on reading options after a lone «-», but the version is
+    // asked for only where the command would stand.
+    if (parser.isSet(version) && args.front() == u"--version") {
         writeText(output, versionLine());
         return kExitOk;
     }

@@ -59,6 +59,8 @@ void TestCommandLine::parseCases_data()
     QTest::newRow("--version after an unknown option")
         << QStringList{u"--version"_qs, u"--dir"_qs, u"list"_qs} << 2 << QByteArray()
         << usageError("ukjent kommando «--dir»");
+    QTest::newRow("--version after a lone -") << QStringList{u"-"_qs, u"--version"_qs} << 2
+                                              << QByteArray() << usageError("ukjent kommando «-»");
     QTest::newRow("-v is not --version")
         << QStringList{u"-v"_qs} << 2 << QByteArray() << usageError("ukjent kommando «-v»");
     QTest::newRow("list has no --version")
