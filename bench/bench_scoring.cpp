@@ -1,7 +1,7 @@
 // The scoring engine's per-result costs: the whole points computation over a
 // mix of events, classes and result forms, and the reading of each result form.
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
 

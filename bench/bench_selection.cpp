@@ -3,7 +3,7 @@
 // 60 athletes with 600 results between them. Both must answer at once when
 // the secretary opens the season's results.
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "rules/seasonpool.h"
 #include "rules/selection.h"
 #include "scoring/eventcatalogue.h"

@@ -6,8 +6,8 @@
 
 #include "fuzzcheck.h"
 
+#include "common/windows1252.h"
 #include "editor/editorfiles.h"
-#include "registry/windows1252.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,7 +6,7 @@
 
 #include "fuzzcheck.h"
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"

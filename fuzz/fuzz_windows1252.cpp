@@ -4,7 +4,7 @@
 
 #include "fuzzcheck.h"
 
-#include "registry/windows1252.h"
+#include "common/windows1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
-#include "app/builtintexts.h"
 #include "app/menukeys.h"
 #include "app/reportdirectory.h"
+#include "common/builtintexts.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"

@@ -21,7 +21,7 @@
 // nullptr for it. Tests may put a stand-in form in a window's place with
 // installForm().
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "registry/reportregistry.h"
 
 #include <QString>

@@ -33,7 +33,7 @@
 // A malformed line gives the output line «error<TAB>reason» and a message with
 // its line number on standard error; the run goes on and ends with status 1.
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QByteArray>

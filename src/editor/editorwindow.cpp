@@ -1,6 +1,6 @@
 #include "editor/editorwindow.h"
 
-#include "editor/editorprinting.h"
+#include "editor/editorprintjob.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"

@@ -17,7 +17,7 @@
 // The print panel Panel3 (hidden until SpeedButton5 shows it) chooses the
 // range, the whole text or the selection, and the orientation; its "OK" and
 // the menu's "Print" (Ctrl+P) print at once with the choices it shows
-// (editorprinting.h). Loading a file and Save As hide it.
+// (editorprintjob.h). Loading a file and Save As hide it.
 
 #include "app/programwindows.h"
 #include "editor/editorfiles.h"

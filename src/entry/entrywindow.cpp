@@ -2,7 +2,7 @@
 
 #include "entry/seasonwindow.h"
 
-#include "app/builtintexts.h"
+#include "common/builtintexts.h"
 #include "entry/boxprompter.h"
 #include "output/reporttextfile.h"
 #include "output/totalreportview.h"

@@ -182,7 +182,7 @@ private:
     void SpeedButton19Click();
     void SpeedButton20Click();
 
-    // Field entry (fieldentry.cpp).
+    // Field entry (entrywindowfields.cpp).
     void oevnrKeyDown(ui::KeyDown &key);
     void ovtekstEnter();
     void pointsEnter();
@@ -202,7 +202,7 @@ private:
     void datoKeyDown(ui::KeyDown &key);
     void LagreKeyDown(ui::KeyDown &key);
 
-    // The result list and the lookup (fieldentry.cpp).
+    // The result list and the lookup (entrywindowfields.cpp).
     void LagreClick();
     void LagreknappClick();
     void SpeedButton4Click();

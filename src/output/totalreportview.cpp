@@ -2,7 +2,7 @@
 
 #include "app/programwindows.h"
 #include "output/checkpanel.h"
-#include "output/reportprinting.h"
+#include "output/reportprintjob.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/formkit.h"

@@ -1,8 +1,8 @@
 #include "platform/printjob.h"
 
+#include "common/recordfile.h"
 #include "platform/messageboxes.h"
 #include "platform/spooler.h"
-#include "registry/recordfile.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>

@@ -27,7 +27,7 @@
 //     ui::TextPrinter printer(painter, pdf);
 //     ui::play(printer, statutesprint::statutesLayout(lines, printer.pageMetrics(font)));
 
-#include "app/printlayout.h"
+#include "common/printlayout.h"
 
 #include <QFont>
 #include <QSize>

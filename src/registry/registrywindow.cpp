@@ -1,7 +1,7 @@
 #include "registry/registrywindow.h"
 
-#include "app/builtintexts.h"
 #include "app/mainwindow.h"
+#include "common/builtintexts.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"

@@ -1,7 +1,7 @@
-#include "app/builtintexts.h"
 #include "app/menukeys.h"
 #include "app/reportdirectory.h"
 #include "app/startup.h"
+#include "common/builtintexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/aboutbox.h"
-#include "app/builtintexts.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
+#include "common/builtintexts.h"
 #include "platform/controls.h"
 #include "support/doubles.h"
 

@@ -1,4 +1,4 @@
-#include "app/printlayout.h"
+#include "common/printlayout.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
 

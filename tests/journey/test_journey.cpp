@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
+#include "common/windows1252.h"
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
@@ -22,7 +23,6 @@
 #include "registry/directorychooser.h"
 #include "registry/registrywindow.h"
 #include "registry/reportlistfile.h"
-#include "registry/windows1252.h"
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/input.h"

@@ -1,4 +1,4 @@
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "registry/registryrules.h"
 
 #include <QDir>

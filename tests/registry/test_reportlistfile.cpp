@@ -1,4 +1,4 @@
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "registry/reportlistfile.h"
 #include "support/files.h"
 #include "support/records.h"

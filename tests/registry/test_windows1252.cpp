@@ -1,4 +1,4 @@
-#include "registry/windows1252.h"
+#include "common/windows1252.h"
 
 #include <QTest>
 

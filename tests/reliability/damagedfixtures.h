@@ -17,9 +17,9 @@
 // - editor files: CR LF, LF and a lone CR each end a line; NUL and every other
 //   byte is a character of the code page; at most 32000 characters are taken.
 
+#include "common/windows1252.h"
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
-#include "registry/windows1252.h"
 #include "support/records.h"
 
 #include <QByteArray>

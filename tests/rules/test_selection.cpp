@@ -1,6 +1,6 @@
 #include "rules/selection.h"
 
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QHash>

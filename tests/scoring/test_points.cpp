@@ -1,4 +1,4 @@
-#include "app/reportcontext.h"
+#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/pointstable.h"

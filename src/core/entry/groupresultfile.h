@@ -1,0 +1,138 @@
+#pragma once
+
+// The five result files of a report, one per event group, each a run of up to
+// four 112-byte ResultRecords in the order of the result list (no header, no
+// trailer). Texts are a length byte and up to the field's maximum of
+// Windows-1252 characters; numbers little-endian.
+//
+//   offset size field
+//        0    4 eventNumber   signed 32-bit, 1..34
+//        4   31 athlete       30 characters
+//       35    5 birthYear     4
+//       40   11 resultText    10 («1.23.45»)
+//       51    5 pointsText    4 (« >2000» is stored as «>200»)
+//       56   26 place         25
+//       82    6 date          5 («dd.mm»)
+//       88   21 mark          20 («(7.26)»)
+//      109    3 (unused, written as 0)
+//
+// The file of report «3», group 2 is «RAPP32.VSR»; a report opened as «03»
+// has «RAPP032.VSR», another file. Files are opened by their bare names in
+// the working directory, the report directory, and never held open.
+
+#include "common/recordfile.h"
+#include "entry/reporttotals.h"
+#include "entry/resultlist.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+constexpr qsizetype kResultRecordSize = 112;
+
+// A damaged file is read up to this many whole records, so reading stays
+// quick and bounded whatever its size.
+constexpr int kMaxGroupRecords = 65535;
+
+struct ResultRecord
+{
+    static constexpr int athleteMax = 30;
+    static constexpr int birthYearMax = 4;
+    static constexpr int resultTextMax = 10;
+    static constexpr int pointsTextMax = 4;
+    static constexpr int placeMax = 25;
+    static constexpr int dateMax = 5;
+    static constexpr int markMax = 20;
+
+    std::int32_t eventNumber = 0;
+    QString athlete;
+    QString birthYear;
+    QString resultText;
+    QString pointsText;
+    QString place;
+    QString date;
+    QString mark;
+
+    bool operator==(const ResultRecord &) const = default;
+};
+
+// Exactly kResultRecordSize bytes; texts cut to their fields, unused bytes 0.
+QByteArray encodeResultRecord(const ResultRecord &record);
+
+// Any bytes decode: missing bytes count as 0, bytes past 112 are ignored, a
+// length byte larger than its field is taken as the field's maximum.
+ResultRecord decodeResultRecord(QByteArrayView bytes);
+
+// The row a stored result shows as. Cell 0 is the event's name (empty for a
+// number outside 1..34) with the mark (see eventLabel), cell 8 the number in
+// decimal, cell 1 empty.
+ResultRow rowFromRecord(const ResultRecord &record);
+
+// The record a row is stored as: cell 8 read as a whole number, the texts as
+// they stand (cut to their fields when encoded).
+ResultRecord recordFromRow(const ResultRow &row);
+
+// "RAPP" + the report number exactly as given + the group digit + ".VSR".
+QString groupFileName(QStringView reportNumber, int group);
+
+// "LAGRE  " + the group's list title: «LAGRE  LØP 2».
+QString saveButtonCaption(int group);
+
+struct GroupLoad
+{
+    // The row the next note writes: the first empty one, 1 when all are full.
+    int currentRow = 1;
+    // Caption of the save button, which the window then disables.
+    QString saveButtonCaption;
+    // Whole records read (and counted into the totals), also those past row 4.
+    int recordsRead = 0;
+    // A file that could not be created or read. The list then holds what was
+    // read; the window may tell the user, so that a later save does not
+    // silently replace a file that could not be shown.
+    FileResult status;
+};
+
+// Loads group 1..5 of report `reportNumber` (ReportContext::activeReportNumber):
+// creates the file empty when missing, empties `list` and fills rows 1..4 from
+// the first four records in file order; every record read adds its points
+// (pointsText read as a whole number) and itself to `totals`, its athlete
+// (name and birth year) and its place to the two lists. Does not sort. Another
+// group number touches nothing and fails.
+GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals);
+
+// What loadGroup does with the bytes it reads: the whole records of `bytes`
+// (a short tail is not a record) are numbered on from `recordsRead` and taken
+// into `list` and `totals` as loadGroup takes them, until kMaxGroupRecords
+// have been read. Returns the new number of records read. `group` is 1..5.
+int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList &list,
+                    ReportTotals &totals);
+
+// loadGroup without changing anything on disk: reads the group's file in
+// `directory` (the working directory when empty), and a missing file is an
+// empty group, neither created nor an error.
+GroupLoad readGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
+                    ReportTotals &totals);
+
+// Every result stored in a group's file, for a reader of the whole report
+// that must see what the result list leaves out (records past the fourth).
+struct StoredGroup
+{
+    // The whole records in file order, at most kMaxGroupRecords, each as
+    // rowFromRecord shows it; a short tail is not a record.
+    QList<ResultRow> rows;
+    FileResult status;
+};
+
+// Reads group 1..5 of report `reportNumber` in `directory` (the working
+// directory when empty) without changing anything on disk: a missing file
+// has no rows and is no error. Another group number fails.
+StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group);
+
+// Replaces the group's file with the filled rows of `list` (cell 0 not empty),
+// in order, without gaps. Through QSaveFile: on failure the old file stays
+// whole and the result carries the Norwegian message with the system's reason.
+FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list);

@@ -1,0 +1,74 @@
+#pragma once
+
+// RAPPORT.TXT, the report as plain text for the editor or a word processor:
+// a title with the year, eight header lines, the total report's listing in
+// columns, the three totals, the four declaration lines and a place for date
+// and signature. Windows-1252, every line ended by CR LF, no byte-order mark.
+// There is one such file per report directory; each write replaces it whole.
+//
+// The listing's columns line up: every column starts three blanks after the
+// widest text of the column before it, results and points are right-aligned,
+// and the points of a SUM line stand under the points of the results:
+//
+//   LØP 1
+//   100 m         Ola Nordmann       1960   13.45   812   Bergen   12.06
+//   SUM                                             812
+//
+// Nothing is ever cut: the widths are those of the longest texts.
+
+#include "common/recordfile.h"
+#include "output/totalreport.h"
+#include "registry/reportlistfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+
+inline constexpr QStringView kReportTextFileName = u"RAPPORT.TXT";
+
+// The lines every report ends with; the entry window shows them too.
+inline constexpr std::array<QStringView, 4> declarationLines = {
+    u"- Resultatene er oppnådd i approberte stevner.",
+    u"- Redskapene som er brukt er i samsvar med konkurransereglene.",
+    u"- Resultater i korte løp, lengde og tresteg er oppnådd under tillatte vindforhold.",
+    u"- Alle utøvere er startberettigede medlemmer av laget.",
+};
+
+// The report's header data as the registry window's report list shows them:
+// its heading row and the active report's row, indexed by list column
+// (1 clubName, 2 divisionAndGender, 3 reportDate, 4 contactPerson, 5 address,
+// 6 phone, 7 email, 8 district, 9 year; column 0, the number, is not used).
+struct ReportHeader
+{
+    static constexpr int kColumnCount = 10;
+    static constexpr int kYearColumn = 9;
+
+    std::array<QString, kColumnCount> headings;
+    std::array<QString, kColumnCount> values;
+
+    bool operator==(const ReportHeader &) const = default;
+};
+
+// The report list's headings (" Nr", " Klubbnavn", ..., " År") with the texts
+// of a stored report, for a writer that has no list to read them from.
+ReportHeader reportHeaderFromRecord(const ReportRecord &record);
+
+// m0..m7: the length of the longest text of each listing column 0..7 over the
+// rows given (rows 1..lastReportRow), 0 for a column without text.
+using ColumnWidths = std::array<int, 8>;
+ColumnWidths columnWidths(const QList<ResultRow> &listing);
+
+// The lines of the file, without line ends.
+QStringList reportTextLines(const ReportHeader &header, const TotalReport &report);
+
+// The whole file: the lines in Windows-1252, each followed by CR LF.
+QByteArray encodeReportText(const ReportHeader &header, const TotalReport &report);
+
+// Writes the file through QSaveFile, replacing it whole or not at all. A
+// failure carries the Norwegian message with the system's reason.
+FileResult writeReportTextFile(const ReportHeader &header, const TotalReport &report,
+                               const QString &fileName = kReportTextFileName.toString());

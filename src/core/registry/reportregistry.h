@@ -1,0 +1,200 @@
+#pragma once
+
+// The report registry without its window: the reports of RAPPORT.VSR as the
+// registry lists them, the open report with the line the main window shows
+// for it, and the rules of the registry window's handlers (take a row, go to
+// a number, correct the number, save, open). The window reads its fields into
+// RegistryFields, calls one operation here with a RegistryPrompter that shows
+// boxes, writes the fields back, shows reports() in its list and moves the
+// focus where it is told.
+//
+// Within one visit of the registry window a saved row holds the texts as
+// typed (the number too: «03»), before RAPPORT.VSR cuts them to their field
+// widths; load() shows again what the file holds. The report text file and
+// the printed report take the open report's header data from here
+// (activeReport()), never from the window's list:
+//
+//     registry.load();                            // the window becomes active
+//     RegistryFields fields = ...;                // «Ørsta IL», «2. div», Menn, «2023»
+//     registry.save(fields, prompter, 2025);      // report 1, "2. div  Menn"
+//     registry.open(fields, prompter, 2025);      // activeReportNumber «1»
+//     registry.activeReportLine();                // "  Ørsta IL   2. div   MENN   2023   "
+//     reportHeaderFromRecord(registry.activeReport());
+
+#include "common/reportcontext.h"
+#include "registry/reportlistfile.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One box of the registry: its text ("\r" breaks a line) and its place, the
+// top-left corner on the screen or none for centred.
+struct RegistryMessage
+{
+    QString text;
+    std::optional<QPoint> topLeft;
+
+    bool operator==(const RegistryMessage &) const = default;
+};
+
+// Shows the registry's boxes; the window implements it over the platform's boxes.
+class RegistryPrompter
+{
+public:
+    virtual ~RegistryPrompter() = default;
+    // An information box with OK; returns when it is closed.
+    virtual void inform(const RegistryMessage &message) = 0;
+    // A question with Yes and No; true only for Yes.
+    virtual bool confirm(const RegistryMessage &question) = 0;
+};
+
+// The registry window's entry fields and its gender choice (0 while neither
+// option is checked).
+struct RegistryFields
+{
+    QString number;
+    QString clubName;
+    QString division;
+    QString reportDate;
+    QString contactPerson;
+    QString address;
+    QString phone;
+    QString email;
+    QString district;
+    QString year;
+    Gender gender = Gender::None;
+
+    bool operator==(const RegistryFields &) const = default;
+};
+
+// Where the focus goes after an operation.
+enum class RegistryFocus { Unchanged, Number, ClubName, Division, Year };
+
+// One row of the list: the number as shown in column 0 and the report's texts.
+struct ListedReport
+{
+    QString number;
+    ReportRecord record;
+
+    // The ten cells of the list row: the number and the nine texts.
+    QStringList cells() const;
+    bool operator==(const ListedReport &) const = default;
+};
+
+struct SaveOutcome
+{
+    bool saved = false;
+    RegistryFocus focus = RegistryFocus::Unchanged;
+    // After a save, and after one refused for missing data; the other
+    // refusals leave the save button as it was.
+    bool disableSaveButton = false;
+    // The report number saved (the list row to select); 0 when not saved.
+    int number = 0;
+};
+
+struct OpenOutcome
+{
+    bool opened = false;
+    RegistryFocus focus = RegistryFocus::Unchanged;
+    // The save that an opening does first when the club name differs from
+    // the list; the opening goes on whatever it did.
+    std::optional<SaveOutcome> save;
+};
+
+enum class RowChoice {
+    None,     // no report row was pressed (the heading)
+    Reloaded, // the row for a new report: the list was loaded again
+    Taken,    // the row's report is in the fields
+};
+
+class ReportRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kColumnCount = 10;
+    // Rows above the chosen one when the list is scrolled to it: after
+    // leaving the number field, and after a save.
+    static constexpr int kRowsAboveOnExit = 8;
+    static constexpr int kRowsAboveOnSave = 7;
+    // Where the year message stands: its top-left corner on the screen.
+    static constexpr QPoint kYearMessagePlace{460, 180};
+
+    // The list's headings, " Nr" to " År".
+    static const std::array<QString, kColumnCount> &headings();
+
+    // The list file is RAPPORT.VSR in the working directory unless named.
+    explicit ReportRegistry(ReportContext &context,
+                            QString listFileName = kReportListFileName.toString());
+
+    // The reports in the list, report N at index N − 1.
+    const QList<ListedReport> &reports() const { return m_reports; }
+    int reportCount() const { return int(m_reports.size()); }
+    // Report `number` as the list shows it; an empty row (no number, no
+    // texts) for a number outside 1..reportCount().
+    ListedReport report(int number) const;
+
+    // The window becomes active: creates RAPPORT.VSR when missing, reads it
+    // and sets the context's reportCount. The fields for a new report: the
+    // first free number, everything else empty, no gender.
+    RegistryFields load();
+
+    // A press on list row `row` (the selected row after the press).
+    RowChoice takeRow(int row, RegistryFields &fields);
+    // ENTER in a number field that is not empty: fills the fields from the
+    // report of that number (or the first free one, which the number then
+    // shows); an empty division leaves the gender as it was. Returns the number.
+    int goToNumber(RegistryFields &fields);
+    // The number field is left: a number outside the list or not clean
+    // becomes the first free number. Returns the row to select.
+    int leaveNumber(RegistryFields &fields);
+
+    // "LAGRE   RAPPORTDATA": the year check (its question included), the
+    // checks of the data, then report N written to RAPPORT.VSR and shown in
+    // the list. `fields.number` is corrected to the first free number when it
+    // lies beyond it. A write that fails is told with the system's reason and
+    // changes nothing.
+    SaveOutcome save(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
+
+    // "ÅPNE   RAPPORT": the checks, a save first when the club name differs
+    // from the list, then the report is open: reportYear, activeReportNumber
+    // and the editor starting on the report in the context, and the active report line.
+    OpenOutcome open(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
+
+    // The open report, as the main window shows it.
+    bool reportOpen() const { return m_reportOpen; }
+    const QString &activeReportLine() const { return m_activeReportLine; }
+    // A report is open with `line` (open() does this).
+    void setActiveReportLine(const QString &line);
+    // No report is open any more (a report directory was confirmed); the
+    // context keeps the open report's fields.
+    void closeActiveReport();
+    // The header data of the open report: the list's row that
+    // activeReportNumber names, read as a whole number.
+    ReportRecord activeReport() const;
+
+    // The name of the report directory as the registry window shows it.
+    const QString &directoryName() const { return m_directoryName; }
+    void setDirectoryName(const QString &name);
+
+signals:
+    void activeReportChanged();
+    void directoryNameChanged(const QString &name);
+
+private:
+    void takeDivision(const QString &stored, RegistryFields &fields);
+
+    ReportContext &m_context;
+    ReportListFile m_file;
+    QList<ListedReport> m_reports;
+    bool m_reportOpen = false;
+    QString m_activeReportLine;
+    QString m_directoryName;
+};

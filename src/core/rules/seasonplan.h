@@ -1,0 +1,137 @@
+#pragma once
+
+// The season's results for one or several reports of a club: the reports (as
+// RAPPORT.VSR lists them), the results already stored in their group files,
+// the pool read from a spreadsheet's text file, the best selection for each
+// team, and the write that replaces each report's group files with it.
+//
+// The command line and the window both work through this:
+//
+//     SeasonPlan plan;
+//     if (!plan.loadReports(directory, {"1", "2"}, 0)) ... plan.error()
+//     plan.setPool(seasonpool::readSeasonPool(bytes, plan.gender(), plan.year()));
+//     plan.select();
+//     for each team: plan.team(t).chosen ...
+//     plan.write(directory);   // backups first, then each group file whole
+//
+// Candidates are in tie order: the stored results of the reports in the
+// order given, each in (group, row) order, then the pool's rows in line order.
+
+#include "common/recordfile.h"
+#include "entry/resultlist.h"
+#include "registry/reportlistfile.h"
+#include "rules/seasonpool.h"
+#include "rules/selection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace seasonplan {
+
+// Where a candidate comes from: row `row` of stored group `group` of report
+// `report` (an index into the reports), or line `line` of the pool.
+struct Source
+{
+    int report = -1;
+    int group = 0;
+    int row = 0;
+    int line = 0;
+    bool isStored() const { return group != 0; }
+};
+
+struct Entry
+{
+    ResultRow row;
+    Source source;
+};
+
+struct Report
+{
+    QString number; // as typed, as the group files are named
+    ReportRecord record;
+    Gender gender = Gender::None;
+    std::int32_t year = 0;
+    int perGroup = 0; // counted results per group
+    std::array<ResultList, 5> stored;
+    std::int64_t currentTotal = 0; // the points of the stored results
+};
+
+struct Chosen
+{
+    int entry = 0; // index into entries()
+    int group = 0; // 1..5
+};
+
+struct Team
+{
+    QList<Chosen> chosen; // groups 1..5 in order, each in tie order
+    std::int64_t total = 0;
+};
+
+// «1» or «1,2,3»: report numbers as typed (digits), highest priority first,
+// blanks around each ignored. False with a Norwegian message for a number that
+// is not digits or a report named twice.
+bool parseReportNumbers(const QString &text, QStringList &numbers, QString &error);
+
+// Bytes larger than this are not read as a pool.
+constexpr qint64 kMaxPoolBytes = 32 * 1024 * 1024;
+
+// The bytes of a pool file; false with a Norwegian message when it cannot be
+// read or is too large.
+bool readPoolFile(const QString &fileName, QByteArray &bytes, QString &error);
+
+class SeasonPlan
+{
+public:
+    // Reads the reports `numbers` (digits, as typed; highest priority first)
+    // from `directory`'s RAPPORT.VSR and their group files. `perGroup` 1..4
+    // replaces every report's own count; 0 keeps them. False with error() set
+    // when a report is missing, a group file cannot be read, or the reports
+    // differ in gender or year.
+    bool loadReports(const QString &directory, const QStringList &numbers, int perGroup);
+
+    Gender gender() const;
+    std::int32_t year() const;
+    const QList<Report> &reports() const { return m_reports; }
+    const QString &error() const { return m_error; }
+
+    // Takes the pool and builds the candidates (stored results, then pool rows).
+    void setPool(const seasonpool::SeasonPool &pool);
+    const seasonpool::SeasonPool &pool() const { return m_pool; }
+    const QList<Entry> &entries() const { return m_entries; }
+
+    // The best selection for every team (the split for several). Needs setPool.
+    void select();
+    const QList<Team> &teams() const { return m_teams; }
+
+    // The group list report `team` gets for `group`: its chosen results, sorted
+    // as the entry window sorts.
+    ResultList groupList(int team, int group) const;
+
+    // The group files of every report replaced by its selection. First every
+    // group file that holds anything is copied beside itself as a backup
+    // (its name + ".bak", or + ".1.bak", ".2.bak" ... when that exists; an
+    // earlier backup is never overwritten); when a backup fails nothing is
+    // written. Then each file is replaced whole through the crash-safe save.
+    struct WriteOutcome
+    {
+        bool ok = true;
+        QStringList backups; // the backups made, as paths
+        QString error;
+    };
+    WriteOutcome write(const QString &directory) const;
+
+private:
+    QList<Report> m_reports;
+    QString m_error;
+    seasonpool::SeasonPool m_pool;
+    QList<Entry> m_entries;
+    QList<selection::Candidate> m_candidates;
+    QList<Team> m_teams;
+};
+
+} // namespace seasonplan
