@@ -8,6 +8,10 @@
 # The desktop entry starts the program with --default-directory, so that it
 # opens in the report directory ~/Pontarel (created when missing), as
 # scripts/run.sh does.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
 include(GNUInstallDirs)
 
 install(TARGETS pontarel pontarel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

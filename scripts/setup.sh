@@ -6,6 +6,8 @@
 #   scripts/setup.sh fuzz      and clang with libFuzzer (scripts/fuzz.sh)
 #   scripts/setup.sh package   and the Debian packaging tools (scripts/package.sh)
 #   scripts/setup.sh [all]     everything above
+#   scripts/setup.sh windows   the Windows build, its tests under Wine and its
+#                              installer (scripts/windows.sh; not part of all)
 # Safe to run again: packages already present are skipped, and nothing is
 # fetched when all are there.
 set -euo pipefail
@@ -25,6 +27,14 @@ bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 # Packaging, and Debian's own checks of the package (scripts/check-package.sh).
 package=(dpkg-dev file desktop-file-utils lintian appstream man-db)
+# The Windows build: MinGW-w64, the sources of Qt and GLPK (dpkg-source), Wine
+# for the tests, the icon's pictures, NSIS for the installer, and a virtual
+# display with a picture of it for the smoke run.
+windows=(
+    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev
+    wine wine64 xvfb xauth x11-utils imagemagick
+    librsvg2-bin icoutils nsis
+)
 
 case "${1:-all}" in
     run) packages=("${run[@]}") ;;
@@ -33,8 +43,9 @@ case "${1:-all}" in
     fuzz) packages=("${run[@]}" "${fuzz[@]}") ;;
     package) packages=("${run[@]}" "${package[@]}") ;;
     all) packages=("${run[@]}" "${test[@]}" "${bench[@]}" "${fuzz[@]}" "${package[@]}") ;;
+    windows) packages=("${run[@]}" "${windows[@]}") ;;
     *)
-        sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//' >&2
+        sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
         exit 2
         ;;
 esac

@@ -2,6 +2,7 @@
 # Builds a static Qt for 64-bit Windows from Debian's own qt6-base source,
 # once per machine, into a cache outside the repository:
 #   scripts/windows-qt.sh            prints the cached Qt's prefix, building it first when missing
+#   scripts/windows-qt.sh --cached   prints it when it is there; fails, building nothing, when not
 # The cache is keyed by the Qt version and the options below, so changing
 # either builds a new one beside the old.
 set -euo pipefail
@@ -31,22 +32,16 @@ if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
 fi
+if [ "${1:-}" = --cached ]; then
+    echo "No Qt for Windows in $prefix" >&2
+    exit 1
+fi
 
 work="$cache/work-$key"
 mkdir -p "$work"
 src="$(ls -d "$work"/qt6-base-*/ 2>/dev/null | head -n1 || true)"
 if [ -z "$src" ]; then
-    # apt-get source needs a deb-src entry for the archive the machine uses.
-    if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
-        sudo=""
-        if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-        sed -n '/^Types:/,/^$/p' /etc/apt/sources.list.d/debian.sources \
-            | sed 's/^Types: deb$/Types: deb-src/' \
-            | $sudo tee /etc/apt/sources.list.d/pontarel-deb-src.sources >/dev/null
-        $sudo apt-get update -qq
-    fi
-    (cd "$work" && apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2 \
-        && dpkg-source -x ./*.dsc >&2)
+    "$here/scripts/deb-source.sh" qt6-base "$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$work"
     src="$(ls -d "$work"/qt6-base-*/ | head -n1)"
 fi
 

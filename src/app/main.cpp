@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     }
     if (options.defaultDirectory) {
         const QString problem =
-            enterReportDirectory(defaultReportDirectory(qEnvironmentVariable("HOME")));
+            enterReportDirectory(defaultReportDirectory(reportDirectoryHome()));
         if (!problem.isEmpty()) {
             // Started from the desktop nobody reads standard error: say it in a box too.
             printText(problem + u'\n', stderr);

@@ -107,12 +107,19 @@ Printers &printers();
 // Installs `printers` (not owned); nullptr restores the system's.
 void setPrinters(Printers *printers);
 
-// The system's printers: the default printer of the CUPS spooler, asked
-// through libcups (Qt's printer neither reports a refused job nor bounds its
-// wait for a spooler that does not answer). The pages are drawn into a PDF on
-// the printer's default paper (A4 when it names none) and sent as one job
-// that asks for the job's orientation. Each exchange with the spooler ends
-// within a few seconds, off the window thread, with the window still drawn.
+// The system's printers.
+//
+// On Linux: the default printer of the CUPS spooler, asked through libcups
+// (Qt's printer neither reports a refused job nor bounds its wait for a
+// spooler that does not answer). The pages are drawn into a PDF on the
+// printer's default paper (A4 when it names none) and sent as one job that
+// asks for the job's orientation. Each exchange with the spooler ends within
+// a few seconds, off the window thread, with the window still drawn.
+//
+// On Windows: the default printer of Windows' print system through Qt's
+// printer, which there draws through the printer's own driver and learns
+// from the spooler when a job is refused. The pages go on the printer's
+// default paper in the job's orientation.
 class SystemPrinters final : public Printers
 {
 public:
@@ -120,6 +127,11 @@ public:
                                      QPageLayout::Orientation orientation) override;
     JobEnd endJob(QPagedPaintDevice &printer) override;
 };
+
+// What every job is drawn with, on paper and in a PDF: 600 dots per inch,
+// `size` in `orientation` with 10 mm margins.
+inline constexpr int kJobResolution = 600;
+QPageLayout jobPageLayout(const QPageSize &size, QPageLayout::Orientation orientation);
 
 // Prints through the default printer, or writes job.pdfFileName in the
 // working directory when no printer can be had.

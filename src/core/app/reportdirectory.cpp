@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString currentReportDirectory()
 {
@@ -15,11 +16,25 @@ QString defaultReportDirectory(const QString &home)
     return QDir(home).filePath(u"Pontarel"_qs);
 }
 
+QString reportDirectoryHome()
+{
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    return qEnvironmentVariable("HOME");
+#endif
+}
+
 QString enterReportDirectory(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+#ifdef Q_OS_WIN
+        return u"Finner ikke mappen Dokumenter, og dermed heller ikke rapportkatalogen."_qs;
+#else
         return u"Finner ikke hjemmekatalogen (HOME er ikke satt), og dermed heller ikke "
                u"rapportkatalogen."_qs;
+#endif
+    }
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())

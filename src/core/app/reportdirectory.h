@@ -19,10 +19,15 @@ inline QString lastPathComponent(QStringView path)
     return registry::lastPathComponent(path);
 }
 
-// The report directory the program starts in when asked to (the desktop entry
-// and scripts/run.sh do): «Pontarel» in the home directory `home`. Empty when
-// `home` is empty, that is when HOME is not set.
+// The report directory the program starts in when asked to (the desktop entry,
+// the Start-menu entry and scripts/run.sh do): «Pontarel» in the directory
+// `home`. Empty when `home` is empty, that is when it could not be found.
 QString defaultReportDirectory(const QString &home);
+
+// Where the default report directory lives: the home directory (HOME), and
+// on Windows the user's Documents folder, where Windows users keep their
+// files. Empty when it cannot be found.
+QString reportDirectoryHome();
 
 // Makes `path` the report directory, creating it and its parents when missing.
 // Empty on success, otherwise a Norwegian message that names the directory;

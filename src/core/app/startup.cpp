@@ -5,6 +5,10 @@
 
 QString missingDisplayMessage()
 {
+#ifdef Q_OS_WIN
+    // Windows always has its desktop to show windows on.
+    return QString();
+#endif
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QString();
@@ -47,7 +51,12 @@ QString startUsage()
 {
     return u"Bruk: pontarel [--default-directory]\n"
            u"Uten valg starter PONTAREL i arbeidskatalogen, som er rapportkatalogen.\n"
+#ifdef Q_OS_WIN
+           u"  --default-directory  start i rapportkatalogen Dokumenter\\Pontarel (lages om den "
+           u"mangler)\n"
+#else
            u"  --default-directory  start i rapportkatalogen ~/Pontarel (lages om den mangler)\n"
+#endif
            u"  --help               vis denne teksten\n"
            u"  --version            vis programmets versjon\n"_qs;
 }
