@@ -72,6 +72,9 @@ show_window() {
     return "$status"
 }
 
+# The prefix is made once, before tests running side by side would each start making it.
+"$root/scripts/wine-run.sh" cmd /c ver >/dev/null
+
 if [ "$tests" -eq 1 ]; then
     echo "== Tests under Wine"
     ctest --preset windows -j "$(nproc)"
@@ -85,29 +88,41 @@ echo "== Installer"
 (cd "$build" && cpack -G NSIS >/dev/null)
 installer=$(ls "$build"/PONTAREL-*-win64.exe)
 
-if [ "$tests" -eq 1 ]; then
-    echo "== Installing, starting and uninstalling under Wine"
-    user=$(basename "$(ls -d "$PONTAREL_WINEPREFIX"/drive_c/users/*/AppData/Local 2>/dev/null | sed 's:/AppData/Local$::' | grep -v /Public | head -n1)")
-    installed=$(prefix_path "users/$user/AppData/Local/Programs/PONTAREL")
-    documents=$(prefix_path "users/$user/Documents/Pontarel")
+# try_installer MODE FOLDER MENU: installs silently for MODE (CurrentUser or
+# AllUsers), checks the files and the Start-menu entry, starts the installed
+# program in its report folder under Documents (made when missing) and sees
+# its main window, uninstalls and checks that nothing of it is left.
+try_installer() {
+    local mode=$1 installed=$2 menu=$3
+    local documents
+    documents=$(prefix_path "users/$wine_user/Documents/Pontarel")
+    # Never the machine's own home (scripts/wine-run.sh makes the folders real).
+    [ ! -L "$(dirname "$documents")" ] || { echo "Documents is a link out of the prefix" >&2; return 1; }
     rm -rf "$documents"
-    wine_run "$installer" /S /CurrentUser
+    "$root/scripts/wine-run.sh" "$installer" /S "/$mode"
     wineserver_wait
     for file in pontarel.exe pontarel-cli.exe Avinstaller.exe README.md; do
-        [ -f "$installed/$file" ] || { echo "Not installed: $installed/$file" >&2; exit 1; }
+        [ -f "$installed/$file" ] || { echo "Not installed: $installed/$file" >&2; return 1; }
     done
-    shortcut=$(ls "$PONTAREL_WINEPREFIX"/drive_c/users/"$user"/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/"PONTAREL Veteranserierapport.lnk")
-    echo "Start-menu entry: $shortcut"
-    show_window 60 "$build/smoke/installed.png" "$root/scripts/wine-run.sh" "$installed/pontarel.exe" --default-directory
-    [ -d "$documents" ] || { echo "The report folder was not made: $documents" >&2; exit 1; }
-    echo "Report folder made: $documents"
-    wine_run "$installed/Avinstaller.exe" /S /CurrentUser "_?=$(printf 'C:\\users\\%s\\AppData\\Local\\Programs\\PONTAREL' "$user")"
+    local shortcut="$menu/PONTAREL Veteranserierapport.lnk"
+    [ -f "$shortcut" ] || { echo "No Start-menu entry: $shortcut" >&2; return 1; }
+    show_window 60 "$build/smoke/installed-$mode.png" "$root/scripts/wine-run.sh" \
+        "$installed/pontarel.exe" --default-directory
+    [ -d "$documents" ] || { echo "The report folder was not made: $documents" >&2; return 1; }
+    "$root/scripts/wine-run.sh" "$installed/Avinstaller.exe" /S "/$mode"
     wineserver_wait
-    for file in pontarel.exe pontarel-cli.exe README.md; do
-        [ ! -e "$installed/$file" ] || { echo "Left after uninstalling: $installed/$file" >&2; exit 1; }
-    done
-    [ ! -e "$shortcut" ] || { echo "Start-menu entry left after uninstalling" >&2; exit 1; }
-    echo "Uninstalled."
+    [ ! -e "$installed" ] || { echo "Left after uninstalling: $installed" >&2; return 1; }
+    [ ! -e "$shortcut" ] || { echo "Left after uninstalling: $shortcut" >&2; return 1; }
+    echo "$mode: installed in $installed, started in $documents, uninstalled."
+}
+
+if [ "$tests" -eq 1 ]; then
+    echo "== Installing, starting and uninstalling under Wine"
+    wine_user=$(basename "$(ls -d "$PONTAREL_WINEPREFIX"/drive_c/users/*/AppData | grep -v /Public/ | head -n1 | xargs dirname)")
+    try_installer CurrentUser "$(prefix_path "users/$wine_user/AppData/Local/Programs/PONTAREL")" \
+        "$(prefix_path "users/$wine_user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")"
+    try_installer AllUsers "$(prefix_path "Program Files/PONTAREL")" \
+        "$(prefix_path "ProgramData/Microsoft/Windows/Start Menu/Programs")"
 fi
 
 echo "Took $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s."

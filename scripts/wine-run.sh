@@ -4,20 +4,31 @@
 #   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # The Wine prefix is the build's own (PONTAREL_WINEPREFIX, else
 # ~/.cache/pontarel-windows/wine), made on first use without asking for Mono
-# or Gecko. The temporary directory is on drive Z: (the machine's /), so that
-# a test working in its temporary directory reads the machine's absolute
-# paths (/work/..., the fixtures, the programs it starts) as Z:\work\...
+# or Gecko, and with its user folders inside it. Its temporary directory is on
+# drive Z: (the machine's /), so that a test working in its temporary
+# directory reads the machine's absolute paths (/work/..., the fixtures, the
+# programs it starts) as Z:\work\...
 set -euo pipefail
 export WINEPREFIX="${PONTAREL_WINEPREFIX:-$HOME/.cache/pontarel-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX/temp"
     "$wine" wineboot --init >/dev/null 2>&1
+    # A new prefix links the user's Documents, Desktop and the like to the
+    # real home; what runs here must never write there.
+    for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then
+            rm "$folder"
+            mkdir -p "$folder"
+        fi
+    done
+    # Wine takes TEMP and TMP from the prefix's registry, not from the caller.
+    temp="Z:$(printf '%s' "$WINEPREFIX/temp" | tr / '\\')"
+    for name in TEMP TMP; do
+        "$wine" reg add 'HKCU\Environment' /v "$name" /t REG_SZ /d "$temp" /f >/dev/null 2>&1
+    done
     "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
 fi
-tmp="${TMPDIR:-/tmp}/pontarel-wine-$(id -u)"
-mkdir -p "$tmp"
-export TEMP="Z:${tmp//\//\\}" TMP="Z:${tmp//\//\\}"
 exec "$wine" "$@"
