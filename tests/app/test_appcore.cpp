@@ -90,7 +90,11 @@ void TestAppCore::enterReportDirectoryRefusesWhatItCannotUse()
     // HOME not set: no directory to go to, and no folder made in the root.
     QCOMPARE(::defaultReportDirectory(QString()), QString());
     const QString noHome = enterReportDirectory(QString());
+#ifdef Q_OS_WIN
+    QVERIFY(noHome.contains(u"Dokumenter"));
+#else
     QVERIFY(noHome.contains(u"HOME er ikke satt"));
+#endif
 
     // A file in the directory's place is neither replaced nor entered.
     QFile file(dir.filePath(u"Pontarel"_qs));
@@ -225,6 +229,9 @@ void TestAppCore::missingDisplay()
     QFETCH(QByteArray, wayland);
     QFETCH(QByteArray, platform);
     QFETCH(bool, missing);
+#ifdef Q_OS_WIN
+    missing = false; // Windows always has its desktop, whatever the variables say
+#endif
     const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
                                 qgetenv("QT_QPA_PLATFORM")};
     const auto set = [](const char *name, const QByteArray &value) {
