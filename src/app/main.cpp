@@ -58,8 +58,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (options.defaultDirectory) {
-        const QString problem =
-            enterReportDirectory(defaultReportDirectory(reportDirectoryHome()));
+        const QString problem = enterReportDirectory(defaultReportDirectory(reportDirectoryHome()));
         if (!problem.isEmpty()) {
             // Started from the desktop nobody reads standard error: say it in a box too.
             printText(problem + u'\n', stderr);
