@@ -31,7 +31,7 @@ OpenedPrinter SystemPrinters::openDefaultPrinter(const QString &documentName,
         opened.unavailable = noDefaultPrinterMessage(QPrinterInfo::availablePrinterNames());
         return opened;
     }
-    if (info.state() == QPrint::Error) {
+    if (info.state() == QPrinter::Error) {
         opened.pdfInstead = false;
         opened.unavailable = u"Skriveren «%1» tar ikke imot utskrifter."_qs.arg(info.printerName());
         return opened;
