@@ -77,7 +77,15 @@ show_window() {
 
 if [ "$tests" -eq 1 ]; then
     echo "== Tests under Wine"
-    ctest --preset windows -j "$(nproc)"
+    if ! ctest --preset windows -j "$(nproc)"; then
+        # Each test's report is in a file beside it (see tests/CMakeLists.txt).
+        echo "What the failed tests reported:" >&2
+        grep -l '^FAIL!' "$build"/tests/*/test_*.txt 2>/dev/null | while read -r log; do
+            echo "== $log"
+            grep -A4 '^FAIL!' "$log"
+        done >&2
+        exit 1
+    fi
 
     echo "== The main window under Wine"
     show_window 60 "$build/smoke/main-window.png" "$root/scripts/wine-run.sh" "$build/src/app/pontarel.exe"

@@ -31,4 +31,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     done
     "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
 fi
+# Wine keeps the caller's QT_* variables from Windows programs (they are
+# meant for the machine's own Qt) and passes WINEQT_* on as QT_*: the tests'
+# QT_QPA_PLATFORM=offscreen must reach them.
+while IFS='=' read -r name _; do
+    case "$name" in QT_*) export "WINE$name=${!name}" ;; esac
+done < <(env)
 exec "$wine" "$@"
