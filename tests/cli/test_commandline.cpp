@@ -89,7 +89,9 @@ void TestCommandLine::parseCases_data()
                       "Se pontarel-cli --help.\n");
     QTest::newRow("-- as a value")
         << QStringList{u"report"_qs, u"--dir"_qs, u"--"_qs, u"1"_qs} << 2 << QByteArray()
-        << QByteArray("pontarel-cli: rapport 1 finnes ikke i --/RAPPORT.VSR\n");
+        << u"pontarel-cli: rapport 1 finnes ikke i %1\n"_qs
+               .arg(QDir::toNativeSeparators(u"--/RAPPORT.VSR"_qs))
+               .toUtf8();
 
     // A lone «-» is no report number and no option.
     QTest::newRow("- to report") << QStringList{u"report"_qs, u"-"_qs} << 2 << QByteArray()

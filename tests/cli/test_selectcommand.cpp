@@ -218,7 +218,9 @@ void TestSelectCommand::writeKeepsBackups()
     const ProcessRun run = runCli(args);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, kOneTeam);
-    QCOMPARE(run.err, QByteArray("reservekopi: ./RAPP11.VSR.bak\n"));
+    QCOMPARE(
+        run.err,
+        u"reservekopi: %1\n"_qs.arg(QDir::toNativeSeparators(u"./RAPP11.VSR.bak"_qs)).toUtf8());
     QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
 
     // Each group file holds its selection as the entry window would load it.
