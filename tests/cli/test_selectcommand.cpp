@@ -252,10 +252,11 @@ void TestSelectCommand::writeKeepsBackups()
     const QByteArray firstWrite = fileBytes(groupFileName(u"1", 1));
     const ProcessRun again = runCli(args);
     QCOMPARE(again.exitCode, 0);
-    QCOMPARE(again.err, QByteArray("reservekopi: ./RAPP11.VSR.1.bak\n"
-                                   "reservekopi: ./RAPP13.VSR.bak\n"
-                                   "reservekopi: ./RAPP14.VSR.bak\n"
-                                   "reservekopi: ./RAPP15.VSR.bak\n"));
+    QCOMPARE(again.err, QDir::toNativeSeparators(u"reservekopi: ./RAPP11.VSR.1.bak\n"
+                                                 u"reservekopi: ./RAPP13.VSR.bak\n"
+                                                 u"reservekopi: ./RAPP14.VSR.bak\n"
+                                                 u"reservekopi: ./RAPP15.VSR.bak\n"_qs)
+                            .toUtf8());
     QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
     QCOMPARE(fileBytes(u"RAPP11.VSR.1.bak"_qs), firstWrite);
     QCOMPARE(fileBytes(groupFileName(u"1", 1)), firstWrite);
