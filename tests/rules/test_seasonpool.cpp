@@ -251,6 +251,10 @@ void TestSeasonPool::refusedRows_data()
         << men << QByteArray("Per;1971;100 m;1234;Oslo;08.06.2023")
         << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
            u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+    QTest::newRow("date that cleaning makes longer than the field")
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;01'07")
+        << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
+           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
     QTest::newRow("no date") << men << QByteArray("Per;1971;100 m;1234;Oslo;")
                              << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med "
                                 u"tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 "

@@ -226,6 +226,10 @@ QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t repor
     if (typedDate.size() > kDateMax)
         return reasonOf(entrymessages::message(EntryMessageId::M10Date));
     const QString dato = leaveDate(typedDate);
+    // Cleaning may add a decimal point («01'07» becomes «01'.07»): a date that
+    // no longer fits its field is refused, never stored cut.
+    if (dato.size() > kDateMax)
+        return reasonOf(entrymessages::message(EntryMessageId::M10Date));
     if (const auto date = checkDate(dato))
         return reasonOf(date->message);
 
