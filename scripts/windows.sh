@@ -36,7 +36,17 @@ cmake --build --preset windows
 # own, with its temporary folder on Z: (see scripts/wine-run.sh).
 export PONTAREL_WINEPREFIX="$build/wine"
 wine_run() { "$root/scripts/wine-run.sh" "$@"; }
-wineserver_wait() { WINEPREFIX="$PONTAREL_WINEPREFIX" "$(dirname "$(command -v wine || echo /usr/lib/wine/wine64)")/wineserver" -w 2>/dev/null || WINEPREFIX="$PONTAREL_WINEPREFIX" wineserver -w || true; }
+wineserver_bin=$(dirname "$(command -v wine || echo /usr/lib/wine/wine64)")/wineserver
+[ -x "$wineserver_bin" ] || wineserver_bin=wineserver
+wineserver_wait() { WINEPREFIX="$PONTAREL_WINEPREFIX" "$wineserver_bin" -w || true; }
+# Ends every program of the prefix and its server. The prefix's desktop
+# (explorer.exe) picks the display driver once, when it starts: a desktop left
+# over from the tests or a silent install, started without a display, would
+# make every later window of the prefix invisible.
+wineserver_end() {
+    WINEPREFIX="$PONTAREL_WINEPREFIX" "$wineserver_bin" -k 2>/dev/null || true
+    wineserver_wait
+}
 # The Windows path of a file in the prefix's drive C:.
 prefix_path() { printf '%s\n' "$PONTAREL_WINEPREFIX/drive_c/$1"; }
 
@@ -49,8 +59,9 @@ show_window() {
     local fb
     fb=$(mktemp -d)
     mkdir -p "$(dirname "$picture")"
+    wineserver_end
     xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $fb" bash -c '
-        seconds=$1 fb=$2 picture=$3; shift 3
+        seconds=$1 fb=$2 picture=$3 end_wine=$4; shift 4
         "$@" &
         program=$!
         shown=1
@@ -65,8 +76,11 @@ show_window() {
         convert "xwd:$fb/Xvfb_screen0" "$picture"
         kill "$program" 2>/dev/null || true
         wait "$program" 2>/dev/null || true
+        # Nothing of the prefix outlives this display.
+        WINEPREFIX="$PONTAREL_WINEPREFIX" "$end_wine" -k 2>/dev/null || true
+        WINEPREFIX="$PONTAREL_WINEPREFIX" "$end_wine" -w 2>/dev/null || true
         exit "$shown"
-    ' show-window "$seconds" "$fb" "$picture" "$@"
+    ' show-window "$seconds" "$fb" "$picture" "$wineserver_bin" "$@"
     local status=$?
     rm -rf "$fb"
     return "$status"
