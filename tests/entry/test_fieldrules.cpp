@@ -397,6 +397,10 @@ void TestFieldRules::date_data()
                            << "" << false;
     QTest::newRow("letters") << "ab.cd"
                              << "ab.cd" << false;
+    // The cleaning adds a point after «'»; the result no longer fits the file's
+    // five characters and would be stored cut as «01'.0».
+    QTest::newRow("longer after cleaning") << "01'07"
+                                           << "01'.07" << false;
 }
 
 void TestFieldRules::date()

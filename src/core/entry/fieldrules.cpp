@@ -1,5 +1,6 @@
 #include "entry/fieldrules.h"
 
+#include "entry/groupresultfile.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
@@ -144,7 +145,9 @@ std::optional<EntryRefusal> checkNoteBirthYear(QStringView faar)
 
 std::optional<EntryRefusal> checkDate(QStringView dato)
 {
-    if (dato.size() >= 5) {
+    // Leaving the field may have made the date longer than its field in the
+    // file («01'07» becomes «01'.07»): it is refused, never stored cut.
+    if (dato.size() >= 5 && dato.size() <= ResultRecord::dateMax) {
         const std::int32_t day = textutil::readWholeNumber(dato.first(2));
         const std::int32_t month = textutil::readWholeNumber(dato.last(2));
         if (day >= 1 && day <= 31 && month >= 1 && month <= 12)

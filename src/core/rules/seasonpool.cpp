@@ -225,11 +225,9 @@ QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t repor
     const QString typedDate = text(DateColumn);
     if (typedDate.size() > kDateMax)
         return reasonOf(entrymessages::message(EntryMessageId::M10Date));
+    // Cleaning may make the date longer («01'07» becomes «01'.07»); the
+    // window's own check refuses a date that no longer fits its field.
     const QString dato = leaveDate(typedDate);
-    // Cleaning may add a decimal point («01'07» becomes «01'.07»): a date that
-    // no longer fits its field is refused, never stored cut.
-    if (dato.size() > kDateMax)
-        return reasonOf(entrymessages::message(EntryMessageId::M10Date));
     if (const auto date = checkDate(dato))
         return reasonOf(date->message);
 
