@@ -14,6 +14,13 @@ configure=()
 if command -v ccache >/dev/null; then
     configure+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# A build directory made with another generator (trees before Ninja used make)
+# is configured afresh; what was compiled is found again through ccache.
+binary_dir=build
+[ "$preset" = default ] || binary_dir="build-$preset"
+if [ -f "$binary_dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$binary_dir/CMakeCache.txt"; then
+    rm -rf "$binary_dir/CMakeCache.txt" "$binary_dir/CMakeFiles"
+fi
 cmake --preset "$preset" "${configure[@]}" >/dev/null
 
 targets=()

@@ -13,7 +13,7 @@
 set -euo pipefail
 
 run=(
-    cmake make g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
     libglpk-dev
@@ -27,11 +27,11 @@ bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 # Packaging, and Debian's own checks of the package (scripts/check-package.sh).
 package=(dpkg-dev file desktop-file-utils lintian appstream man-db)
-# The Windows build: MinGW-w64, the sources of Qt and GLPK (dpkg-source), Wine
+# The Windows build: MinGW-w64 (and make for GLPK), the sources of Qt and GLPK (dpkg-source), Wine
 # for the tests, the icon's pictures, NSIS for the installer, and a virtual
 # display with a picture of it for the smoke run.
 windows=(
-    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev
+    g++-mingw-w64-x86-64-posix make dpkg-dev
     wine wine64 xvfb xauth x11-utils imagemagick
     librsvg2-bin icoutils nsis
 )
