@@ -11,6 +11,9 @@
 set -euo pipefail
 export WINEPREFIX="${PONTAREL_WINEPREFIX:-$HOME/.cache/pontarel-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+# Wine writes a file's Windows name to the Unix file system in the locale's
+# character set: under the C locale the tests' «Ølen» could not be made.
+export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -31,6 +34,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     done
     "$(dirname "$wine")/wineserver" -w 2>/dev/null || wineserver -w 2>/dev/null || true
 fi
+# Qt's offscreen platform, which the tests use, reads its fonts from one folder
+# instead of asking Windows: the faces that stand in for Arial, Courier New
+# and Tahoma where those are missing, as on Linux.
+fonts="$WINEPREFIX/qt-fonts"
+if [ ! -d "$fonts" ]; then
+    rm -rf "$fonts.new" && mkdir -p "$fonts.new"
+    cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts.new/"
+    mv "$fonts.new" "$fonts"
+fi
+export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-Z:$(printf '%s' "$fonts" | tr / '\\')}"
 # Wine keeps the caller's QT_* variables from Windows programs (they are
 # meant for the machine's own Qt) and passes WINEQT_* on as QT_*: the tests'
 # QT_QPA_PLATFORM=offscreen must reach them.

@@ -83,7 +83,10 @@ void TestDirectoryList::showsParentsAndSubdirectories()
     const QStringList names = list.names();
     const int depth = int(QDir::fromNativeSeparators(base).count(u'/'));
     QCOMPARE(names.size(), depth + 1 + 3);
-    QCOMPARE(names.first(), QDir::toNativeSeparators(QDir::rootPath()));
+    // The root of the drive the directory is on: «/» here, «Z:\» for a test
+    // under Wine, whose system drive C: is another.
+    const QString root = QDir::fromNativeSeparators(base).section(u'/', 0, 0) + u'/';
+    QCOMPARE(names.first(), QDir::toNativeSeparators(root));
     QCOMPARE(names.at(depth), u"base"_qs);
     QCOMPARE(names.mid(depth + 1), (QStringList{u"Lag 2"_qs, u"lag1"_qs, u"Ølen"_qs}));
     QCOMPARE(list.currentRow(), depth);

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -218,10 +220,15 @@ void TestMessageBoxes::unscriptedQuestionFailsTheTest()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildQuestions), questions);
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"questionsInTheChild"_qs});
+    // The child's report goes to a file: a Windows test under Wine passes no
+    // standard output on.
+    const QString report = QDir::current().absoluteFilePath(u"child-%1.txt"_qs.arg(questions));
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"questionsInTheChild"_qs, u"-o"_qs, report + u",txt"_qs});
     QVERIFY(child.waitForFinished(60000));
-    const QString output = QString::fromUtf8(child.readAll());
+    QFile reportFile(report);
+    QVERIFY(reportFile.open(QIODevice::ReadOnly));
+    const QString output = QString::fromUtf8(reportFile.readAll());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode() != 0, fails);
     QCOMPARE(output.contains(u"FAIL!"_qs), fails);
