@@ -5,9 +5,9 @@
 
 #include "fuzzcheck.h"
 
+#include "common/textutil.h"
 #include "rules/seasonpool.h"
 #include "rules/selection.h"
-#include "scoring/textutil.h"
 
 #include <QHash>
 #include <QSet>

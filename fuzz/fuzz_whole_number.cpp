@@ -4,8 +4,8 @@
 
 #include "fuzzcheck.h"
 
+#include "common/textutil.h"
 #include "editor/editorfiles.h"
-#include "scoring/textutil.h"
 
 #include <limits>
 

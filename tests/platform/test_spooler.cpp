@@ -3,10 +3,10 @@
 // what the user is told when the queue refuses, holds or is missing, or the
 // spooler does not answer.
 
-#include "app/statutesprintjob.h"
 #include "common/builtintexts.h"
 #include "editor/editorprintjob.h"
 #include "output/reportprintjob.h"
+#include "output/statutesprintjob.h"
 #include "platform/pdftools.h"
 #include "platform/printjob.h"
 #include "platform/privatespooler.h"

@@ -1,5 +1,5 @@
+#include "common/textutil.h"
 #include "scoring/resultparsing.h"
-#include "scoring/textutil.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "app/statutesprint.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 namespace statutesprint {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "scoring/gender.h"
+#include "common/gender.h"
 
 // Which file the editor loads when it opens: the first note file after the
 // registry was opened from the main menu, RAPPORT.TXT after the report was.

@@ -1,7 +1,7 @@
 #include "editor/editorfiles.h"
 
+#include "common/textutil.h"
 #include "common/windows1252.h"
-#include "scoring/textutil.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "entry/fieldrules.h"
 
+#include "common/textutil.h"
 #include "entry/groupresultfile.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
-#include "scoring/textutil.h"
 
 namespace {
 

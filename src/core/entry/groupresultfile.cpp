@@ -1,6 +1,6 @@
 #include "entry/groupresultfile.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "entry/lookup.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "entry/resultentry.h"
 
+#include "common/textutil.h"
 #include "scoring/eventcatalogue.h"
-#include "scoring/textutil.h"
 
 ResultEntry::ResultEntry(ReportContext &context) : m_context(context) {}
 

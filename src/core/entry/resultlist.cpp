@@ -1,6 +1,6 @@
 #include "entry/resultlist.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <utility>
 

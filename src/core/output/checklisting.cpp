@@ -1,7 +1,7 @@
 #include "output/checklisting.h"
 
+#include "common/textutil.h"
 #include "registry/reportlistfile.h"
-#include "scoring/textutil.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "output/reportprint.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <algorithm>
 #include <array>

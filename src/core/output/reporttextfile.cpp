@@ -1,7 +1,7 @@
 #include "output/reporttextfile.h"
 
+#include "common/textutil.h"
 #include "common/windows1252.h"
-#include "scoring/textutil.h"
 
 #include <algorithm>
 #include <cstdint>

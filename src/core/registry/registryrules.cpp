@@ -1,8 +1,8 @@
 #include "registry/registryrules.h"
 
 #include "common/reportcontext.h"
+#include "common/textutil.h"
 #include "registry/reportlistfile.h"
-#include "scoring/textutil.h"
 
 #include <QFileInfo>
 

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "scoring/gender.h"
+#include "common/gender.h"
 
 namespace registry {
 

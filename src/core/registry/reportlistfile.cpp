@@ -1,7 +1,7 @@
 #include "registry/reportlistfile.h"
 
 #include "common/reportcontext.h"
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <QFile>
 #include <QFileInfo>

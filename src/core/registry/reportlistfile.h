@@ -21,8 +21,8 @@
 // The file is opened by its bare name, so it lies in the working directory,
 // which is the report directory. It is never held open between operations.
 
+#include "common/gender.h"
 #include "common/recordfile.h"
-#include "scoring/gender.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,9 +1,9 @@
 #include "registry/reportregistry.h"
 
+#include "common/textutil.h"
 #include "registry/registryrules.h"
 #include "registry/registrytexts.h"
 #include "registry/reportlisting.h"
-#include "scoring/textutil.h"
 
 QStringList ListedReport::cells() const
 {

@@ -1,7 +1,7 @@
 #include "rules/reportcheck.h"
 
+#include "common/textutil.h"
 #include "rules/seriesrules.h"
-#include "scoring/textutil.h"
 
 #include <QHash>
 #include <QStringList>

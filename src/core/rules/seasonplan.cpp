@@ -1,9 +1,9 @@
 #include "rules/seasonplan.h"
 
+#include "common/textutil.h"
 #include "entry/groupresultfile.h"
 #include "entry/reporttotals.h"
 #include "rules/seriesrules.h"
-#include "scoring/textutil.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "rules/seasonpool.h"
 
 #include "common/reportcontext.h"
+#include "common/textutil.h"
 #include "common/windows1252.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
 #include "rules/seriesrules.h"
 #include "scoring/eventcatalogue.h"
-#include "scoring/textutil.h"
 
 #include <QStringDecoder>
 

@@ -33,7 +33,7 @@
 
 #include <cstdint>
 
-#include "scoring/gender.h"
+#include "common/gender.h"
 
 namespace seasonpool {
 

@@ -26,7 +26,7 @@
 
 #include <cstdint>
 
-#include "scoring/gender.h"
+#include "common/gender.h"
 
 namespace seriesrules {
 

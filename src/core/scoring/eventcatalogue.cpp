@@ -1,6 +1,6 @@
 #include "scoring/eventcatalogue.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 namespace {
 

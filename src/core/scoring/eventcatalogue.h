@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "scoring/gender.h"
+#include "common/gender.h"
 
 constexpr int kEventCount = 34;
 constexpr int kGroupCount = 5;

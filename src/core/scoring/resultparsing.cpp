@@ -1,7 +1,7 @@
 #include "scoring/resultparsing.h"
 
+#include "common/textutil.h"
 #include "scoring/eventcatalogue.h"
-#include "scoring/textutil.h"
 
 #include <charconv>
 

@@ -12,9 +12,9 @@
 // one operation of the registry and write back what it gives. The list keeps
 // its rows while the window is closed.
 
-#include "app/programwindows.h"
 #include "platform/form.h"
 #include "registry/reportregistry.h"
+#include "windowset/windowset.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +35,7 @@ class Tstevneform : public ui::Form
     Q_OBJECT
 
 public:
-    explicit Tstevneform(ProgramWindows &windows);
+    explicit Tstevneform(WindowSet &windows);
 
     // The ten cells of the registry's report `row` (column 0 the report
     // number); empty texts for a row the list does not have.
@@ -119,6 +119,6 @@ private:
     void moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back);
     void showDirectoryName(const QString &name);
 
-    ProgramWindows &windows_;
+    WindowSet &windows_;
     ReportRegistry &reports_;
 };

@@ -1,6 +1,5 @@
-#include "app/statutesprintjob.h"
+#include "output/statutesprintjob.h"
 
-#include "app/programwindows.h"
 #include "app/statutesprint.h"
 #include "common/builtintexts.h"
 #include "platform/messageboxes.h"
@@ -25,13 +24,6 @@ std::optional<ui::PrintOutcome> printStatutes(const QString &text)
         ui::printPages(job, [&lines](ui::TextPrinter &printer) { writeStatutes(printer, lines); });
     ui::tellPrintOutcome(outcome);
     return outcome;
-}
-
-void installStatutesPrint(ProgramWindows &windows)
-{
-    windows.printStatutes = [] {
-        printStatutes(statutesText());
-    };
 }
 
 } // namespace statutesprint

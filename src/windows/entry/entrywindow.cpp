@@ -51,7 +51,7 @@ void styleGrid(ui::StringGrid *grid, const char *cells, const char *heading)
 
 } // namespace
 
-Tskrivresform::Tskrivresform(ProgramWindows &windows) : windows_(windows), entry_(windows.context())
+Tskrivresform::Tskrivresform(WindowSet &windows) : windows_(windows), entry_(windows.context())
 {
     setObjectName(u"skrivresform"_qs);
     setWindowTitle(u"Skriv rapport"_qs);

@@ -2,7 +2,7 @@
 #include "app/programwindows.h"
 #include "app/reportdirectory.h"
 #include "app/startup.h"
-#include "app/statutesprintjob.h"
+#include "output/statutesprintjob.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
 

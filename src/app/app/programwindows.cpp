@@ -3,6 +3,8 @@
 #include "app/aboutbox.h"
 #include "app/accessiblenames.h"
 #include "app/mainwindow.h"
+#include "common/builtintexts.h"
+#include "output/statutesprintjob.h"
 #include "platform/form.h"
 
 #include <QCoreApplication>
@@ -93,3 +95,28 @@ void ProgramWindows::installForm(ProgramWindow which, std::unique_ptr<ui::Form> 
         break;
     }
 }
+
+void ProgramWindows::showReportDirectory(const QString &path)
+{
+    if (main_)
+        main_->showReportDirectory(path);
+}
+
+void ProgramWindows::openOverMainWindow(ui::Form &window, ui::Form &from)
+{
+    if (main_)
+        main_->openModal(window);
+    else
+        from.openModal(window);
+}
+
+namespace statutesprint {
+
+void installStatutesPrint(ProgramWindows &windows)
+{
+    windows.printStatutes = [] {
+        printStatutes(statutesText());
+    };
+}
+
+} // namespace statutesprint

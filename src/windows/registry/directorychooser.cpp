@@ -1,6 +1,5 @@
 #include "registry/directorychooser.h"
 
-#include "app/mainwindow.h"
 #include "app/reportdirectory.h"
 #include "platform/controls.h"
 #include "platform/directorylist.h"
@@ -26,7 +25,7 @@ const QPoint pointerAfterRegistry(400, 360);
 
 } // namespace
 
-Tvelgkatalog::Tvelgkatalog(ProgramWindows &windows) : windows_(windows)
+Tvelgkatalog::Tvelgkatalog(WindowSet &windows) : windows_(windows)
 {
     setObjectName(u"velgkatalog"_qs);
     buildControls();
@@ -134,9 +133,7 @@ void Tvelgkatalog::BitBtn1Click()
     ReportContext &context = windows_.context();
     const QString path = DirectoryListBox1->directory();
     context.reportDirectory = path;
-    Thovedprogram *main = windows_.mainWindow();
-    if (main)
-        main->showReportDirectory(path);
+    windows_.showReportDirectory(path);
     windows_.reports().setDirectoryName(lastPathComponent(path));
     windows_.reports().closeActiveReport();
     accept();

@@ -1,6 +1,5 @@
 #include "output/totalreportview.h"
 
-#include "app/programwindows.h"
 #include "output/checkpanel.h"
 #include "output/reportprintjob.h"
 #include "platform/controls.h"
@@ -9,6 +8,7 @@
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
 #include "platform/stringgrid.h"
+#include "windowset/windowset.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -33,8 +33,7 @@ constexpr int kRowHeight = 21;
 
 } // namespace
 
-TotalReportView::TotalReportView(QWidget *entryWindow, ProgramWindows &windows,
-                                 TotalReportHost &host)
+TotalReportView::TotalReportView(QWidget *entryWindow, WindowSet &windows, TotalReportHost &host)
     : QFrame(entryWindow), windows_(windows), host_(host)
 {
     setObjectName(u"Panel6"_qs);

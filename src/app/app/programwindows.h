@@ -20,9 +20,10 @@
 // whose creator is missing is simply not there, and the accessors return
 // nullptr for it. Tests may put a stand-in form in a window's place with
 // installForm().
+//
+// The windows see it only as a WindowSet (windows/windowset/windowset.h).
 
-#include "common/reportcontext.h"
-#include "registry/reportregistry.h"
+#include "windowset/windowset.h"
 
 #include <QString>
 
@@ -41,9 +42,7 @@ class Tvelgkatalog;
 class Tskrivresform;
 class TEditor;
 
-enum class ProgramWindow { Main, About, Registry, DirectoryChooser, Entry, Editor };
-
-class ProgramWindows
+class ProgramWindows final : public WindowSet
 {
 public:
     struct Creators
@@ -58,7 +57,7 @@ public:
     static Creators standardCreators();
 
     ProgramWindows();
-    ~ProgramWindows();
+    ~ProgramWindows() override;
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
@@ -67,11 +66,11 @@ public:
     // (accessiblenames.h) when it is built. Call once.
     void createWindows(const Creators &creators = standardCreators());
 
-    ReportContext &context() { return context_; }
+    ReportContext &context() override { return context_; }
     // The reports of the report directory and the open report; the registry
     // window shows it, the main window, the entry window and the report
     // output read it.
-    ReportRegistry &reports() { return reports_; }
+    ReportRegistry &reports() override { return reports_; }
 
     // The windows, built on first use; nullptr for one without a creator.
     Thovedprogram *mainWindow() const { return main_; }
@@ -82,7 +81,10 @@ public:
     TEditor *editor() { return built(ProgramWindow::Editor), editor_; }
 
     // Any of the six as a form, for opening it modally; nullptr when absent.
-    ui::Form *form(ProgramWindow which);
+    ui::Form *form(ProgramWindow which) override;
+
+    void showReportDirectory(const QString &path) override;
+    void openOverMainWindow(ui::Form &window, ui::Form &from) override;
 
     // Whether `which` has been built (or put in place) yet; builds nothing.
     bool isBuilt(ProgramWindow which) const { return bool(forms_[std::size_t(which)]); }
@@ -149,3 +151,11 @@ private:
     // window, whatever order they were built in.
     std::array<std::unique_ptr<ui::Form>, 6> forms_;
 };
+
+namespace statutesprint {
+
+// Makes the print button of the main window's statutes panel print the
+// built-in statutes, the text the panel shows.
+void installStatutesPrint(ProgramWindows &windows);
+
+} // namespace statutesprint

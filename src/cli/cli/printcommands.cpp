@@ -1,10 +1,10 @@
 #include "cli/printcommands.h"
 
-#include "app/statutesprintjob.h"
 #include "cli/commandline.h"
 #include "cli/reportcommand.h"
 #include "common/builtintexts.h"
 #include "output/reportprintjob.h"
+#include "output/statutesprintjob.h"
 #include "platform/controls.h"
 #include "platform/printjob.h"
 

@@ -88,7 +88,7 @@ QPlainTextEdit *makeArea(QWidget *parent, const char *name)
 
 } // namespace
 
-TEditor::TEditor(ProgramWindows &windows) : windows_(windows)
+TEditor::TEditor(WindowSet &windows) : windows_(windows)
 {
     setObjectName(u"Editor"_qs);
     setClientSize(kClientWidth, kMenuHeight + kBodyHeight);

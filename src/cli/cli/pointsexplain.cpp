@@ -2,10 +2,10 @@
 
 #include "cli/commandline.h"
 
+#include "common/textutil.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
-#include "scoring/textutil.h"
 
 // The single-result form: the answer line, and with --explain every step of
 // the computation as the computation itself recorded it.

@@ -6,8 +6,8 @@
 // moves the working directory back to where it was when the dialog became
 // active. Closing it by its close box does neither.
 
-#include "app/programwindows.h"
 #include "platform/form.h"
+#include "windowset/windowset.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ class Tvelgkatalog : public ui::Form
     Q_OBJECT
 
 public:
-    explicit Tvelgkatalog(ProgramWindows &windows);
+    explicit Tvelgkatalog(WindowSet &windows);
 
     // The working directory when the dialog last became active.
     const QString &directoryAtActivation() const { return directoryAtActivation_; }
@@ -55,6 +55,6 @@ private:
     void BitBtn1Click();
     void BitBtn3Click();
 
-    ProgramWindows &windows_;
+    WindowSet &windows_;
     QString directoryAtActivation_;
 };

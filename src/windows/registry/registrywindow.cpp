@@ -1,6 +1,5 @@
 #include "registry/registrywindow.h"
 
-#include "app/mainwindow.h"
 #include "common/builtintexts.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
@@ -86,7 +85,7 @@ private:
 
 } // namespace
 
-Tstevneform::Tstevneform(ProgramWindows &windows) : windows_(windows), reports_(windows.reports())
+Tstevneform::Tstevneform(WindowSet &windows) : windows_(windows), reports_(windows.reports())
 {
     setObjectName(u"stevneform"_qs);
     buildControls();
@@ -567,12 +566,8 @@ void Tstevneform::Button3Click()
     // This window closes first; the entry window opens over the main window,
     // which is activated again when it closes.
     accept();
-    if (ui::Form *entry = windows_.form(ProgramWindow::Entry)) {
-        if (Thovedprogram *main = windows_.mainWindow())
-            main->openModal(*entry);
-        else
-            openModal(*entry);
-    }
+    if (ui::Form *entry = windows_.form(ProgramWindow::Entry))
+        windows_.openOverMainWindow(*entry, *this);
 }
 
 void Tstevneform::Button2Click()

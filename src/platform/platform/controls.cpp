@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -30,7 +30,7 @@
 #include <functional>
 
 class CheckPanel;
-class ProgramWindows;
+class WindowSet;
 namespace ui {
 class StringGrid;
 }
@@ -75,7 +75,7 @@ class TotalReportView : public QFrame
 
 public:
     // A hidden panel at 24, 24 of `entryWindow`, 792 × 574.
-    TotalReportView(QWidget *entryWindow, ProgramWindows &windows, TotalReportHost &host);
+    TotalReportView(QWidget *entryWindow, WindowSet &windows, TotalReportHost &host);
 
     // " Totalrapport": asks about unsaved notes, lists all five groups with
     // their sums and the totals, selects the group selected before again (or
@@ -127,7 +127,7 @@ private:
     void showReport();
     void setWindowCaption(const QString &caption);
 
-    ProgramWindows &windows_;
+    WindowSet &windows_;
     TotalReportHost &host_;
     TotalReport report_;
 };

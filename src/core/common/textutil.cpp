@@ -1,4 +1,4 @@
-#include "scoring/textutil.h"
+#include "common/textutil.h"
 
 #include <algorithm>
 #include <limits>

@@ -10,7 +10,7 @@
 // window's "SKRIV / LES  RAPPORT" and from the registry window's
 // "ÅPNE   RAPPORT":
 //
-//     windows.mainWindow()->openModal(*windows.entryWindow());
+//     windows.openOverMainWindow(*windows.form(ProgramWindow::Entry), *this);
 //
 // The total report view lives in this window's Panel6 (hidden unless shown),
 // a TotalReportView (output/totalreportview.h) that " Totalrapport" builds and
@@ -22,10 +22,10 @@
 //
 // The active report line is the registry model's, as the main window shows it.
 
-#include "app/programwindows.h"
 #include "entry/resultentry.h"
 #include "output/totalreportview.h"
 #include "platform/form.h"
+#include "windowset/windowset.h"
 
 #include <QString>
 
@@ -47,7 +47,7 @@ class Tskrivresform : public ui::Form, public TotalReportHost
     Q_OBJECT
 
 public:
-    explicit Tskrivresform(ProgramWindows &windows);
+    explicit Tskrivresform(WindowSet &windows);
     ~Tskrivresform() override;
 
     // The activation reset: no group, an empty list, cleared fields, the
@@ -233,7 +233,7 @@ private:
     // window are kept whole.
     void limitTyping(QLineEdit *edit, int maximum);
 
-    ProgramWindows &windows_;
+    WindowSet &windows_;
     ResultEntry entry_;
     Lookup lookup_;
 };

@@ -15,8 +15,6 @@
 
 #include <optional>
 
-class ProgramWindows;
-
 namespace statutesprint {
 
 inline constexpr char16_t kConfirmation[] = u"Bekreft PRINT-utskrift.";
@@ -30,9 +28,5 @@ void writeStatutes(ui::TextPrinter &printer, const QStringList &lines);
 // The print operation; `text` is the statutes (statutesText()).
 // Returns what became of the job, or nothing when the user did not confirm.
 std::optional<ui::PrintOutcome> printStatutes(const QString &text);
-
-// Makes the print button of the main window's statutes panel print the
-// built-in statutes, the text the panel shows.
-void installStatutesPrint(ProgramWindows &windows);
 
 } // namespace statutesprint

@@ -19,9 +19,9 @@
 // the menu's "Print" (Ctrl+P) print at once with the choices it shows
 // (editorprintjob.h). Loading a file and Save As hide it.
 
-#include "app/programwindows.h"
 #include "editor/editorfiles.h"
 #include "platform/form.h"
+#include "windowset/windowset.h"
 
 #include <QString>
 
@@ -42,7 +42,7 @@ class TEditor : public ui::Form
     Q_OBJECT
 
 public:
-    explicit TEditor(ProgramWindows &windows);
+    explicit TEditor(WindowSet &windows);
 
     // Window state, for printing and tests.
     const EditorFiles &files() const { return files_; }
@@ -148,7 +148,7 @@ private:
     void setCaption(const QString &fileName);
     void hidePrintPanel();
 
-    ProgramWindows &windows_;
+    WindowSet &windows_;
     EditorFiles files_;
     int marginChars_ = 4;
     // Set while the window itself puts text into memo1, which is no change.
