@@ -1,0 +1,448 @@
+#include "output/reporttextreader.h"
+
+#include "common/windows1252.h"
+#include "output/totalreport.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+
+namespace reporttext {
+
+namespace {
+
+// Every label ends in blanks up to 18 characters, then this.
+constexpr QStringView kLabelEnd = u":";
+constexpr QStringView kTotalLabel = u"TOTALSUM";
+// An event label never holds this many blanks in a row; the athlete column
+// starts after such a run (the label's padding, the empty column 1 and the
+// gaps before and after it).
+constexpr int kLabelGap = 6;
+constexpr int kGap = 3;
+
+const QString kBeforeTitle = u"linjen står foran tittellinjen og hører ikke til rapporten"_qs;
+const QString kNotHeader = u"linjen passer ikke i rapportens hode"_qs;
+const QString kBeforeGroup = u"linjen står foran første gruppe"_qs;
+const QString kNoSum =
+    u"gruppene har ingen SUM-linje, så kolonnene i resultatlisten kan ikke finnes"_qs;
+const QString kOffColumns = u"linjen følger ikke kolonnene i resultatlisten"_qs;
+
+bool isBlank(QChar c)
+{
+    return c == u' ';
+}
+
+bool allBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+QStringView rightTrimmed(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QStringView trimmed(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    return rightTrimmed(text);
+}
+
+// Characters [from, to) of a line, blanks where the line is shorter: the
+// editor may have removed the blanks at its end.
+QStringView span(QStringView line, qsizetype from, qsizetype to)
+{
+    from = std::clamp<qsizetype>(from, 0, line.size());
+    to = std::clamp<qsizetype>(to, from, line.size());
+    return line.sliced(from, to - from);
+}
+
+bool blankSpan(QStringView line, qsizetype from, qsizetype to)
+{
+    return allBlank(span(line, from, to));
+}
+
+bool isWholeNumber(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The words of a single-word column: no blank inside.
+bool isWord(QStringView text)
+{
+    return !trimmed(text).contains(u' ');
+}
+
+const std::array<QStringView, 8> kHeaderLabels = {
+    u"Klubbnavn", u"Divisjon", u"Pr. dato", u"Kontaktperson",
+    u"Adresse",   u"Telefon",  u"E-post",   u"Krets",
+};
+
+QString *headerField(ReportRecord &record, int index)
+{
+    QString *fields[] = {&record.clubName,      &record.divisionAndGender, &record.reportDate,
+                         &record.contactPerson, &record.address,           &record.phone,
+                         &record.email,         &record.district};
+    return fields[index];
+}
+
+// «Label<blanks>:  value»: the label trimmed and the value.
+struct Labelled
+{
+    QStringView label;
+    QStringView value;
+};
+
+std::optional<Labelled> labelled(QStringView line)
+{
+    const qsizetype colon = line.indexOf(kLabelEnd);
+    if (colon < 0)
+        return std::nullopt;
+    // The writer puts two blanks after the colon; an editor may have left one.
+    QStringView value = line.sliced(colon + 1);
+    for (int blanks = 0; blanks < 2 && value.startsWith(u' '); ++blanks)
+        value = value.sliced(1);
+    return Labelled{trimmed(line.first(colon)), rightTrimmed(value)};
+}
+
+// The first field of a listing line: its text before the first run of
+// kLabelGap blanks (all of it without one), and where the run ends.
+struct FirstField
+{
+    QStringView text;
+    qsizetype restStart = 0;
+};
+
+FirstField firstField(QStringView line)
+{
+    const QString gap(kLabelGap, u' ');
+    const qsizetype at = line.indexOf(gap);
+    if (at < 0)
+        return {rightTrimmed(line), line.size()};
+    qsizetype end = at + kLabelGap;
+    while (end < line.size() && isBlank(line[end]))
+        ++end;
+    return {line.first(at), end};
+}
+
+int groupOfTitle(QStringView text)
+{
+    for (int group = 1; group <= kGroupCount; ++group) {
+        if (text == groupListTitle(group))
+            return group;
+    }
+    return 0;
+}
+
+// The most common value, the largest of equally common ones.
+qsizetype mostCommon(const QList<qsizetype> &values)
+{
+    QHash<qsizetype, int> counts;
+    qsizetype best = -1;
+    int bestCount = 0;
+    for (const qsizetype value : values) {
+        const int count = ++counts[value];
+        if (count > bestCount || (count == bestCount && value > best)) {
+            best = value;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// The run of non-blanks that ends just before `end`; empty when a blank
+// stands there.
+QStringView wordEndingAt(QStringView line, qsizetype end)
+{
+    if (end <= 0 || end > line.size())
+        return {};
+    qsizetype start = end;
+    while (start > 0 && !isBlank(line[start - 1]))
+        --start;
+    return line.sliced(start, end - start);
+}
+
+struct Candidate
+{
+    int line = 0;
+    int group = 0;
+    QStringView text;
+    QStringView label;
+    QStringView points;
+    QStringView result;
+    bool placed = true;
+};
+
+// Splits the columns [from, to) of every candidate into a free text that may
+// hold blanks (athlete, place) followed, after a gap, by a single word (birth
+// year, date). Returns where the word column starts. Of the splits that fit
+// every line, the one whose widths are those of its longest texts wins; of
+// equal ones, the one with the wider word column. `fullEnd`, when above 0, is
+// where the lines end before the editor touched them.
+qsizetype splitWordColumn(const QList<Candidate *> &lines, qsizetype from, qsizetype to,
+                          qsizetype fullEnd)
+{
+    qsizetype best = -1;
+    int bestScore = -1;
+    qsizetype bestWordWidth = -1;
+    for (qsizetype start = from + kGap; start <= to; ++start) {
+        qsizetype freeWidth = 0;
+        qsizetype wordWidth = 0;
+        bool fits = true;
+        for (const Candidate *c : lines) {
+            if (!blankSpan(c->text, start - kGap, start)) {
+                fits = false;
+                break;
+            }
+            const QStringView word = rightTrimmed(span(c->text, start, to));
+            if (!isWord(word) || (!word.isEmpty() && isBlank(word.front()))) {
+                fits = false;
+                break;
+            }
+            wordWidth = std::max(wordWidth, word.size());
+            freeWidth = std::max(freeWidth, rightTrimmed(span(c->text, from, start - kGap)).size());
+        }
+        if (!fits)
+            continue;
+        int score = freeWidth == start - kGap - from ? 1 : 0;
+        if (fullEnd > 0)
+            score += start + wordWidth + kGap == fullEnd ? 1 : 0;
+        else
+            score += wordWidth == to - start ? 1 : 0;
+        if (score > bestScore || (score == bestScore && wordWidth > bestWordWidth)) {
+            best = start;
+            bestScore = score;
+            bestWordWidth = wordWidth;
+        }
+    }
+    return best;
+}
+
+QString decodeUtf8(QByteArrayView bytes, bool &valid)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    valid = !decoder.hasError();
+    return text;
+}
+
+} // namespace
+
+QList<ResultRow> ReadReport::rowsOf(int group) const
+{
+    QList<ResultRow> rows;
+    if (group < 1 || group > kGroupCount)
+        return rows;
+    for (const ReadRow &read : groups[std::size_t(group - 1)])
+        rows.append(read.row);
+    return rows;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    bool valid = false;
+    QString text = decodeUtf8(bytes, valid);
+    if (valid)
+        return text;
+    return windows1252::decode(bytes);
+}
+
+ReadReport readReportBytes(QByteArrayView bytes)
+{
+    return readReportText(decodeText(bytes));
+}
+
+ReadReport readReportText(QStringView text)
+{
+    QList<QStringView> lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QStringView &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+
+    ReadReport report;
+    qsizetype i = 0;
+    while (i < lines.size() && !trimmed(lines[i]).startsWith(kTitle))
+        ++i;
+    if (i == lines.size())
+        return report;
+    report.isReport = true;
+    for (qsizetype before = 0; before < i; ++before) {
+        if (!allBlank(lines[before]))
+            report.unread.append({int(before + 1), kBeforeTitle});
+    }
+    report.year = trimmed(trimmed(lines[i]).sliced(kTitle.size())).toString();
+    report.header.year = report.year;
+    ++i;
+
+    // The header, up to the first group heading.
+    std::array<bool, kHeaderLabels.size()> seen{};
+    for (; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        if (allBlank(line))
+            continue;
+        const FirstField first = firstField(line);
+        if (groupOfTitle(trimmed(first.text)) != 0)
+            break;
+        const std::optional<Labelled> field = labelled(line);
+        const auto *found =
+            field ? std::find(kHeaderLabels.begin(), kHeaderLabels.end(), field->label)
+                  : kHeaderLabels.end();
+        const std::size_t index = std::size_t(found - kHeaderLabels.begin());
+        if (found == kHeaderLabels.end() || seen[index]) {
+            report.unread.append({int(i + 1), kNotHeader});
+            continue;
+        }
+        seen[index] = true;
+        *headerField(report.header, int(index)) = field->value.toString();
+    }
+
+    // The listing, up to TOTALSUM.
+    QList<Candidate> candidates;
+    QList<qsizetype> athleteStarts;
+    QList<qsizetype> sumEnds;
+    qsizetype pointsWidth = 0;
+    qsizetype fullEnd = 0;
+    int group = 0;
+    for (; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        if (allBlank(line)) {
+            fullEnd = std::max(fullEnd, line.size());
+            continue;
+        }
+        const std::optional<Labelled> field = labelled(line);
+        if (field && field->label == kTotalLabel) {
+            report.totalPoints = trimmed(field->value).toString();
+            break;
+        }
+        const FirstField first = firstField(line);
+        const QStringView rest = trimmed(line.sliced(first.restStart));
+        if (const int heading = groupOfTitle(trimmed(first.text));
+            heading != 0 && (rest.isEmpty() || rest == kNoResultsText)) {
+            group = heading;
+            fullEnd = std::max(fullEnd, line.size());
+            if (!rest.isEmpty())
+                athleteStarts.append(first.restStart);
+            continue;
+        }
+        if (trimmed(first.text) == kSumText && isWholeNumber(rest)) {
+            sumEnds.append(rightTrimmed(line).size());
+            pointsWidth = std::max(pointsWidth, rest.size());
+            continue;
+        }
+        if (group == 0) {
+            report.unread.append({int(i + 1), kBeforeGroup});
+            continue;
+        }
+        fullEnd = std::max(fullEnd, line.size());
+        Candidate candidate{int(i + 1), group, line, first.text.trimmed(), {}, {}, true};
+        if (first.restStart < line.size())
+            athleteStarts.append(first.restStart);
+        candidates.append(candidate);
+    }
+
+    const auto reject = [&report](Candidate &c, const QString &reason) {
+        c.placed = false;
+        report.unread.append({c.line, reason});
+    };
+
+    if (!candidates.isEmpty() && sumEnds.isEmpty()) {
+        for (Candidate &c : candidates)
+            reject(c, kNoSum);
+    }
+    const qsizetype athleteStart = mostCommon(athleteStarts);
+    const qsizetype pointsEnd = mostCommon(sumEnds);
+
+    // Points end where the SUM lines' points end, right-aligned.
+    for (Candidate &c : candidates) {
+        if (!c.placed)
+            continue;
+        const FirstField first = firstField(c.text);
+        c.points = wordEndingAt(c.text, pointsEnd);
+        if (first.text.size() > athleteStart - kLabelGap || first.restStart < athleteStart ||
+            athleteStart < 0 || c.points.isEmpty() ||
+            !blankSpan(c.text, pointsEnd, pointsEnd + 1)) {
+            reject(c, kOffColumns);
+            continue;
+        }
+        pointsWidth = std::max(pointsWidth, c.points.size());
+    }
+    // The result column ends three blanks before the widest points.
+    const qsizetype resultEnd = pointsEnd - pointsWidth - kGap;
+    qsizetype resultWidth = 0;
+    for (Candidate &c : candidates) {
+        if (!c.placed)
+            continue;
+        c.result = wordEndingAt(c.text, resultEnd);
+        if (!blankSpan(c.text, resultEnd, pointsEnd - c.points.size())) {
+            reject(c, kOffColumns);
+            continue;
+        }
+        resultWidth = std::max(resultWidth, c.result.size());
+    }
+    const qsizetype resultStart = resultEnd - resultWidth;
+    QList<Candidate *> placed;
+    for (Candidate &c : candidates) {
+        if (!c.placed)
+            continue;
+        if (!blankSpan(c.text, resultStart - kGap, resultEnd - c.result.size()) ||
+            athleteStart > resultStart - kGap) {
+            reject(c, kOffColumns);
+            continue;
+        }
+        placed.append(&c);
+    }
+
+    // Athlete and birth year before the result; place and date after the
+    // points.
+    const qsizetype birthYearStart =
+        placed.isEmpty() ? -1 : splitWordColumn(placed, athleteStart, resultStart - kGap, 0);
+    const qsizetype placeStart = pointsEnd + kGap;
+    qsizetype tailEnd = placeStart;
+    for (const Candidate *c : placed)
+        tailEnd = std::max(tailEnd, c->text.size());
+    tailEnd = std::max(tailEnd, fullEnd);
+    const qsizetype dateStart =
+        placed.isEmpty()
+            ? -1
+            : splitWordColumn(placed, placeStart, tailEnd, fullEnd > placeStart ? fullEnd : 0);
+
+    for (Candidate *c : placed) {
+        if (birthYearStart < 0 || dateStart < 0 || !blankSpan(c->text, pointsEnd, placeStart)) {
+            reject(*c, kOffColumns);
+            continue;
+        }
+        ResultRow row;
+        const QStringView line = c->text;
+        row[ResultRow::EventLabel] = c->label.toString();
+        row[ResultRow::Athlete] =
+            rightTrimmed(span(line, athleteStart, birthYearStart - kGap)).toString();
+        row[ResultRow::BirthYear] =
+            trimmed(span(line, birthYearStart, resultStart - kGap)).toString();
+        row[ResultRow::Result] = c->result.toString();
+        row[ResultRow::Points] = c->points.toString();
+        row[ResultRow::Place] = rightTrimmed(span(line, placeStart, dateStart - kGap)).toString();
+        row[ResultRow::Date] = trimmed(span(line, dateStart, line.size())).toString();
+        row[ResultRow::EventNumber] = QString::number(findEvent(c->label));
+        const qsizetype bracket = c->label.indexOf(u'(');
+        if (bracket >= 0)
+            row[ResultRow::Mark] = c->label.sliced(bracket).toString();
+        report.groups[std::size_t(c->group - 1)].append({row, c->line});
+    }
+
+    std::sort(report.unread.begin(), report.unread.end(),
+              [](const UnreadLine &a, const UnreadLine &b) { return a.line < b.line; });
+    return report;
+}
+
+} // namespace reporttext
