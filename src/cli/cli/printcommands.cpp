@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/reportcommand.h"
+#include "cli/standingscommand.h"
 #include "common/builtintexts.h"
 #include "output/reportprintjob.h"
 #include "output/statutesprintjob.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace printcommands {
 
@@ -100,6 +103,30 @@ QList<cli::Command> commands(int &argc, char **argv)
                           return run(name, args, output, errors);
                       }});
     }
+    // The tables need the GUI application only for a PDF.
+    added.append({u"standings"_qs,
+                  [&argc, argv](const QStringList &args, QIODevice &output, QIODevice &errors) {
+                      const auto isPdf = [](const QString &arg) {
+                          return arg == u"--pdf" || arg.startsWith(u"--pdf=");
+                      };
+                      const standingscommand::PdfWriter writer = [](const QString &path,
+                                                                    const QString &title,
+                                                                    const PrintPieces &pieces) {
+                          const ui::PrintOutcome outcome = ui::writePdf(
+                              QDir::current().absoluteFilePath(path), QPageLayout::Portrait, title,
+                              [&pieces](ui::TextPrinter &printer) { ui::play(printer, pieces); });
+                          return outcome.status == ui::PrintOutcome::Status::SavedAsPdf
+                                     ? QString()
+                                     : outcome.error;
+                      };
+                      if (std::none_of(args.begin(), args.end(), isPdf))
+                          return standingscommand::run(args, output, errors, writer);
+                      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                          qputenv("QT_QPA_PLATFORM", "offscreen");
+                      QGuiApplication application(argc, argv);
+                      ui::installFontSubstitutes();
+                      return standingscommand::run(args, output, errors, writer);
+                  }});
     return added;
 }
 

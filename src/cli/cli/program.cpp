@@ -7,6 +7,7 @@
 #include "cli/reportcommand.h"
 #include "cli/reportlister.h"
 #include "cli/selectcommand.h"
+#include "cli/standingscommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ QString helpText()
   pontarel-cli print-statutes [--pdf FIL]
   pontarel-cli print-report [--dir KATALOG] NUMMER [--pdf FIL]
   pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL [--per-group N] [--write]
+  pontarel-cli standings [--year ÅR] [--previous FIL] [--district NAVN] [--next FIL]
+                         [--html FIL] [--pdf FIL] STI...
   pontarel-cli --help
   pontarel-cli --version
 
@@ -36,7 +39,8 @@ reglene som resultatregistreringen.
 
 )"_qs + pointscalculator::helpText() +
            u'\n' + reportlister::helpText() + u'\n' + reportcommand::helpText() + u'\n' +
-           checkcommand::helpText() + u'\n' + selectcommand::helpText() + uR"(
+           checkcommand::helpText() + u'\n' + selectcommand::helpText() + u'\n' +
+           standingscommand::helpText() + uR"(
 print-statutes og print-report skriver ut statuttene og rapporten på
 standardskriveren, eller som PDF-fil; se pontarel-cli print-statutes --help.
 
@@ -95,6 +99,8 @@ int run(const QStringList &arguments, QIODevice &input, QIODevice &output, QIODe
         return checkcommand::run(rest, output, errors);
     if (command == u"select")
         return selectcommand::run(rest, output, errors);
+    if (command == u"standings")
+        return standingscommand::run(rest, output, errors);
     return usage(u"ukjent kommando %1"_qs.arg(quoted(command)));
 }
 
