@@ -2,6 +2,7 @@
 
 #include "common/textutil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -216,15 +217,27 @@ StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, 
     return stored;
 }
 
-FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)
+QByteArray encodeGroup(const ResultList &list)
 {
-    if (!isGroup(group))
-        return badGroup(group);
     QByteArray contents;
     for (const ResultRow &row : list.rows) {
         if (!row.isEmpty())
             contents += encodeResultRecord(recordFromRow(row));
     }
-    return recordfile::replaceFile(groupFileName(reportNumber, group), contents,
-                                   u"Resultatene ble ikke lagret."_qs);
+    return contents;
+}
+
+FileResult saveGroup(const QString &directory, QStringView reportNumber, int group,
+                     const ResultList &list)
+{
+    if (!isGroup(group))
+        return badGroup(group);
+    const QString bare = groupFileName(reportNumber, group);
+    return recordfile::replaceFile(directory.isEmpty() ? bare : QDir(directory).filePath(bare),
+                                   encodeGroup(list), u"Resultatene ble ikke lagret."_qs);
+}
+
+FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)
+{
+    return saveGroup(QString(), reportNumber, group, list);
 }

@@ -132,7 +132,15 @@ struct StoredGroup
 // has no rows and is no error. Another group number fails.
 StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group);
 
-// Replaces the group's file with the filled rows of `list` (cell 0 not empty),
-// in order, without gaps. Through QSaveFile: on failure the old file stays
+// The bytes of a group file holding the filled rows of `list` (cell 0 not
+// empty), in order, without gaps.
+QByteArray encodeGroup(const ResultList &list);
+
+// Replaces the group's file in `directory` (the working directory when empty)
+// with encodeGroup(list). Through QSaveFile: on failure the old file stays
 // whole and the result carries the Norwegian message with the system's reason.
+// Report::saveGroup is the way the program saves a group.
+FileResult saveGroup(const QString &directory, QStringView reportNumber, int group,
+                     const ResultList &list);
+// The same in the working directory.
 FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list);

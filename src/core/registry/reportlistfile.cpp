@@ -175,3 +175,13 @@ FileResult ReportListFile::write(const ReportRecord &record) const
         return recordfile::saveFailure(kNotStored, m_fileName, reason);
     return FileResult::success();
 }
+
+std::optional<ReportRecord> listedReport(const ReportListFile &file, int row)
+{
+    std::optional<ReportRecord> found;
+    file.readAll([&](const ReportRecord &record, int listRow) {
+        if (listRow == row && !found)
+            found = record;
+    });
+    return found;
+}

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 constexpr qsizetype kReportRecordSize = 256;
 
@@ -138,3 +139,7 @@ public:
 private:
     QString m_fileName;
 };
+
+// The report the registry lists in row `row` of `file`; the first one when
+// several records claim that row, none when no record does.
+std::optional<ReportRecord> listedReport(const ReportListFile &file, int row);

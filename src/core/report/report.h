@@ -1,0 +1,136 @@
+#pragma once
+
+// One report: the header RAPPORT.VSR keeps for it, the results of its five
+// groups, their totals, and the context it is read in (the number as typed,
+// the year, the gender and the division its header gives). It is the one
+// place a report folder's files are read and a group's file written; every
+// face builds what it shows from it (the total report, RAPPORT.TXT, the
+// printed report, the check, the season plan, the command line).
+//
+//     const ReportLoad load = Report::load(u"."_qs, u"03"_qs);
+//     // reads RAPPORT.VSR row 3 and RAPP031.VSR .. RAPP035.VSR, writes nothing
+//     if (load.problem == ReportLoad::Problem::None)
+//         writeReportTextFile(load.report.header(), load.report.totalReport());
+//
+// A reader of another source (a report text file) builds the same object
+// from a header and five lists of rows, each row with the line it came from.
+//
+// The number is kept as typed: «03» and «3» are one row of RAPPORT.VSR (the
+// number read as a whole number) but name different group files
+// (RAPP031.VSR, RAPP31.VSR).
+
+#include "common/gender.h"
+#include "common/recordfile.h"
+#include "entry/reporttotals.h"
+#include "entry/resultlist.h"
+#include "output/reporttextfile.h"
+#include "output/totalreport.h"
+#include "registry/reportlistfile.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The stored results of one group.
+struct ReportGroup
+{
+    // Every result in stored order: all the records of the group's file (at
+    // most kMaxGroupRecords), not only the four the result list shows.
+    QList<ResultRow> rows;
+    // Where each row came from, one per row: its record number in the group
+    // file (1..), or the line of the text file it was read from.
+    QList<int> sources;
+
+    bool operator==(const ReportGroup &) const = default;
+};
+
+using ReportGroups = std::array<ReportGroup, kGroupCount>;
+
+struct ReportLoad;
+
+class Report
+{
+public:
+    // A report without a header or results, of report `number` in `directory`
+    // (the working directory when empty): what the entry window saves into.
+    explicit Report(QString directory = QString(), QString number = QString());
+    // A report read from elsewhere: its header and its five groups (groups[0]
+    // is LØP 1); `listed` says whether the header is a real one.
+    Report(QString directory, QString number, ReportRecord header, ReportGroups groups,
+           bool listed = true);
+
+    // Reads report `number` (digits, as typed) of `directory` (the working
+    // directory when empty): its header from RAPPORT.VSR, in the row the
+    // registry lists it, and its five group files. Only reads: a missing
+    // group file is an empty group and is not created.
+    static ReportLoad load(const QString &directory, const QString &number);
+
+    const QString &directory() const { return m_directory; }
+    const QString &number() const { return m_number; }
+    // The list row of RAPPORT.VSR the number names; -1 for a number too long
+    // to be one.
+    int listRow() const;
+
+    // Whether RAPPORT.VSR lists the report; when not, the header is empty.
+    bool isListed() const { return m_listed; }
+    const ReportRecord &record() const { return m_record; }
+    // The year as a whole number (0 when it holds none), the gender (None
+    // when not listed) and the division without its blanks, as the header
+    // stores them.
+    std::int32_t year() const;
+    Gender gender() const;
+    QString division() const;
+    const QString &divisionAndGender() const { return m_record.divisionAndGender; }
+    // The registry list's headings with this report's texts.
+    ReportHeader header() const;
+
+    // Group 1..5; an empty group for any other number.
+    const ReportGroup &group(int group) const;
+    const ReportGroups &groups() const { return m_groups; }
+    // The rows of group 1..5 as the entry window lists them: the first four
+    // stored results in rows 1..4.
+    ResultList resultList(int group) const;
+    // Every result of the five groups counted: the points, the group sums,
+    // the noting count and the athletes and places, in group order.
+    ReportTotals totals() const;
+    // The five groups listed with their sums and the totals.
+    TotalReport totalReport() const;
+
+    // Replaces the file of group 1..5 with the filled rows of `list` (cell 0
+    // not empty), in order, through the crash-safe writer: on failure the old
+    // file stays whole and the result carries the Norwegian message with the
+    // system's reason. On success the group holds the rows written.
+    FileResult saveGroup(int group, const ResultList &list);
+
+    bool operator==(const Report &) const = default;
+
+private:
+    QString m_directory;
+    QString m_number;
+    ReportRecord m_record;
+    bool m_listed = false;
+    ReportGroups m_groups;
+};
+
+struct ReportLoad
+{
+    enum class Problem {
+        None,
+        NotListed,  // RAPPORT.VSR has no such report; the groups are read all the same
+        Unreadable, // a group file could not be read; its group holds what was read
+    };
+    Report report;
+    Problem problem = Problem::None;
+    // «rapport 03 finnes ikke i ./RAPPORT.VSR», or the first group file's
+    // failure; empty when there is no problem.
+    QString error;
+    // The first group file that could not be read (also when the report is
+    // not listed).
+    FileResult groupStatus;
+};
+
+// The list row of RAPPORT.VSR a report number as typed names: the digits read
+// as a whole number, -1 for more than nine of them.
+int reportListRow(const QString &number);
