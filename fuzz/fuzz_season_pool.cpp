@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(row.line > lastLine);
         lastLine = row.line;
         FUZZ_CHECK(row.row[ResultRow::Athlete].size() <= 30);
-        FUZZ_CHECK(row.row[ResultRow::BirthYear].size() <= 4);
+        FUZZ_CHECK(row.row[ResultRow::BirthYear].size() == 4);
+        const std::int32_t age = 2023 - textutil::readWholeNumber(row.row[ResultRow::BirthYear]);
+        FUZZ_CHECK(age >= seasonpool::kMinAge && age <= seasonpool::kMaxAge);
         FUZZ_CHECK(row.row[ResultRow::Result].size() <= 10);
         FUZZ_CHECK(row.row[ResultRow::Place].size() <= 20);
         FUZZ_CHECK(row.row[ResultRow::Date].size() == 5);
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         candidates.append(c);
     }
     for (const seasonpool::RefusedRow &refused : pool.refused)
-        FUZZ_CHECK(refused.line > 1 && !refused.reason.isEmpty());
+        FUZZ_CHECK(refused.line > 1 && !refused.reasons.isEmpty() &&
+                   refused.texts.size() == seasonpool::kColumnCount);
 
     checkLegal(candidates, selection::selectTeam(candidates, gender, 2), 2);
     // The split solves an integer program; keep it to pools a club could have.

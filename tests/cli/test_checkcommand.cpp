@@ -57,6 +57,8 @@ private slots:
     void damagedFiles();
     void unreadableGroupFile();
     void missingReport();
+    void numberNamingNoFiles_data();
+    void numberNamingNoFiles();
     void badArguments_data();
     void badArguments();
 
@@ -195,6 +197,45 @@ void TestCheckCommand::missingReport()
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.contains("RAPPORT.VSR"));
     QCOMPARE(QDir().entryList(QDir::Files, QDir::Name), before);
+}
+
+// «01» names RAPP011.VSR .. RAPP015.VSR, which no window uses for report 1:
+// with none of them there and report 1's own files present, the check says
+// so instead of calling an empty report clean.
+void TestCheckCommand::numberNamingNoFiles_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filesOf"); // whose group file exists; empty: none
+    QTest::addColumn<int>("status");
+    QTest::newRow("01 with report 1's files") << u"01"_qs << u"1"_qs << 1;
+    QTest::newRow("001 with report 1's files") << u"001"_qs << u"1"_qs << 1;
+    QTest::newRow("01 with its own files") << u"01"_qs << u"01"_qs << 0;
+    QTest::newRow("01 and no files at all") << u"01"_qs << QString() << 0;
+    QTest::newRow("1 as listed") << u"1"_qs << u"1"_qs << 0;
+}
+
+void TestCheckCommand::numberNamingNoFiles()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filesOf);
+    QFETCH(int, status);
+    const QDir dir(m_dir->path());
+    QVERIFY(writeReport(dir, u"2. divisjon  Menn"_qs));
+    if (!filesOf.isEmpty())
+        QVERIFY(writeGroup(dir, filesOf, 1, {kOla}));
+
+    const ProcessRun run = runCli({u"check"_qs, u"--dir"_qs, m_dir->path(), typed});
+    QCOMPARE(run.exitCode, status);
+    if (status == 0) {
+        QCOMPARE(run.err, QByteArray());
+        return;
+    }
+    QCOMPARE(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.contains(groupFileName(typed, 1)) && err.contains(groupFileName(typed, 5)) &&
+                 err.contains(u"RAPP11.VSR"_qs) && err.contains(u"RAPP15.VSR"_qs) &&
+                 err.contains(u"«1»"_qs),
+             qPrintable(err));
 }
 
 void TestCheckCommand::badArguments_data()

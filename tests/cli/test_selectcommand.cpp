@@ -81,6 +81,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void writeKeepsBackups();
+    void highPointsNeedIncluding();
+    void numberNamingNoFilesWritesNothing();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -260,6 +262,55 @@ void TestSelectCommand::writeKeepsBackups()
     QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
     QCOMPARE(fileBytes(u"RAPP11.VSR.1.bak"_qs), firstWrite);
     QCOMPARE(fileBytes(groupFileName(u"1", 1)), firstWrite);
+}
+
+// A row above 1500 points is named on standard error and left out unless
+// --include-high; it is no refused row, so the status and --write stay.
+void TestSelectCommand::highPointsNeedIncluding()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool + "Gammel Mann;1920;60 m;800;Moss;10.06\r\n"
+                                               "Gammel Mann;1930;100 m;1300;Moss;10.06\r\n"));
+    const QByteArray capped = "merk: linje 7: Poengsummen tilsier at resultatet eller øvelsen "
+                              "kan være feil ! SJEKK RESULTATET eller ØVELSEN ! (>2000 poeng)";
+    const QByteArray high = "merk: linje 8: Poengsummen tilsier at resultatet eller øvelsen "
+                            "kan være feil ! SJEKK RESULTATET eller ØVELSEN ! (1548 poeng)";
+
+    const ProcessRun without =
+        runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs});
+    QCOMPARE(without.exitCode, 0);
+    QCOMPARE(without.err, capped + "; ikke med uten --include-high\n" + high +
+                              "; ikke med uten --include-high\n");
+    QCOMPARE(without.out, kOneTeam);
+
+    // Included, the 1548 points of 100 m take LØP 1 from Ola's 200 m, which
+    // moves to VALGFRIE in place of his 100 m.
+    const ProcessRun with = runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs,
+                                    u"1"_qs, u"--include-high"_qs, u"--write"_qs});
+    QCOMPARE(with.exitCode, 0);
+    QVERIFY2(with.err.startsWith(capped + "\n" + high + "\n"), with.err.constData());
+    QVERIFY(with.err.contains("reservekopi:"));
+    QVERIFY2(with.out.startsWith("1\t100 m\tGammel Mann\t1930\t13.00\t1548\tMoss\t10.06\t8\n"),
+             with.out.constData());
+    QVERIFY(with.out.endsWith("TOTAL\t" + QByteArray::number(3157 - 827 + 1548) + "\n"));
+    ResultList list;
+    ReportTotals totals;
+    QVERIFY(readGroup(QString(), u"1", 1, list, totals).status.ok);
+    QCOMPARE(list.row(1)[ResultRow::Points], u"1548"_qs);
+}
+
+// «01» names RAPP011.VSR ..; report 1's files are RAPP11.VSR ..: select
+// says so and writes nothing, rather than making files no window shows.
+void TestSelectCommand::numberNamingNoFilesWritesNothing()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    const QStringList before = directoryListing();
+    const ProcessRun run = runCli({u"select"_qs, u"01"_qs, u"pool.txt"_qs, u"--write"_qs});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("RAPP011.VSR") && run.err.contains("RAPP015.VSR") &&
+                 run.err.contains("RAPP11.VSR") && run.err.contains("RAPP15.VSR"),
+             run.err.constData());
+    QCOMPARE(directoryListing(), before);
 }
 
 QTEST_GUILESS_MAIN(TestSelectCommand)

@@ -120,7 +120,17 @@ void TestEditorFiles::saveName_data()
     QTest::newRow("full stop last") << "NOTAT."
                                     << "NOTAT.";
     QTest::newRow("full stop in a folder name") << "mappe.ny/notat"
-                                                << "mappe.ny/notat";
+                                                << "mappe.ny/notat.txt";
+    QTest::newRow("full stop in a profile folder, own extension")
+        << "/home/ola.nordmann/klubb.rapporter/kopi.TXT"
+        << "/home/ola.nordmann/klubb.rapporter/kopi.TXT";
+    QTest::newRow("full stop in a Windows profile folder")
+        << "C:/Users/ola.nordmann/Documents/kopi"
+        << "C:/Users/ola.nordmann/Documents/kopi.txt";
+#ifdef Q_OS_WIN
+    QTest::newRow("Windows separators") << "C:\\Users\\ola.nordmann\\kopi"
+                                        << "C:\\Users\\ola.nordmann\\kopi.txt";
+#endif
 }
 
 void TestEditorFiles::saveName()

@@ -103,6 +103,8 @@ private slots:
     void resultWithoutPoints();
     void cappedPointsWarnOnceAndSortLow();
     void noteScoresAgainUnlessWarned();
+    void correctionAfterWarningIsScoredAgain_data();
+    void correctionAfterWarningIsScoredAgain();
     void deletionKeepsRecordUntilNextSave();
     void deletionNeedsRowAndYes();
     void unsavedQuestionOnGroupChange_data();
@@ -406,6 +408,50 @@ void TestResultEntry::noteScoresAgainUnlessWarned()
     f.resultat = u"12.00"_qs;
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(u"  "_qs + m_entry->list().row(1)[ResultRow::Points], scored);
+}
+
+// 1.6 in 60 m scores above 1500 and warns; a correction typed afterwards and
+// noted without leaving its field (ENTER presses "Noter resultat") must be
+// noted with its own points, not the warned ones.
+void TestResultEntry::correctionAfterWarningIsScoredAgain_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("born");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("result corrected") << u"60 m"_qs << u"1950"_qs << u"8.50"_qs << u"882"_qs << 1;
+    QTest::newRow("birth year corrected, still high: warned again")
+        << u"60 m"_qs << u"1960"_qs << u"1.6"_qs << QString() << 2;
+    QTest::newRow("event corrected, still high: warned again")
+        << u"100 m"_qs << u"1950"_qs << u"1.6"_qs << QString() << 2;
+    QTest::newRow("nothing changed: the warned points, one warning")
+        << u"60 m"_qs << u"1950"_qs << u"1.6"_qs << u">2000"_qs << 1;
+}
+
+void TestResultEntry::correctionAfterWarningIsScoredAgain()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, born);
+    QFETCH(QString, result);
+    QFETCH(QString, points);
+    QFETCH(int, warnings);
+
+    m_entry->selectGroup(kLop1, m_prompter);
+    EntryFields f = type({u"1"_qs, u"Ola"_qs, u"1950"_qs, u"1.6"_qs});
+    QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::M7HighPoints});
+
+    f.ovtekst = event;
+    f.faar = born;
+    f.resultat = result;
+    QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
+    QCOMPARE(m_prompter.ids(), QList<EntryMessageId>(warnings, EntryMessageId::M7HighPoints));
+    const ResultRow &row = m_entry->list().row(1);
+    QCOMPARE(row[ResultRow::EventLabel], event);
+    if (!points.isEmpty())
+        QCOMPARE(row[ResultRow::Points], points);
+    else
+        QVERIFY(rowPoints(row) > 1500 || row[ResultRow::Points] == u">2000"_qs);
 }
 
 void TestResultEntry::deletionKeepsRecordUntilNextSave()

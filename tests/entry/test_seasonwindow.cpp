@@ -55,6 +55,8 @@ private slots:
     void declinedConfirmationWritesNothing();
     void pastedRowsAndTwoTeams();
     void missingInputIsTold();
+    void everyReasonShownWhole();
+    void highRowIsIncludedByItsCheckBox();
 
 private:
     void typeInto(QWidget *field, const QString &text);
@@ -116,13 +118,13 @@ void TestSeasonWindow::showsEveryRowAndTheSelection()
     // only the better counts.
     QCOMPARE(rowTexts(table, 0),
              (QStringList{u"1/1"_qs, u"100 m"_qs, u"Ola Nordmann"_qs, u"1971"_qs, u"13.45"_qs,
-                          u"700"_qs, QString(), QString(), QString()}));
+                          u"700"_qs, u"Bergen"_qs, u"12.06"_qs, QString(), QString(), QString()}));
     QCOMPARE(rowTexts(table, 1),
              (QStringList{u"2"_qs, u"100 m"_qs, u"Ola Nordmann"_qs, u"1971"_qs, u"12.34"_qs,
-                          u"827"_qs, u"1"_qs, u"LØP 1"_qs, QString()}));
+                          u"827"_qs, u"Bislett"_qs, u"08.06"_qs, u"1"_qs, u"LØP 1"_qs, QString()}));
     QCOMPARE(rowTexts(table, 2),
              (QStringList{u"3"_qs, u"Kule(6)"_qs, u"Per Hansen"_qs, u"1965"_qs, u"11.50"_qs,
-                          u"745"_qs, u"1"_qs, u"KAST"_qs, QString()}));
+                          u"745"_qs, u"Moss"_qs, u"10.06"_qs, u"1"_qs, u"KAST"_qs, QString()}));
     QCOMPARE(m_window->summer->text(), u"Rapport 1: ny sum 1572 (nå 700)"_qs);
     QVERIFY(m_window->Skrivknapp->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_window->resultater);
@@ -135,9 +137,12 @@ void TestSeasonWindow::refusedRowsStopTheWrite()
     read();
     const QTableWidget *table = m_window->resultater;
     QCOMPARE(table->rowCount(), 4);
-    QCOMPARE(rowTexts(table, 3).first(), u"4"_qs);
-    QCOMPARE(rowTexts(table, 3).last(),
-             u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs);
+    // The refused row as the file gives it, and its reason.
+    QCOMPARE(
+        rowTexts(table, 3),
+        (QStringList{u"4"_qs, u"Kule"_qs, u"Knut"_qs, u"abcd"_qs, u"11,50"_qs, QString(),
+                     u"Moss"_qs, u"10.06"_qs, QString(), QString(),
+                     u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs}));
     QVERIFY(m_window->summer->text().contains(u"1 rad(er) ble avvist"_qs));
     QVERIFY(!m_window->Skrivknapp->isEnabled());
 }
@@ -210,7 +215,7 @@ void TestSeasonWindow::pastedRowsAndTwoTeams()
     const QTableWidget *table = m_window->resultater;
     QCOMPARE(rowTexts(table, 0).first(), u"1:1/1"_qs);
     for (int row = 0; row < table->rowCount(); ++row)
-        QCOMPARE(rowTexts(table, row)[6], u"2"_qs);
+        QCOMPARE(rowTexts(table, row)[8], u"2"_qs);
 }
 
 void TestSeasonWindow::missingInputIsTold()
@@ -233,6 +238,67 @@ void TestSeasonWindow::missingInputIsTold()
     QCOMPARE(m_boxes->shown.size(), 3);
     QVERIFY(m_boxes->shown[2].text.contains(u"finnes-ikke.txt kunne ikke leses"_qs));
     QVERIFY(!m_window->Skrivknapp->isEnabled());
+}
+
+// A row with several faults shows each, and its row is tall enough for them.
+void TestSeasonWindow::everyReasonShownWhole()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\n"
+                                       "Knut;19xx;Kule;11,5x;Moss;08.06.2022\n"));
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    const QTableWidget *table = m_window->resultater;
+    QCOMPARE(table->rowCount(), 2);
+    const QTableWidgetItem *note = table->item(1, 10);
+    const QStringList reasons = note->text().split(u"; "_qs);
+    QCOMPARE(reasons.size(), 3);
+    QVERIFY(reasons[0].startsWith(u"Fødselsåret er ikke korrekt notert"_qs));
+    QVERIFY(reasons[1].startsWith(u"Ikke gyldig resultatformat"_qs));
+    QVERIFY(reasons[2].startsWith(u"datoen «08.06.2022» er fra 2022"_qs));
+    QCOMPARE(note->toolTip(), note->text());
+    // Wrapped in its column, the whole text fits the row's height.
+    const QFontMetrics metrics(note->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, table->columnWidth(10) - 8, 10000),
+                                              Qt::TextWordWrap, note->text());
+    QVERIFY2(table->rowHeight(1) >= needed.height(),
+             qPrintable(u"%1 < %2"_qs.arg(table->rowHeight(1)).arg(needed.height())));
+}
+
+// A row above 1500 points is shown with the warning and left out; checking
+// it in «Merknad» (by the space bar) makes the selection again with it.
+void TestSeasonWindow::highRowIsIncludedByItsCheckBox()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut")) +
+                                           "Gammel Mann;1930;100 m;1300;Moss;10.06\n"));
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    QCOMPARE(m_boxes->shown.size(), 0);
+    QTableWidget *table = m_window->resultater;
+    QCOMPARE(table->rowCount(), 4);
+    QTableWidgetItem *note = table->item(3, 10);
+    QCOMPARE(rowTexts(table, 3).first(5),
+             (QStringList{u"4"_qs, u"100 m"_qs, u"Gammel Mann"_qs, u"1930"_qs, u"13.00"_qs}));
+    QCOMPARE(rowTexts(table, 3)[5], u"1548"_qs);
+    QVERIFY(note->text().startsWith(u"Poengsummen tilsier at resultatet"_qs));
+    QCOMPARE(note->checkState(), Qt::Unchecked);
+    QCOMPARE(rowTexts(table, 3)[8], QString());
+    QVERIFY(m_window->summer->text().startsWith(u"Rapport 1: ny sum 1572 (nå 700)\n1 rad(er) "
+                                                u"har mer enn 1500 poeng"_qs));
+    // A warning, not a refusal: the selection can be written.
+    QVERIFY(m_window->Skrivknapp->isEnabled());
+
+    table->setCurrentCell(3, 10);
+    QTest::keyClick(table, Qt::Key_Space);
+    note = table->item(3, 10);
+    QCOMPARE(note->checkState(), Qt::Checked);
+    QCOMPARE(rowTexts(table, 3)[8], u"1"_qs);
+    QCOMPARE(rowTexts(table, 3)[9], u"LØP 1"_qs);
+    QCOMPARE(m_window->summer->text(), u"Rapport 1: ny sum 3120 (nå 700)"_qs);
+    QCOMPARE(table->currentRow(), 3);
+
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(table->item(3, 10)->checkState(), Qt::Unchecked);
+    QCOMPARE(m_window->summer->text().section(u'\n', 0, 0), u"Rapport 1: ny sum 1572 (nå 700)"_qs);
 }
 
 QTEST_MAIN(TestSeasonWindow)

@@ -51,6 +51,9 @@ private slots:
     void columns();
     void refusedRows_data();
     void refusedRows();
+    void dates_data();
+    void dates();
+    void highPointsAreMarked();
     void sameAsTheEntryWindow_data();
     void sameAsTheEntryWindow();
 
@@ -247,10 +250,40 @@ void TestSeasonPool::refusedRows_data()
                               << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med "
                                  u"tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 "
                                  u"eller 21.11"_qs;
-    QTest::newRow("full date is more than the field takes")
-        << men << QByteArray("Per;1971;100 m;1234;Oslo;08.06.2023")
+    QTest::newRow("date in the year before")
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;08.06.2022")
+        << u"datoen «08.06.2022» er fra 2022, ikke fra rapportens år 2023 (serien går fra 1. "
+           u"januar til 31. desember)"_qs;
+    QTest::newRow("date with slashes")
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;08/06")
         << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
            u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+    QTest::newRow("date in words")
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;8. juni")
+        << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
+           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+    QTest::newRow("no birth year")
+        << men << QByteArray("Per;;100 m;1234;Oslo;08.06") << u"fødselsår mangler"_qs;
+    QTest::newRow("birth year with letters at the end")
+        << men << QByteArray("Per;19xx;100 m;1234;Oslo;08.06")
+        << u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs;
+    QTest::newRow("age 34 is too young")
+        << men << QByteArray("Per;1989;100 m;1234;Oslo;08.06")
+        << u"fødselsåret 1989 gir alder 34 i 2023; serien er for veteraner fra 35 til 110 år"_qs;
+    QTest::newRow("age 111 is too old")
+        << women << QByteArray("Kari;1912;100 m;1834;Oslo;08.06")
+        << u"fødselsåret 1912 gir alder 111 i 2023; serien er for veteraner fra 35 til 110 år"_qs;
+    QTest::newRow("every reason of one row")
+        << men
+        << QByteArray("Per Olav Kristoffer Johannessen Berg;19x;100 m;12.3s;"
+                      "Kristiansund Stadion N;32.06")
+        << u"navnet har mer enn 30 tegn: «Per Olav Kristoffer Johannessen Berg»; "
+           u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer.; "
+           u"Ikke gyldig resultatformat ! Et resultat skal noteres kun med en tallverdi eller "
+           u"en gyldig tidsangivelse !; "
+           u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
+           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11; "
+           u"stedet har mer enn 20 tegn: «Kristiansund Stadion N»"_qs;
     QTest::newRow("date that cleaning makes longer than the field")
         << men << QByteArray("Per;1971;100 m;1234;Oslo;01'07")
         << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
@@ -266,7 +299,9 @@ void TestSeasonPool::refusedRows_data()
         << men << QByteArray("Per;1971;100 m;1234;Kristiansund Stadion N;08.06")
         << u"stedet har mer enn 20 tegn: «Kristiansund Stadion N»"_qs;
     QTest::newRow("missing fields at the end")
-        << men << QByteArray("Per;1971;100 m") << u"Resultat er ikke skrevet inn !"_qs;
+        << men << QByteArray("Per;1971;100 m")
+        << u"Resultat er ikke skrevet inn !; Feil datoangivelse! Dato må angis med tall 01-31. "
+           u"Måned med tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
 }
 
 void TestSeasonPool::refusedRows()
@@ -282,10 +317,78 @@ void TestSeasonPool::refusedRows()
     QCOMPARE(pool.error, QString());
     QCOMPARE(pool.refused.size(), 1);
     QCOMPARE(pool.refused.front().line, 4);
-    QCOMPARE(pool.refused.front().reason, reason);
+    QCOMPARE(pool.refused.front().reason(), reason);
+    // The refused row keeps its own texts, in column order, for the window.
+    const QList<QByteArray> cells = row.split(';');
+    const QStringList texts = pool.refused.front().texts;
+    QCOMPARE(texts.size(), kColumnCount);
+    QCOMPARE(texts[AthleteColumn], QString::fromUtf8(cells.value(0)).trimmed());
+    QCOMPARE(texts[DateColumn], QString::fromUtf8(cells.value(5)).trimmed());
     QCOMPARE(pool.rows.size(), 2);
     QCOMPARE(pool.rows[0].line, 2);
     QCOMPARE(pool.rows[1].line, 5);
+}
+
+// Dates as spreadsheets write them, for a report of 2023.
+void TestSeasonPool::dates_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<bool>("otherYear");
+    QTest::newRow("dd.mm") << u"08.06"_qs << u"08.06"_qs << false;
+    QTest::newRow("d.m") << u"8.6"_qs << u"08.06"_qs << false;
+    QTest::newRow("d.mm") << u"8.06"_qs << u"08.06"_qs << false;
+    QTest::newRow("dd.mm.yyyy") << u"08.06.2023"_qs << u"08.06"_qs << false;
+    QTest::newRow("d.m.yyyy") << u"8.6.2023"_qs << u"08.06"_qs << false;
+    QTest::newRow("dd.mm.yy") << u"31.12.23"_qs << u"31.12"_qs << false;
+    QTest::newRow("d.m.yy") << u"1.1.23"_qs << u"01.01"_qs << false;
+    QTest::newRow("yyyy-mm-dd") << u"2023-06-08"_qs << u"08.06"_qs << false;
+    QTest::newRow("yyyy-m-d") << u"2023-6-8"_qs << u"08.06"_qs << false;
+    QTest::newRow("as the window takes it") << u"0806"_qs << u"08.06"_qs << false;
+    QTest::newRow("blanks around") << u" 8.6.2023 "_qs << u"08.06"_qs << false;
+    QTest::newRow("dd.mm.yyyy of last year") << u"31.12.2022"_qs << QString() << true;
+    QTest::newRow("dd.mm.yy of next year") << u"01.01.24"_qs << QString() << true;
+    QTest::newRow("yyyy-mm-dd of last year") << u"2022-06-08"_qs << QString() << true;
+    QTest::newRow("day 32") << u"32.6.2023"_qs << QString() << false;
+    QTest::newRow("month 13") << u"2023-13-01"_qs << QString() << false;
+    QTest::newRow("day 0") << u"0.6"_qs << QString() << false;
+    QTest::newRow("three-digit year") << u"08.06.023"_qs << QString() << false;
+    QTest::newRow("slashes") << u"08/06/2023"_qs << QString() << false;
+    QTest::newRow("mm-dd") << u"06-08"_qs << QString() << false;
+    QTest::newRow("empty") << QString() << QString() << false;
+}
+
+void TestSeasonPool::dates()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, otherYear);
+    QString reason;
+    QCOMPARE(poolDate(typed, 2023, reason), stored);
+    if (!stored.isEmpty())
+        QCOMPARE(reason, QString());
+    else if (otherYear)
+        QVERIFY2(reason.startsWith(u"datoen «"_qs) && reason.contains(u"rapportens år 2023"_qs),
+                 qPrintable(reason));
+    else
+        QVERIFY2(reason.startsWith(u"Feil datoangivelse!"_qs), qPrintable(reason));
+}
+
+// «19xx» was once read as 19 and scored near 2000; now it is refused, and a
+// real row above 1500 points is kept but marked.
+void TestSeasonPool::highPointsAreMarked()
+{
+    const SeasonPool pool = readMen(kHeader + "Ola;19xx;100 m;1234;Oslo;08.06\n"
+                                              "Gammel;1920;60 m;800;Oslo;08.06\n"
+                                              "Per;1971;100 m;1234;Oslo;08.06\n");
+    QCOMPARE(pool.refused.size(), 1);
+    QCOMPARE(pool.refused.front().line, 2);
+    QCOMPARE(pool.rows.size(), 2);
+    QVERIFY(pool.rows[0].highPoints);
+    QCOMPARE(pool.rows[0].row[ResultRow::Points], u">2000"_qs);
+    QVERIFY(!pool.rows[1].highPoints);
+    QCOMPARE(highPointsWarning(), u"Poengsummen tilsier at resultatet eller øvelsen kan være "
+                                  u"feil ! SJEKK RESULTATET eller ØVELSEN !"_qs);
 }
 
 // A pool row becomes exactly the row the entry window notes for the same
@@ -310,8 +413,6 @@ void TestSeasonPool::sameAsTheEntryWindow_data()
                                 << u"3108"_qs;
     QTest::newRow("walk") << women << 20 << u"Kari"_qs << u"1950"_qs << u"31:10.2"_qs << u"1212"_qs;
     QTest::newRow("jump") << women << 26 << u"Kari"_qs << u"1975"_qs << u"4,12"_qs << u"01.01"_qs;
-    QTest::newRow("throw, senior mark")
-        << men << 30 << u"Per"_qs << u""_qs << u"1520"_qs << u"0806"_qs;
     QTest::newRow("throw, veteran mark")
         << women << 33 << u"Kari"_qs << u"1940"_qs << u"20,5"_qs << u"0806"_qs;
     QTest::newRow("short result gets no points")
@@ -359,11 +460,14 @@ void TestSeasonPool::sameAsTheEntryWindow()
         QCOMPARE(shown.id, EntryMessageId::M7HighPoints);
 
     ResultRow row;
-    const QString reason =
+    bool high = false;
+    const QStringList reasons =
         scorePoolRow({QString::number(event), athlete, birthYear, result, u"Oslo"_qs, date},
-                     static_cast<Gender>(gender), 2023, row);
-    QCOMPARE(reason, QString());
+                     static_cast<Gender>(gender), 2023, row, &high);
+    QCOMPARE(reasons, QStringList());
     QCOMPARE(row, entry.list().row(1));
+    // Above 1500 the window warns with M7; the pool marks the row.
+    QCOMPARE(high, !prompter.shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSeasonPool)

@@ -5,6 +5,7 @@
 #include "output/checklisting.h"
 #include "registry/reportlistfile.h"
 #include "rules/reportcheck.h"
+#include "rules/seasonplan.h"
 
 #include <QIODevice>
 
@@ -43,8 +44,9 @@ QString helpText()
     funn  gruppe  rad  melding
   sortert etter gruppe, rad og funn; deretter "counted" med summen av de
   resultatene som teller, og "listed" med TOTALSUM. Status 0 uten funn, 1 med
-  funn eller når en resultatfil ikke kunne leses, 2 når rapporten ikke finnes
-  eller argumentene er feil.
+  funn, når en resultatfil ikke kunne leses eller når nummeret ikke navngir
+  rapportens filer (01 for 1), 2 når rapporten ikke finnes eller argumentene
+  er feil.
 )"_qs;
 }
 
@@ -55,6 +57,13 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
     if (!reportcommand::parseReportArguments(args, u"check"_qs, QString(), parsed, error)) {
         writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
         return kExitUsage;
+    }
+    // A number typed so that it names no file the windows use would check an
+    // empty report and call it clean.
+    if (const QString stray = seasonplan::strayReportNumber(parsed.directory, parsed.number);
+        !stray.isEmpty()) {
+        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(stray));
+        return kExitFindings;
     }
     const reportcommand::StoredReport stored = reportcommand::readStoredReport(parsed);
     if (stored.status != reportcommand::kExitOk) {

@@ -20,6 +20,7 @@ struct Arguments
     QString pool;
     int perGroup = 0;
     bool write = false;
+    bool includeHigh = false;
 };
 
 bool parse(const QStringList &args, Arguments &parsed, QString &error)
@@ -28,8 +29,9 @@ bool parse(const QStringList &args, Arguments &parsed, QString &error)
     const QCommandLineOption directory(u"dir"_qs, QString(), u"KATALOG"_qs);
     const QCommandLineOption perGroup(u"per-group"_qs, QString(), u"N"_qs);
     const QCommandLineOption write(u"write"_qs);
+    const QCommandLineOption includeHigh(u"include-high"_qs);
     if (const cli::ArgumentProblem problem =
-            cli::readArguments(parser, {directory, perGroup, write}, args)) {
+            cli::readArguments(parser, {directory, perGroup, write, includeHigh}, args)) {
         error = problem.kind == cli::ArgumentProblem::Kind::Unknown
                     ? u"ukjent argument til select: %1"_qs.arg(cli::quoted(problem.argument))
                     : u"%1 mangler en verdi"_qs.arg(problem.argument);
@@ -48,6 +50,7 @@ bool parse(const QStringList &args, Arguments &parsed, QString &error)
     if (!cli::givenOnce(parser, perGroup, error))
         return false;
     parsed.write = parser.isSet(write);
+    parsed.includeHigh = parser.isSet(includeHigh);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2) {
@@ -76,17 +79,20 @@ QString helpText()
 {
     return uR"(Sesongresultater (select):
   pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL
-                      [--per-group N] [--write]
+                      [--per-group N] [--include-high] [--write]
   Velger den beste lovlige rapporten av sesongens resultater: RESULTATFIL er
   en tekstfil fra et regneark (kolonnene øvelse, utøver, fødselsår, resultat,
   sted, dato), og resultatene som alt står i rapportens grupper, er med. Med
   flere nummer (klubbens lag, det viktigste først) fordeles utøverne mellom
   lagene. Hver linje: gruppe, øvelse, utøver, fødselsår, resultat, poeng,
   sted, dato og kilde (linjenummer, eller g/r for rad r i lagret gruppe g),
-  så TOTAL. --per-group N (1-4) setter antallet per gruppe. --write skriver
-  utvalget til rapportens gruppefiler, med reservekopier (.bak) av de gamle.
-  Status 1 når noen rader ble avvist (de står på standard feil), 2 ved feil
-  argumenter, ukjent rapport eller en resultatfil som ikke kan brukes.
+  så TOTAL. --per-group N (1-4) setter antallet per gruppe. Rader med mer
+  enn 1500 poeng nevnes på standard feil (merk: linje N: ...) og er bare med
+  når --include-high er gitt. --write skriver utvalget til rapportens
+  gruppefiler, med reservekopier (.bak) av de gamle. Status 1 når noen rader
+  ble avvist (de står på standard feil) eller rapportnummeret ikke navngir
+  rapportens filer (01 for 1), 2 ved feil argumenter, ukjent rapport eller en
+  resultatfil som ikke kan brukes.
 )"_qs;
 }
 
@@ -97,6 +103,16 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
     if (!parse(args, parsed, error)) {
         writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
         return kExitUsage;
+    }
+
+    // A number typed so that it names no file the windows use would make
+    // files nobody sees.
+    for (const QString &number : parsed.numbers) {
+        const QString stray = seasonplan::strayReportNumber(parsed.directory, number);
+        if (!stray.isEmpty()) {
+            writeText(errors, u"pontarel-cli: %1\n"_qs.arg(stray));
+            return kExitFailed;
+        }
     }
 
     seasonplan::SeasonPlan plan;
@@ -117,9 +133,21 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
         return kExitUsage;
     }
     for (const seasonpool::RefusedRow &refused : pool.refused)
-        writeText(errors, u"linje %1: %2\n"_qs.arg(refused.line).arg(refused.reason));
+        writeText(errors, u"linje %1: %2\n"_qs.arg(refused.line).arg(refused.reason()));
+    // A row above 1500 points is a warning, not a refusal.
+    QSet<int> included;
+    for (const seasonpool::PoolRow &row : pool.rows) {
+        if (!row.highPoints)
+            continue;
+        writeText(errors,
+                  u"merk: linje %1: %2 (%3 poeng)%4\n"_qs.arg(row.line).arg(
+                      seasonpool::highPointsWarning(), row.row[ResultRow::Points],
+                      parsed.includeHigh ? QString() : u"; ikke med uten --include-high"_qs));
+        if (parsed.includeHigh)
+            included.insert(row.line);
+    }
 
-    plan.setPool(pool);
+    plan.setPool(pool, included);
     plan.select();
 
     const bool several = plan.reports().size() > 1;

@@ -142,7 +142,9 @@ QString editorCaption(QStringView fileName)
 
 QString saveFileName(QStringView fileName)
 {
-    if (fileName.contains(u'.'))
+    // Only the file's own name counts: a folder such as «ola.nordmann» says
+    // nothing about the file's extension.
+    if (QFileInfo(fileName.toString()).fileName().contains(u'.'))
         return fileName.toString();
     return fileName.toString() + u".txt"_qs;
 }

@@ -56,7 +56,8 @@ std::optional<EditorFile> editorStartFile(EditorStartMode editorStartMode);
 // "EDITOR - " followed by the file's name without its directory.
 QString editorCaption(QStringView fileName);
 
-// The name Save writes: ".txt" appended when the name has no full stop.
+// The name Save writes: ".txt" appended when the file's own name (not its
+// folder) has no full stop.
 QString saveFileName(QStringView fileName);
 
 // How full the text area is for the load limit: its characters with every

@@ -2,6 +2,7 @@
 
 #include "common/textutil.h"
 #include "scoring/eventcatalogue.h"
+#include "scoring/resultparsing.h"
 
 ResultEntry::ResultEntry(ReportContext &context) : m_context(context) {}
 
@@ -27,6 +28,7 @@ void ResultEntry::reset(EntryFields &fields)
     m_activeGroup = 0;
     m_list.clear();
     m_highPointsWarned = false;
+    m_warnedScore.reset();
     m_currentRow = 1;
     fields = clearedEntryFields();
 }
@@ -37,6 +39,7 @@ std::optional<GroupLoad> ResultEntry::selectGroup(int group, EntryPrompter &prom
         return std::nullopt;
     m_list.clear();
     m_highPointsWarned = false;
+    m_warnedScore.reset();
     m_activeGroup = group;
     GroupLoad load = loadGroup(m_context.activeReportNumber, group, m_list, m_totals);
     setCurrentRow(load.currentRow);
@@ -115,8 +118,13 @@ EntryFocus ResultEntry::resultatExit(EntryFields &fields, EntryPrompter &prompte
         leaveResult(m_context, fields.ovtekst, fields.resultat, fields.faar, fields.classLabel);
     fields.resultat = exit.resultat;
     fields.points = exit.points;
-    if (exit.highPointsWarned)
+    if (exit.highPointsWarned) {
         m_highPointsWarned = true;
+        m_warnedScore = WarnedScore{fields.ovtekst, fields.faar, exit.resultat};
+    } else {
+        // The points shown are no longer the warned ones.
+        m_warnedScore.reset();
+    }
     EntryFocus focus = EntryFocus::Unchanged;
     applyRefusal(exit.refusal, prompter, focus);
     return focus;
@@ -191,9 +199,16 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
             return refuse(*check);
     }
 
-    // A result already warned about keeps the points it was shown with.
+    // A result already warned about keeps the points it was shown with, but
+    // only while the event, birth year and result are those that were scored
+    // then: a corrected result is scored again (and warned again only when
+    // its own points are high too).
     EntryFocus focus = EntryFocus::Unchanged;
-    if (!m_highPointsWarned)
+    const bool unchangedSinceWarning =
+        m_highPointsWarned && m_warnedScore &&
+        *m_warnedScore ==
+            WarnedScore{fields.ovtekst, fields.faar, cleanNumberText(fields.resultat)};
+    if (!unchangedSinceWarning)
         focus = resultatExit(fields, prompter);
 
     ResultRow &row = m_list.row(m_currentRow);
@@ -245,6 +260,7 @@ EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &p
     fields.dato = chosen[ResultRow::Date];
     fields.mrk = chosen[ResultRow::Mark];
     m_highPointsWarned = false;
+    m_warnedScore.reset();
 
     if (!fields.oevnr.isEmpty()) {
         deltakerEnter(fields, prompter);

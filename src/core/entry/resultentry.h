@@ -155,6 +155,17 @@ private:
     int m_currentRow = 1;
     bool m_unsavedChanges = false;
     bool m_highPointsWarned = false;
+    // What was scored when the high-points warning was last shown: event,
+    // birth year and cleaned result. A note keeps the warned points only
+    // while the fields still hold exactly these.
+    struct WarnedScore
+    {
+        QString ovtekst;
+        QString faar;
+        QString resultat;
+        bool operator==(const WarnedScore &) const = default;
+    };
+    std::optional<WarnedScore> m_warnedScore;
     std::uint8_t m_currentEventNumber = 0;
     int m_currentAgeClass = 0;
     bool m_birthYearValid = false;

@@ -38,6 +38,30 @@ QString backupName(const QString &fileName)
 
 } // namespace
 
+QString strayReportNumber(const QString &directory, const QString &number)
+{
+    const QDir dir(directory);
+    const auto anyGroupFile = [&dir](const QString &reportNumber) {
+        for (int group = 1; group <= 5; ++group) {
+            if (QFileInfo::exists(dir.filePath(groupFileName(reportNumber, group))))
+                return true;
+        }
+        return false;
+    };
+    const int row = number.size() > 9 ? -1 : number.toInt();
+    const QString listFile = dir.filePath(kReportListFileName.toString());
+    if (!listedReport(listFile, row))
+        return {};
+    // The registry lists report N as «N», and the windows open its files so.
+    const QString listed = QString::number(row);
+    if (listed == number || anyGroupFile(number) || !anyGroupFile(listed))
+        return {};
+    return u"rapport «%1» har ingen gruppefiler (%2 .. %3 finnes ikke), men rapportlista "
+           u"kaller rapporten «%4», og dens filer %5 .. %6 finnes; skriv %7"_qs.arg(
+               number, groupFileName(number, 1), groupFileName(number, 5), listed,
+               groupFileName(listed, 1), groupFileName(listed, 5), listed);
+}
+
 bool parseReportNumbers(const QString &text, QStringList &numbers, QString &error)
 {
     numbers.clear();
@@ -138,10 +162,11 @@ std::int32_t SeasonPlan::year() const
     return m_reports.isEmpty() ? 0 : m_reports.front().year;
 }
 
-void SeasonPlan::setPool(const seasonpool::SeasonPool &pool)
+void SeasonPlan::setPool(const seasonpool::SeasonPool &pool, const QSet<int> &includedHigh)
 {
     m_pool = pool;
     m_entries.clear();
+    m_leftOut.clear();
     m_candidates.clear();
     m_teams.clear();
     for (qsizetype r = 0; r < m_reports.size(); ++r) {
@@ -153,8 +178,12 @@ void SeasonPlan::setPool(const seasonpool::SeasonPool &pool)
             }
         }
     }
-    for (const seasonpool::PoolRow &row : pool.rows)
-        m_entries.append(Entry{row.row, Source{-1, 0, 0, row.line}});
+    for (const seasonpool::PoolRow &row : pool.rows) {
+        if (row.highPoints && !includedHigh.contains(row.line))
+            m_leftOut.append(row);
+        else
+            m_entries.append(Entry{row.row, Source{-1, 0, 0, row.line}});
+    }
     for (const Entry &entry : m_entries) {
         selection::Candidate candidate;
         candidate.points = rowPoints(entry.row);

@@ -24,6 +24,7 @@
 #include "rules/selection.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,12 @@ struct Team
     std::int64_t total = 0;
 };
 
+// A report number typed so that it names none of the group files, while
+// the report list's own number for that report («1» for a typed «01», which
+// names RAPP011.VSR .. RAPP015.VSR) names files that exist: a Norwegian
+// message naming both; empty otherwise (also when the report is not listed).
+QString strayReportNumber(const QString &directory, const QString &number);
+
 // «1» or «1,2,3»: report numbers as typed (digits), highest priority first,
 // blanks around each ignored. False with a Norwegian message for a number that
 // is not digits or a report named twice.
@@ -99,10 +106,14 @@ public:
     const QList<Report> &reports() const { return m_reports; }
     const QString &error() const { return m_error; }
 
-    // Takes the pool and builds the candidates (stored results, then pool rows).
-    void setPool(const seasonpool::SeasonPool &pool);
+    // Takes the pool and builds the candidates (stored results, then pool
+    // rows). A row scoring above 1500 points takes part only when its line is
+    // in `includedHigh`; the others are leftOut().
+    void setPool(const seasonpool::SeasonPool &pool, const QSet<int> &includedHigh = {});
     const seasonpool::SeasonPool &pool() const { return m_pool; }
     const QList<Entry> &entries() const { return m_entries; }
+    // The rows above 1500 points that were not included, in line order.
+    const QList<seasonpool::PoolRow> &leftOut() const { return m_leftOut; }
 
     // The best selection for every team (the split for several). Needs setPool.
     void select();
@@ -130,6 +141,7 @@ private:
     QString m_error;
     seasonpool::SeasonPool m_pool;
     QList<Entry> m_entries;
+    QList<seasonpool::PoolRow> m_leftOut;
     QList<selection::Candidate> m_candidates;
     QList<Team> m_teams;
 };

@@ -7,10 +7,13 @@
 #include "entry/fieldrules.h"
 #include "rules/seriesrules.h"
 #include "scoring/eventcatalogue.h"
+#include "scoring/resultparsing.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <array>
+#include <optional>
 
 namespace seasonpool {
 
@@ -26,7 +29,6 @@ constexpr qsizetype kAthleteMax = 30;
 constexpr qsizetype kBirthYearMax = 4;
 constexpr qsizetype kResultMax = 10;
 constexpr qsizetype kPlaceMax = 20;
-constexpr qsizetype kDateMax = 5;
 
 bool isDigits(QStringView text)
 {
@@ -156,41 +158,120 @@ PoolTable splitPoolTable(QStringView text)
     return table;
 }
 
-QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
-                     ResultRow &row)
+QString highPointsWarning()
+{
+    return reasonOf(entrymessages::message(EntryMessageId::M7HighPoints));
+}
+
+QString poolDate(QStringView text, std::int32_t reportYear, QString &reason)
+{
+    static const QRegularExpression dayMonthYear(
+        uR"(^(\d{1,2})\.(\d{1,2})(?:\.(\d{2}|\d{4}))?$)"_qs);
+    static const QRegularExpression isoDate(uR"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"_qs);
+    static const QRegularExpression windowDate(uR"(^(\d{2})\.(\d{2})$)"_qs);
+
+    const QString trimmed = textutil::trimSpaces(text);
+    int day = 0;
+    int month = 0;
+    int year = 0; // 0: none given
+    if (const QRegularExpressionMatch m = dayMonthYear.match(trimmed); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        if (m.hasCaptured(3))
+            year = m.captured(3).size() == 2 ? 2000 + m.captured(3).toInt() : m.captured(3).toInt();
+    } else if (const QRegularExpressionMatch iso = isoDate.match(trimmed); iso.hasMatch()) {
+        year = iso.captured(1).toInt();
+        month = iso.captured(2).toInt();
+        day = iso.captured(3).toInt();
+    } else if (const QRegularExpressionMatch typed = windowDate.match(leaveDate(trimmed));
+               typed.hasMatch()) {
+        day = typed.captured(1).toInt();
+        month = typed.captured(2).toInt();
+    }
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        reason = reasonOf(entrymessages::message(EntryMessageId::M10Date));
+        return {};
+    }
+    if (year != 0 && year != reportYear) {
+        reason = u"datoen «%1» er fra %2, ikke fra rapportens år %3 (serien går fra 1. januar "
+                 u"til 31. desember)"_qs.arg(trimmed)
+                     .arg(year)
+                     .arg(reportYear);
+        return {};
+    }
+    const QString dato = u"%1.%2"_qs.arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+    // The window's own check, so that a pool date is never one it would refuse.
+    if (checkDate(dato)) {
+        reason = reasonOf(entrymessages::message(EntryMessageId::M10Date));
+        return {};
+    }
+    reason.clear();
+    return dato;
+}
+
+QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
+                         ResultRow &row, bool *highPoints)
 {
     const auto text = [&texts](Column column) {
         return column < texts.size() ? textutil::trimSpaces(texts[column]) : QString();
     };
+    if (highPoints)
+        *highPoints = false;
+    QStringList reasons;
 
-    const QString eventText = text(EventColumn);
-    if (eventText.isEmpty())
-        return u"øvelse mangler"_qs;
-    const int event = eventOfCell(eventText);
-    if (event == 0)
-        return u"ukjent øvelse «%1»"_qs.arg(eventText);
-    int group = seriesrules::ownGroup(event, gender);
-    if (group == 0 && seriesrules::groupAllows(seriesrules::kChoiceGroup, gender, event))
-        group = seriesrules::kChoiceGroup;
-    if (group == 0) {
-        return u"øvelsen «%1» står ikke i noen gruppe for %2"_qs.arg(
-            eventName(event), gender == Gender::Women ? u"kvinner"_qs : u"menn"_qs);
-    }
-    // The event as the window's event check reads a number typed in the
+    // The event, as the window's event check reads a number typed in the
     // event's own group.
-    const EventCheck check = checkEvent(QString::number(event), group, gender);
-    if (check.refusal || !check.eventName)
-        return reasonOf(check.refusal ? check.refusal->message
-                                      : entrymessages::message(EntryMessageId::M1WrongEvent));
-    const QString ovtekst = *check.eventName;
+    const QString eventText = text(EventColumn);
+    int event = 0;
+    std::optional<EventCheck> check;
+    if (eventText.isEmpty()) {
+        reasons.append(u"øvelse mangler"_qs);
+    } else if (event = eventOfCell(eventText); event == 0) {
+        reasons.append(u"ukjent øvelse «%1»"_qs.arg(eventText));
+    } else {
+        int group = seriesrules::ownGroup(event, gender);
+        if (group == 0 && seriesrules::groupAllows(seriesrules::kChoiceGroup, gender, event))
+            group = seriesrules::kChoiceGroup;
+        if (group == 0) {
+            reasons.append(u"øvelsen «%1» står ikke i noen gruppe for %2"_qs.arg(
+                eventName(event), gender == Gender::Women ? u"kvinner"_qs : u"menn"_qs));
+        } else {
+            check = checkEvent(QString::number(event), group, gender);
+            if (check->refusal || !check->eventName) {
+                reasons.append(reasonOf(
+                    check->refusal ? check->refusal->message
+                                   : entrymessages::message(EntryMessageId::M1WrongEvent)));
+                check.reset();
+            }
+        }
+    }
 
     const QString athlete = text(AthleteColumn);
     if (athlete.size() > kAthleteMax)
-        return tooLong(u"navnet", kAthleteMax, athlete);
+        reasons.append(tooLong(u"navnet", kAthleteMax, athlete));
 
+    // A veteran's birth year: four digits, age kMinAge..kMaxAge. The window
+    // takes an empty one (senior) and reads «19xx» as 19; a pool row has no
+    // one to look at it as it is typed.
     const QString faar = text(BirthYearColumn);
-    if (faar.size() > kBirthYearMax)
-        return reasonOf(entrymessages::message(EntryMessageId::M4BirthYear));
+    bool birthYearGood = false;
+    if (faar.isEmpty()) {
+        reasons.append(u"fødselsår mangler"_qs);
+    } else if (faar.size() != kBirthYearMax || !isDigits(faar)) {
+        reasons.append(reasonOf(entrymessages::message(EntryMessageId::M4BirthYear)));
+    } else {
+        const std::int32_t age = reportYear - textutil::readWholeNumber(faar);
+        if (age < kMinAge || age > kMaxAge) {
+            reasons.append(u"fødselsåret %1 gir alder %2 i %3; serien er for veteraner fra %4 "
+                           u"til %5 år"_qs.arg(faar)
+                               .arg(age)
+                               .arg(reportYear)
+                               .arg(kMinAge)
+                               .arg(kMaxAge));
+        } else {
+            birthYearGood = true;
+        }
+    }
 
     // Each row is scored on its own. The table test of a senior pair stops
     // before the age factor and leaves tableExists as it was; starting from
@@ -202,49 +283,65 @@ QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t repor
     context.roundAgeGraded = true;
     context.tableExists = true;
 
-    const BirthYearExit birthYear =
-        leaveBirthYear(context, ovtekst, faar, check.currentEventNumber);
-    if (birthYear.refusal)
-        return reasonOf(birthYear.refusal->message);
-    const QString mark = birthYear.mark.value_or(QString());
+    QString mark;
+    QString resultat = cleanNumberText(text(ResultColumn));
+    QString points;
+    bool high = false;
+    bool tableFound = true;
+    if (check && birthYearGood) {
+        const QString ovtekst = *check->eventName;
+        const BirthYearExit birthYear =
+            leaveBirthYear(context, ovtekst, faar, check->currentEventNumber);
+        if (birthYear.refusal) {
+            reasons.append(reasonOf(birthYear.refusal->message));
+            tableFound = false;
+        } else {
+            mark = birthYear.mark.value_or(QString());
+            const ResultExit result = leaveResult(context, ovtekst, text(ResultColumn), faar,
+                                                  birthYear.classLabel.value_or(noClassLabel()));
+            // M7 (high points) is a warning; M6 refuses.
+            if (result.refusal && !result.highPointsWarned) {
+                reasons.append(reasonOf(result.refusal->message));
+                tableFound = false;
+            }
+            resultat = result.resultat;
+            points = textutil::trimSpaces(result.points);
+            high = result.highPointsWarned;
+        }
+    }
+    if (tableFound) {
+        if (resultat.isEmpty())
+            reasons.append(reasonOf(entrymessages::message(EntryMessageId::NoResult)));
+        else if (const auto format = checkResultFormat(resultat))
+            reasons.append(reasonOf(format->message));
+        else if (resultat.size() > kResultMax)
+            reasons.append(tooLong(u"resultatet", kResultMax, resultat));
+    }
 
-    const ResultExit result = leaveResult(context, ovtekst, text(ResultColumn), faar,
-                                          birthYear.classLabel.value_or(noClassLabel()));
-    // M7 (high points) is a warning the window notes through; M6 refuses.
-    if (result.refusal && !result.highPointsWarned)
-        return reasonOf(result.refusal->message);
-    if (result.resultat.isEmpty())
-        return reasonOf(entrymessages::message(EntryMessageId::NoResult));
-    if (const auto format = checkResultFormat(result.resultat))
-        return reasonOf(format->message);
-    if (result.resultat.size() > kResultMax)
-        return tooLong(u"resultatet", kResultMax, result.resultat);
-    if (const auto noteYear = checkNoteBirthYear(faar))
-        return reasonOf(noteYear->message);
-
-    const QString typedDate = text(DateColumn);
-    if (typedDate.size() > kDateMax)
-        return reasonOf(entrymessages::message(EntryMessageId::M10Date));
-    // Cleaning may make the date longer («01'07» becomes «01'.07»); the
-    // window's own check refuses a date that no longer fits its field.
-    const QString dato = leaveDate(typedDate);
-    if (const auto date = checkDate(dato))
-        return reasonOf(date->message);
+    QString dateReason;
+    const QString dato = poolDate(text(DateColumn), reportYear, dateReason);
+    if (!dateReason.isEmpty())
+        reasons.append(dateReason);
 
     const QString place = text(PlaceColumn);
     if (place.size() > kPlaceMax)
-        return tooLong(u"stedet", kPlaceMax, place);
+        reasons.append(tooLong(u"stedet", kPlaceMax, place));
+
+    if (!reasons.isEmpty())
+        return reasons;
 
     row = ResultRow{};
-    row[ResultRow::EventLabel] = eventLabel(ovtekst, mark);
+    row[ResultRow::EventLabel] = eventLabel(*check->eventName, mark);
     row[ResultRow::Athlete] = athlete;
     row[ResultRow::BirthYear] = faar;
-    row[ResultRow::Result] = result.resultat;
-    row[ResultRow::Points] = textutil::trimSpaces(result.points);
+    row[ResultRow::Result] = resultat;
+    row[ResultRow::Points] = points;
     row[ResultRow::Place] = place;
     row[ResultRow::Date] = dato;
     row[ResultRow::EventNumber] = QString::number(event);
     row[ResultRow::Mark] = mark;
+    if (highPoints)
+        *highPoints = high;
     return {};
 }
 
@@ -286,11 +383,16 @@ SeasonPool readSeasonPool(QByteArrayView bytes, Gender gender, std::int32_t repo
             continue;
         PoolRow row;
         row.line = record.line;
-        const QString reason = scorePoolRow(texts, gender, reportYear, row.row);
-        if (reason.isEmpty())
+        const QStringList reasons =
+            scorePoolRow(texts, gender, reportYear, row.row, &row.highPoints);
+        if (reasons.isEmpty()) {
             pool.rows.append(row);
-        else
-            pool.refused.append(RefusedRow{record.line, reason});
+        } else {
+            QStringList own;
+            for (const QString &t : texts)
+                own.append(textutil::trimSpaces(t));
+            pool.refused.append(RefusedRow{record.line, own, reasons});
+        }
     }
     return pool;
 }

@@ -22,6 +22,14 @@
 // Line 2 becomes «100 m», result «12.34», 827 points. Line 3 names event 30
 // («Kule»): the mark «(4)» comes from the class as in the window, the result
 // becomes «11.20» (765 points) and the date «09.06».
+//
+// Stricter than the window, since nobody looks at a pool row as it is typed:
+// the birth year must be four digits giving an age of 35..110 in the report's
+// year (the series is for veterans); the date may be written as spreadsheets
+// write it («8.6.2023», «08.06.23», «2023-06-08», «8.6», or as the window takes
+// it, «0806»), is stored as «08.06», and must lie in the report's year; a row
+// scoring above 1500 points carries the window's warning and takes part in a
+// selection only when the user includes it.
 
 #include "entry/resultlist.h"
 
@@ -66,21 +74,43 @@ PoolTable splitPoolTable(QStringView text);
 
 // A row the entry window would note: the ResultRow it would store (cell 0
 // the event name with its mark, the cleaned result and date, the points
-// trimmed) and the line it came from.
+// trimmed) and the line it came from. `highPoints`: it scored above 1500, the
+// window's warning M7 applies, and it is left out unless included.
 struct PoolRow
 {
     int line = 0;
     ResultRow row;
+    bool highPoints = false;
 };
 
-// A row that takes no part, with the window's reason (or the import's, for
-// what the window cannot be asked: an unknown event, an event in no group, a
-// text longer than its field).
+// A row that takes no part: its six texts as the file gives them (Column
+// order, blanks around them dropped) and every reason, each the window's (or
+// the import's, for what the window cannot be asked: an unknown event, an
+// event in no group, a text longer than its field, a birth year or date
+// outside the series).
 struct RefusedRow
 {
     int line = 0;
-    QString reason;
+    QStringList texts;
+    QStringList reasons;
+    // The reasons as one line, separated by «; ».
+    QString reason() const { return reasons.join(u"; "); }
 };
+
+// The youngest and oldest age (report year minus birth year) a pool row may
+// give: the series is for veterans.
+constexpr int kMinAge = 35;
+constexpr int kMaxAge = 110;
+
+// A date as spreadsheets write it, «dd.mm» for the row: «d.m.yyyy», «d.m.yy»
+// (20yy), «yyyy-m-d» and «d.m», day and month of one or two digits, or what
+// the entry window's date field makes «dd.mm» of («0806»). A date in another
+// year than `reportYear`, or in any other form, gives its reason and an empty
+// text.
+QString poolDate(QStringView text, std::int32_t reportYear, QString &reason);
+
+// The warning M7 as one line, for a row scoring above 1500 points.
+QString highPointsWarning();
 
 struct SeasonPool
 {
@@ -93,9 +123,10 @@ struct SeasonPool
 
 // Scores one row's six texts (in Column order) for a report of `gender`
 // (1 women, 2 men) and `reportYear`. A refusal leaves `row` untouched and
-// returns its reason; an empty result means the row was accepted.
-QString scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
-                     ResultRow &row);
+// returns every reason found; an empty list means the row was accepted.
+// `highPoints`, when given, tells whether the row scored above 1500.
+QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
+                         ResultRow &row, bool *highPoints = nullptr);
 
 // The whole import: decode, split, find the columns, score every record.
 // Records whose fields are all blank (a spreadsheet's trailing rows) are

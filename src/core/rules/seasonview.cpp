@@ -43,21 +43,54 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan)
         line.birthYear = entry.row[ResultRow::BirthYear];
         line.result = entry.row[ResultRow::Result];
         line.points = entry.row[ResultRow::Points];
+        line.place = entry.row[ResultRow::Place];
+        line.date = entry.row[ResultRow::Date];
         if (chosen.contains(int(i))) {
             const auto [team, group] = chosen.value(int(i));
             line.chosen = true;
             line.team = plan.reports()[team].number;
             line.group = groupListTitle(group).toString();
         }
-        if (entry.source.isStored())
+        if (entry.source.isStored()) {
             result.append(line);
-        else
-            poolLines.append({entry.source.line, line});
+            continue;
+        }
+        line.poolLine = entry.source.line;
+        for (const seasonpool::PoolRow &row : plan.pool().rows) {
+            if (row.line == line.poolLine && row.highPoints) {
+                line.highPoints = true;
+                line.included = true;
+                line.note = seasonpool::highPointsWarning() + u" Tatt med."_qs;
+            }
+        }
+        poolLines.append({entry.source.line, line});
+    }
+    for (const seasonpool::PoolRow &row : plan.leftOut()) {
+        Line line;
+        line.source = QString::number(row.line);
+        line.poolLine = row.line;
+        line.event = row.row[ResultRow::EventLabel];
+        line.athlete = row.row[ResultRow::Athlete];
+        line.birthYear = row.row[ResultRow::BirthYear];
+        line.result = row.row[ResultRow::Result];
+        line.points = row.row[ResultRow::Points];
+        line.place = row.row[ResultRow::Place];
+        line.date = row.row[ResultRow::Date];
+        line.highPoints = true;
+        line.note = seasonpool::highPointsWarning() + u" Ikke tatt med."_qs;
+        poolLines.append({row.line, line});
     }
     for (const seasonpool::RefusedRow &refused : plan.pool().refused) {
         Line line;
         line.source = QString::number(refused.line);
-        line.note = refused.reason;
+        line.poolLine = refused.line;
+        line.event = refused.texts.value(seasonpool::EventColumn);
+        line.athlete = refused.texts.value(seasonpool::AthleteColumn);
+        line.birthYear = refused.texts.value(seasonpool::BirthYearColumn);
+        line.result = refused.texts.value(seasonpool::ResultColumn);
+        line.place = refused.texts.value(seasonpool::PlaceColumn);
+        line.date = refused.texts.value(seasonpool::DateColumn);
+        line.note = refused.reason();
         line.refused = true;
         poolLines.append({refused.line, line});
     }

@@ -2,7 +2,8 @@
 
 // What the season window shows of a SeasonPlan, as texts: one line per
 // result (the stored ones first, then every line of the pool, refused ones
-// with their reason), which team and group the selection gives it, and per
+// with their own texts and every reason, rows above 1500 points with the
+// warning and whether they are included), which team and group the selection gives it, and per
 // team the new total against the current one; and the question asked
 // before the group files are replaced. The window only puts these in its
 // controls.
@@ -23,11 +24,17 @@ struct Line
     QString birthYear;
     QString result;
     QString points;
-    QString team;  // the report number it counts for; empty when not chosen
-    QString group; // the group's title («LØP 1») when chosen
-    QString note;  // why a row was refused
+    QString place;
+    QString date;
+    QString team;     // the report number it counts for; empty when not chosen
+    QString group;    // the group's title («LØP 1») when chosen
+    QString note;     // why a row was refused (every reason), or the high-points warning
+    int poolLine = 0; // the pool's line; 0 for a stored result
     bool refused = false;
     bool chosen = false;
+    // Scored above 1500 points: takes part only when included.
+    bool highPoints = false;
+    bool included = false;
 };
 
 QList<Line> lines(const seasonplan::SeasonPlan &plan);

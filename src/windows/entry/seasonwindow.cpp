@@ -17,9 +17,11 @@ namespace {
 // The report directory is the working directory.
 const QString kHere = u"."_qs;
 
-const QStringList kColumns = {u"Kilde"_qs, u"Øvelse"_qs, u"Utøver"_qs, u"F.år"_qs,   u"Resultat"_qs,
-                              u"Poeng"_qs, u"Lag"_qs,    u"Gruppe"_qs, u"Merknad"_qs};
-constexpr int kColumnWidths[] = {50, 110, 190, 50, 80, 55, 45, 85, 300};
+const QStringList kColumns = {u"Kilde"_qs,    u"Øvelse"_qs, u"Utøver"_qs, u"F.år"_qs,
+                              u"Resultat"_qs, u"Poeng"_qs,  u"Sted"_qs,   u"Dato"_qs,
+                              u"Lag"_qs,      u"Gruppe"_qs, u"Merknad"_qs};
+constexpr int kColumnWidths[] = {45, 100, 150, 50, 75, 50, 95, 50, 40, 80, 230};
+constexpr int kNoteColumn = 10;
 
 QLabel *caption(QWidget *parent, const char *name, int left, int top, const QString &text,
                 QWidget *buddy)
@@ -75,6 +77,10 @@ Tsesongform::Tsesongform()
     resultater->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultater->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultater->setFont(fieldFont);
+    // A refused row's reasons are shown whole, over as many lines as they need.
+    resultater->setWordWrap(true);
+    resultater->setToolTip(u" Rader med mer enn 1500 poeng er bare med i utvalget når de er "
+                           u"krysset av i Merknad (mellomrom krysser av) "_qs);
 
     summer = ui::make<QLabel>(this, "summer", 12, 566, 760, 104);
     summer->setFont(ui::pointFont("Arial", 11, true));
@@ -102,6 +108,7 @@ Tsesongform::Tsesongform()
     connect(Lesknapp, &QPushButton::clicked, this, &Tsesongform::LesknappClick);
     connect(Skrivknapp, &QPushButton::clicked, this, &Tsesongform::SkrivknappClick);
     connect(Lukkknapp, &QPushButton::clicked, this, &QDialog::accept);
+    connect(resultater, &QTableWidget::itemChanged, this, &Tsesongform::resultaterItemChanged);
 }
 
 void Tsesongform::setReportNumbers(const QString &numbers)
@@ -158,6 +165,7 @@ void Tsesongform::LesknappClick()
         ui::boxes().information({u"Resultatene kan ikke brukes:"_qs, pool.error});
         return;
     }
+    includedHigh_.clear();
     plan_.setPool(pool);
     plan_.select();
     loaded_ = true;
@@ -165,16 +173,34 @@ void Tsesongform::LesknappClick()
     resultater->setFocus();
 }
 
+void Tsesongform::resultaterItemChanged(QTableWidgetItem *item)
+{
+    if (showing_ || item == nullptr || item->column() != kNoteColumn ||
+        !(item->flags() & Qt::ItemIsUserCheckable))
+        return;
+    const int line = item->data(Qt::UserRole).toInt();
+    if (item->checkState() == Qt::Checked)
+        includedHigh_.insert(line);
+    else
+        includedHigh_.remove(line);
+    const int row = item->row();
+    plan_.setPool(plan_.pool(), includedHigh_);
+    plan_.select();
+    showPlan();
+    resultater->setCurrentCell(row, kNoteColumn);
+}
+
 void Tsesongform::showPlan()
 {
+    showing_ = true;
     const QList<seasonview::Line> lines = seasonview::lines(plan_);
     resultater->clearContents();
     resultater->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const seasonview::Line &line = lines[r];
-        const QStringList cells = {line.source,    line.event,  line.athlete,
-                                   line.birthYear, line.result, line.points,
-                                   line.team,      line.group,  line.note};
+        const QStringList cells = {line.source, line.event,  line.athlete, line.birthYear,
+                                   line.result, line.points, line.place,   line.date,
+                                   line.team,   line.group,  line.note};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             if (line.chosen) {
@@ -182,18 +208,33 @@ void Tsesongform::showPlan()
                 bold.setBold(true);
                 item->setFont(bold);
                 item->setBackground(QColor(0xd8, 0xf0, 0xd0));
-            } else if (line.refused) {
+            } else if (line.refused || line.highPoints) {
                 item->setForeground(QColor(0xb0, 0, 0));
+            }
+            if (c == kNoteColumn) {
+                item->setToolTip(line.note);
+                if (line.highPoints) {
+                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                    item->setCheckState(line.included ? Qt::Checked : Qt::Unchecked);
+                    item->setData(Qt::UserRole, line.poolLine);
+                }
             }
             resultater->setItem(r, c, item);
         }
     }
+    resultater->resizeRowsToContents();
+    showing_ = false;
     QStringList summary = seasonview::totals(plan_);
     const qsizetype refused = plan_.pool().refused.size();
     if (refused > 0) {
         summary.append(
             u"%1 rad(er) ble avvist (se Merknad). Rett dem i regnearket og les inn "
             u"på nytt; utvalget skrives ikke før alle rader er godtatt."_qs.arg(refused));
+    }
+    if (!plan_.leftOut().isEmpty()) {
+        summary.append(
+            u"%1 rad(er) har mer enn 1500 poeng og er ikke med i utvalget; sjekk "
+            u"resultatet og kryss av i Merknad for å ta dem med."_qs.arg(plan_.leftOut().size()));
     }
     summer->setText(summary.join(u'\n'));
     Skrivknapp->setEnabled(loaded_ && refused == 0);

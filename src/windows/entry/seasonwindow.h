@@ -19,11 +19,14 @@
 #include "platform/form.h"
 #include "rules/seasonplan.h"
 
+#include <QSet>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 class Tsesongform : public ui::Form
 {
@@ -51,6 +54,9 @@ public:
     void BlaknappClick();
     void LesknappClick();
     void SkrivknappClick();
+    // A row above 1500 points checked or unchecked in «Merknad»: the
+    // selection is made again with or without it.
+    void resultaterItemChanged(QTableWidgetItem *item);
 
 protected:
     void FormActivate() override;
@@ -61,4 +67,6 @@ private:
     seasonplan::SeasonPlan plan_;
     bool loaded_ = false;
     bool written_ = false;
+    bool showing_ = false;
+    QSet<int> includedHigh_; // pool lines above 1500 points the user includes
 };
