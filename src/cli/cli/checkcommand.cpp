@@ -3,7 +3,6 @@
 #include "cli/commandline.h"
 #include "cli/reportcommand.h"
 #include "output/checklisting.h"
-#include "registry/reportlistfile.h"
 #include "rules/reportcheck.h"
 #include "rules/seasonplan.h"
 
@@ -12,9 +11,6 @@
 namespace checkcommand {
 
 namespace {
-
-// The column of the report header that holds the stored divisionAndGender.
-constexpr std::size_t kDivisionColumn = 2;
 
 using cli::writeText;
 
@@ -74,14 +70,9 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
 
     // Every stored record, also those past the fourth that a damaged file
     // holds and TOTALSUM counts.
-    const StoredReportRows rows = readStoredReportRows(parsed.directory, parsed.number);
-    if (!rows.status.ok) {
-        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(rows.status.message));
-        return kExitFindings;
-    }
-    const QString divisionText = stored.header.values[kDivisionColumn];
-    const reportcheck::ReportCheck check = reportcheck::checkReport(
-        rows.groups, divisionText, decodeDivisionAndGender(divisionText).gender);
+    const QString &divisionText = stored.stored.divisionAndGender();
+    const reportcheck::ReportCheck check =
+        reportcheck::checkReport(stored.stored.groupRows(), divisionText, stored.stored.gender());
 
     QString text;
     for (const reportcheck::FindingLine &line : check.lines()) {

@@ -1,16 +1,15 @@
 #include "cli/reportcommand.h"
 
 #include "cli/commandline.h"
-#include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
-#include "registry/reportlistfile.h"
+#include "report/report.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIODevice>
 
-#include <optional>
+#include <utility>
 
 namespace reportcommand {
 
@@ -27,17 +26,6 @@ bool isDigits(const QString &text)
             return false;
     }
     return true;
-}
-
-// The report listed in row `row`, as the registry window places it.
-std::optional<ReportRecord> listedReport(const QString &fileName, int row)
-{
-    std::optional<ReportRecord> found;
-    ReportListFile(fileName).readAll([&](const ReportRecord &record, int listRow) {
-        if (listRow == row && !found)
-            found = record;
-    });
-    return found;
 }
 
 } // namespace
@@ -101,32 +89,22 @@ bool parseReportArguments(const QStringList &args, const QString &command,
 StoredReport readStoredReport(const ReportArguments &arguments)
 {
     StoredReport stored;
-    const QDir directory(arguments.directory);
-    const int number = arguments.number.size() > 9 ? -1 : arguments.number.toInt();
-    const QString listFile = directory.filePath(kReportListFileName.toString());
-    const std::optional<ReportRecord> record = listedReport(listFile, number);
-    if (!record) {
+    ReportLoad load = Report::load(arguments.directory, arguments.number);
+    switch (load.problem) {
+    case ReportLoad::Problem::NotListed:
         stored.status = kExitMissing;
-        stored.error = u"rapport %1 finnes ikke i %2"_qs.arg(arguments.number,
-                                                             QDir::toNativeSeparators(listFile));
+        stored.error = load.error;
         return stored;
-    }
-    stored.header = reportHeaderFromRecord(*record);
-
-    ReportTotals totals;
-    ResultList list;
-    FileResult failed;
-    stored.report = buildTotalReport(totals, 0, [&](int group) {
-                        const GroupLoad load =
-                            readGroup(arguments.directory, arguments.number, group, list, totals);
-                        if (!load.status.ok && failed.ok)
-                            failed = load.status;
-                        return list;
-                    }).report;
-    if (!failed.ok) {
+    case ReportLoad::Problem::Unreadable:
         stored.status = kExitFailed;
-        stored.error = failed.message;
+        stored.error = load.error;
+        break;
+    case ReportLoad::Problem::None:
+        break;
     }
+    stored.header = load.report.header();
+    stored.report = load.report.totalReport();
+    stored.stored = std::move(load.report);
     return stored;
 }
 

@@ -16,6 +16,7 @@
 
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "report/report.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,13 +44,14 @@ struct ReportArguments
 bool parseReportArguments(const QStringList &args, const QString &command,
                           const QString &fileOption, ReportArguments &parsed, QString &error);
 
-// The stored report: its header from RAPPORT.VSR and the total report built
-// from the group files, only read. `status` is kExitOk, or kExitMissing (no
-// such report) or kExitFailed (a group file unreadable) with `error` set.
+// The stored report as read, its header's texts and its total report.
+// `status` is kExitOk, or kExitMissing (no such report) or kExitFailed (a
+// group file unreadable) with `error` set.
 struct StoredReport
 {
     int status = kExitOk;
     QString error;
+    Report stored;
     ReportHeader header;
     TotalReport report;
 };

@@ -1,7 +1,6 @@
 #include "output/checklisting.h"
 
-#include "common/textutil.h"
-#include "registry/reportlistfile.h"
+#include "report/report.h"
 
 #include <QStringList>
 
@@ -101,32 +100,17 @@ CheckListing checkListing(const reportcheck::ReportCheck &check,
     return listing;
 }
 
-StoredReportRows readStoredReportRows(const QString &directory, QStringView reportNumber)
-{
-    StoredReportRows stored;
-    for (int g = 1; g <= kGroupCount; ++g) {
-        StoredGroup group = readStoredGroup(directory, reportNumber, g);
-        stored.groups[std::size_t(g - 1)] = std::move(group.rows);
-        if (!group.status.ok && stored.status.ok)
-            stored.status = group.status;
-    }
-    return stored;
-}
-
 CheckListing checkStoredReport(QStringView reportNumber, Gender gender, const TotalReport &report)
 {
-    const StoredReportRows stored = readStoredReportRows(QString(), reportNumber);
-    if (!stored.status.ok) {
+    const ReportLoad load = Report::load(QString(), reportNumber.toString());
+    if (!load.groupStatus.ok) {
         CheckListing failed;
-        failed.failure = u"Kontrollen kunne ikke gjøres. "_qs + stored.status.message;
+        failed.failure = u"Kontrollen kunne ikke gjøres. "_qs + load.groupStatus.message;
         return failed;
     }
-    const int number = textutil::readWholeNumber(reportNumber);
-    QString divisionText;
-    ReportListFile().readAll([&](const ReportRecord &record, int row) {
-        if (row == number && divisionText.isNull())
-            divisionText = record.divisionAndGender;
-    });
-    return checkListing(reportcheck::checkReport(stored.groups, divisionText, gender),
-                        stored.groups, report);
+    const reportcheck::GroupRows groups = load.report.groupRows();
+    // A report missing from the list has no division.
+    const QString divisionText =
+        load.report.isListed() ? load.report.divisionAndGender() : QString();
+    return checkListing(reportcheck::checkReport(groups, divisionText, gender), groups, report);
 }

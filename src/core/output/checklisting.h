@@ -61,16 +61,6 @@ struct CheckListing
 CheckListing checkListing(const reportcheck::ReportCheck &check,
                           const reportcheck::GroupRows &groups, const TotalReport &report);
 
-// Every stored result of the five groups of report `reportNumber` in
-// `directory` (the working directory when empty), only read: a missing file
-// is an empty group. `status` tells of the first file that could not be read.
-struct StoredReportRows
-{
-    reportcheck::GroupRows groups;
-    FileResult status;
-};
-StoredReportRows readStoredReportRows(const QString &directory, QStringView reportNumber);
-
 // The check of report `reportNumber` (ReportContext::activeReportNumber) in
 // the working directory, as `report` (built from the same files) lists it:
 // the stored groups and the division stored with the report in RAPPORT.VSR

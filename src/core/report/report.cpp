@@ -97,6 +97,14 @@ const ReportGroup &Report::group(int group) const
     return isGroup(group) ? m_groups[std::size_t(group - 1)] : none;
 }
 
+std::array<QList<ResultRow>, kGroupCount> Report::groupRows() const
+{
+    std::array<QList<ResultRow>, kGroupCount> rows;
+    for (int g = 1; g <= kGroupCount; ++g)
+        rows[std::size_t(g - 1)] = group(g).rows;
+    return rows;
+}
+
 ResultList Report::resultList(int group) const
 {
     ResultList list;

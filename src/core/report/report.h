@@ -89,6 +89,8 @@ public:
     // Group 1..5; an empty group for any other number.
     const ReportGroup &group(int group) const;
     const ReportGroups &groups() const { return m_groups; }
+    // The rows of the five groups (groups[0] is LØP 1), as the check reads them.
+    std::array<QList<ResultRow>, kGroupCount> groupRows() const;
     // The rows of group 1..5 as the entry window lists them: the first four
     // stored results in rows 1..4.
     ResultList resultList(int group) const;

@@ -1,7 +1,7 @@
 #include "rules/receivedreports.h"
 
-#include "output/checklisting.h"
 #include "output/reporttextreader.h"
+#include "report/report.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +34,9 @@ void readReportDirectory(const QString &path, Received &into)
     for (const auto &[record, row] : records) {
         const QString source = u"%1#%2"_qs.arg(listFile, QString::number(row));
         const QString number = QString::number(row);
-        const StoredReportRows rows = readStoredReportRows(path, number);
-        if (!rows.status.ok) {
-            into.problems.append({source, 0, rows.status.message});
+        const ReportLoad load = Report::load(path, number);
+        if (!load.groupStatus.ok) {
+            into.problems.append({source, 0, load.groupStatus.message});
             continue;
         }
         if (!namesGender(record.divisionAndGender)) {
@@ -48,7 +48,7 @@ void readReportDirectory(const QString &path, Received &into)
         standings::ReceivedReport report;
         report.source = source;
         report.header = record;
-        report.groups = rows.groups;
+        report.groups = load.report.groupRows();
         into.reports.append(report);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "common/textutil.h"
 #include "entry/groupresultfile.h"
-#include "entry/reporttotals.h"
+#include "report/report.h"
 #include "rules/seriesrules.h"
 
 #include <QDir>
@@ -10,21 +10,9 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <optional>
-
 namespace seasonplan {
 
 namespace {
-
-std::optional<ReportRecord> listedReport(const QString &fileName, int row)
-{
-    std::optional<ReportRecord> found;
-    ReportListFile(fileName).readAll([&](const ReportRecord &record, int listRow) {
-        if (listRow == row && !found)
-            found = record;
-    });
-    return found;
-}
 
 // The first free backup name for `fileName`: «RAPP11.VSR.bak», then
 // «RAPP11.VSR.1.bak», «RAPP11.VSR.2.bak» ...
@@ -113,34 +101,25 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
 {
     m_reports.clear();
     m_error.clear();
-    const QString listFile = QDir(directory).filePath(kReportListFileName.toString());
     for (const QString &number : numbers) {
-        const int row = number.size() > 9 ? -1 : number.toInt();
-        const std::optional<ReportRecord> record = listedReport(listFile, row);
-        if (!record) {
-            m_error =
-                u"rapport %1 finnes ikke i %2"_qs.arg(number, QDir::toNativeSeparators(listFile));
+        const ReportLoad load = ::Report::load(directory, number);
+        if (load.problem != ReportLoad::Problem::None) {
+            m_error = load.error;
             return false;
         }
+        const ::Report &stored = load.report;
         Report report;
         report.number = number;
-        report.record = *record;
-        report.gender = decodeDivisionAndGender(record->divisionAndGender).gender;
-        report.year = textutil::readWholeNumber(textutil::trimSpaces(record->year));
-        report.perGroup =
-            perGroup > 0 ? perGroup
-                         : seriesrules::countedPerGroup(
-                               seriesrules::readDivision(record->divisionAndGender), report.gender);
-        ReportTotals totals;
-        for (int group = 1; group <= 5; ++group) {
-            ResultList &list = report.stored[size_t(group - 1)];
-            const GroupLoad load = readGroup(directory, number, group, list, totals);
-            if (!load.status.ok) {
-                m_error = load.status.message;
-                return false;
-            }
-        }
-        report.currentTotal = totals.totalPoints;
+        report.record = stored.record();
+        report.gender = stored.gender();
+        report.year = stored.year();
+        report.perGroup = perGroup > 0 ? perGroup
+                                       : seriesrules::countedPerGroup(
+                                             seriesrules::readDivision(stored.divisionAndGender()),
+                                             report.gender);
+        for (int group = 1; group <= 5; ++group)
+            report.stored[size_t(group - 1)] = stored.resultList(group);
+        report.currentTotal = stored.totals().totalPoints;
         if (!m_reports.isEmpty() &&
             (report.gender != m_reports.front().gender || report.year != m_reports.front().year)) {
             m_error = u"rapport %1 og rapport %2 har ikke samme kjønn og år"_qs.arg(
@@ -245,16 +224,9 @@ SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory) const
         }
     }
     for (qsizetype t = 0; t < m_reports.size(); ++t) {
+        ::Report report(directory, m_reports[t].number);
         for (int group = 1; group <= 5; ++group) {
-            const ResultList list = groupList(int(t), group);
-            QByteArray contents;
-            for (const ResultRow &row : list.rows) {
-                if (!row.isEmpty())
-                    contents += encodeResultRecord(recordFromRow(row));
-            }
-            const FileResult saved =
-                recordfile::replaceFile(dir.filePath(groupFileName(m_reports[t].number, group)),
-                                        contents, u"Resultatene ble ikke lagret."_qs);
+            const FileResult saved = report.saveGroup(group, groupList(int(t), group));
             if (!saved.ok) {
                 outcome.ok = false;
                 outcome.error = saved.message;
