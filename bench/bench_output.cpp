@@ -6,6 +6,7 @@
 #include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "report/report.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,24 +129,17 @@ ReportHeader header()
     return reportHeaderFromRecord(record);
 }
 
-TotalReport buildFromFiles(ReportTotals &totals, ResultList &list)
+TotalReport buildFromFiles()
 {
-    return buildTotalReport(totals, 2,
-                            [&](int group) {
-                                loadGroup(u"3", group, list, totals);
-                                return list;
-                            })
-        .report;
+    return Report::load(QString(), QStringLiteral("3")).report.totalReport();
 }
 
 void BM_BuildTotalReport(benchmark::State &state)
 {
     BenchDir dir;
     writeFullReport();
-    ReportTotals totals;
-    ResultList list;
     for (auto _ : state) {
-        const TotalReport report = buildFromFiles(totals, list);
+        const TotalReport report = buildFromFiles();
         if (report.lastReportRow != 5 * 6 + 4)
             state.SkipWithError("not a full report");
         benchmark::DoNotOptimize(report.rows.size());
@@ -158,10 +152,8 @@ void BM_BuildAndWriteReportTextFile(benchmark::State &state)
     BenchDir dir;
     writeFullReport();
     const ReportHeader reportHeader = header();
-    ReportTotals totals;
-    ResultList list;
     for (auto _ : state) {
-        const TotalReport report = buildFromFiles(totals, list);
+        const TotalReport report = buildFromFiles();
         if (!writeReportTextFile(reportHeader, report).ok)
             state.SkipWithError("RAPPORT.TXT not written");
     }

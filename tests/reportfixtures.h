@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 namespace reportfixtures {
 
 // An expected file from tests/fixtures/output.
@@ -49,19 +51,16 @@ inline bool writeFourResultsInEveryGroup(QStringView number)
     return true;
 }
 
-// The total report of report `number` built from the group files in the
-// working directory, as the entry window builds it.
+// The total report of report `number` composed from the group files in the
+// working directory read one by one, each into a result list as the entry
+// window loads it, all into one set of totals.
 inline TotalReport storedReport(QStringView number)
 {
     ReportTotals totals;
-    ResultList list;
-    return buildTotalReport(totals, 0,
-                            [&](int group) {
-                                list.clear();
-                                loadGroup(number, group, list, totals);
-                                return list;
-                            })
-        .report;
+    std::array<ResultList, kGroupCount> lists;
+    for (int group = 1; group <= kGroupCount; ++group)
+        readGroup(QString(), number, group, lists[std::size_t(group - 1)], totals);
+    return composeTotalReport(lists, totals);
 }
 
 } // namespace reportfixtures

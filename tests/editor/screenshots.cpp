@@ -69,7 +69,7 @@ public:
         return list;
     }
     int activeGroup() const override { return 0; }
-    ReportTotals &totals() override { return m_totals; }
+    Report readReport() override { return Report::load(QString(), u"1"_qs).report; }
     void resetEntryWindow() override {}
     bool unsavedChanges() const override { return false; }
     bool askUnsavedNotes() override { return true; }

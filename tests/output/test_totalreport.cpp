@@ -1,9 +1,11 @@
 #include "entry/groupresultfile.h"
 #include "output/totalreport.h"
+#include "report/report.h"
 #include "support/files.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <optional>
@@ -22,25 +24,26 @@ bool writeGroup(int group, const QList<ResultRecord> &records)
     return writeBytes(groupFileName(kReport, group), resultFileBytes(records));
 }
 
-// The entry window's part of the build: its result list and totals, and the
-// group selection that loads a group file into them.
+// The entry window's part of the build: its result list and running totals,
+// the group selection that loads a group file into them, and the build,
+// which reads the stored report whole and takes its totals.
 struct EntryWindowDouble
 {
     ResultList list;
     ReportTotals totals;
-    QList<int> selected;
 
     ResultList select(int group)
     {
-        selected << group;
         list.clear();
         loadGroup(kReport, group, list, totals);
         return list;
     }
 
-    TotalReportBuild build(int activeGroup)
+    TotalReport build()
     {
-        return buildTotalReport(totals, activeGroup, [this](int g) { return select(g); });
+        const Report report = Report::load(QString(), kReport).report;
+        totals = report.totals();
+        return report.totalReport();
     }
 };
 
@@ -60,7 +63,7 @@ private slots:
     void layout();
     void groupsWithoutPointsListNothingButCount();
     void athletesCountOnceByExactName();
-    void buildResetsAndSelectsInOrder();
+    void buildStartsFromTheStoredReport();
     void buildingTwiceGivesTheSameReport();
     void rowsOutsideTheGridAreEmpty();
 
@@ -121,7 +124,7 @@ void TestTotalReport::layout()
     }
 
     EntryWindowDouble window;
-    const TotalReport report = window.build(0).report;
+    const TotalReport report = window.build();
 
     QCOMPARE(report.lastReportRow, lastReportRow);
     QCOMPARE(report.gridRowCount, gridRowCount);
@@ -176,7 +179,7 @@ void TestTotalReport::groupsWithoutPointsListNothingButCount()
                            result(32, u"Per"_qs, u">200"_qs), result(33, u"Liv"_qs, u"650"_qs)}));
 
     EntryWindowDouble window;
-    const TotalReport report = window.build(0).report;
+    const TotalReport report = window.build();
 
     // LØP 1 1, LØP 2 3, HOPP 5, KAST 7..11 (two listed, the ">200" one too,
     // since its points cell is not empty), VALGFRIE 13.
@@ -207,14 +210,14 @@ void TestTotalReport::athletesCountOnceByExactName()
         writeGroup(5, {result(30, u"Ola Nordmann"_qs, u"200"_qs), result(31, QString(), u"5"_qs)}));
 
     EntryWindowDouble window;
-    const TotalReport report = window.build(0).report;
+    const TotalReport report = window.build();
     QCOMPARE(report.notingCountText, u"5"_qs);
     // «Ola Nordmann» once, «ola Nordmann» once, the empty name never.
     QCOMPARE(report.athleteCountText, u"2"_qs);
     QCOMPARE(report.totalPointsText, u"1405"_qs);
 }
 
-void TestTotalReport::buildResetsAndSelectsInOrder()
+void TestTotalReport::buildStartsFromTheStoredReport()
 {
     QVERIFY(writeGroup(2, {result(13, u"Ola"_qs, u"400"_qs)}));
 
@@ -223,20 +226,18 @@ void TestTotalReport::buildResetsAndSelectsInOrder()
     window.totals.addResult(2, 999);
     window.totals.athletes.add(u"Gammel"_qs, u"1940"_qs);
     window.totals.places.add(u"Oslo"_qs);
+    window.select(2);
 
-    const TotalReportBuild build = window.build(2);
-    QCOMPARE(window.selected, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(build.reselectGroup, 2);
-    QCOMPARE(build.report.row(5)[ResultRow::Points], u"400"_qs); // LØP 2's sum
-    QCOMPARE(build.report.totalPointsText, u"400"_qs);
-    QCOMPARE(build.report.notingCountText, u"1"_qs);
-    QCOMPARE(build.report.athleteCountText, u"1"_qs);
+    const TotalReport report = window.build();
+    QCOMPARE(report.row(5)[ResultRow::Points], u"400"_qs); // LØP 2's sum
+    QCOMPARE(report.totalPointsText, u"400"_qs);
+    QCOMPARE(report.notingCountText, u"1"_qs);
+    QCOMPARE(report.athleteCountText, u"1"_qs);
     QVERIFY(!window.totals.athletes.contains(u"Gammel"_qs));
     QVERIFY(!window.totals.places.contains(u"Oslo"_qs));
     QCOMPARE(int(window.totals.placeCount()), 1);
-
-    QCOMPARE(window.build(0).reselectGroup, 0);
-    QCOMPARE(window.build(7).reselectGroup, 0); // no such group: the activation reset
+    // Reading creates no group file.
+    QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{groupFileName(kReport, 2)});
 }
 
 void TestTotalReport::buildingTwiceGivesTheSameReport()
@@ -245,15 +246,15 @@ void TestTotalReport::buildingTwiceGivesTheSameReport()
     QVERIFY(writeGroup(4, {result(30, u"Ola"_qs, u"900"_qs)}));
 
     EntryWindowDouble window;
-    const TotalReportBuild first = window.build(1);
-    // The window reselects LØP 1, which counts it a second time ...
-    window.select(first.reselectGroup);
+    const TotalReport first = window.build();
+    // The window selects LØP 1 again, which counts it a second time ...
+    window.select(1);
     QCOMPARE(window.totals.totalPoints, 812 + 640 + 900 + 812 + 640);
-    // ... and the next build starts from zero again.
-    const TotalReportBuild second = window.build(1);
-    QCOMPARE(second.report, first.report);
-    QCOMPARE(second.report.totalPointsText, u"2352"_qs);
-    QCOMPARE(second.report.athleteCountText, u"2"_qs);
+    // ... and the next build starts from the stored report again.
+    const TotalReport second = window.build();
+    QCOMPARE(second, first);
+    QCOMPARE(second.totalPointsText, u"2352"_qs);
+    QCOMPARE(second.athleteCountText, u"2"_qs);
 }
 
 void TestTotalReport::rowsOutsideTheGridAreEmpty()
@@ -265,7 +266,7 @@ void TestTotalReport::rowsOutsideTheGridAreEmpty()
     QCOMPARE(never.row(1), ResultRow());
 
     EntryWindowDouble window;
-    const TotalReport report = window.build(0).report;
+    const TotalReport report = window.build();
     QCOMPARE(report.row(-1), ResultRow());
     QCOMPARE(report.row(0), ResultRow());
     QCOMPARE(report.row(report.gridRowCount), ResultRow());

@@ -54,11 +54,19 @@ public:
         return list;
     }
     int activeGroup() const override { return group; }
-    ReportTotals &totals() override { return m_totals; }
+    Report readReport() override
+    {
+        ++reads;
+        const Report report = Report::load(QString(), u"3"_qs).report;
+        m_totals = report.totals();
+        return report;
+    }
     bool unsavedChanges() const override { return unsaved; }
     bool askUnsavedNotes() override
     {
         ui::boxes().confirm(u"Resultnoteringer er ikke lagret !"_qs);
+        // Saved: nothing is unsaved any more.
+        unsaved = !saveSucceeds;
         return saveSucceeds;
     }
     void closeEntryWindow() override { ++closings; }
@@ -76,6 +84,7 @@ public:
     ResultList list;
     bool saveSucceeds = true;
     QList<int> selections;
+    int reads = 0;
     int resets = 0;
     int closings = 0;
     // The group selected and the unsaved notes, as a test sets them.
@@ -255,6 +264,7 @@ void TestTotalReportView::failedSaveOfNotesStopsTheBuild()
 
     QCOMPARE(m_boxes->shown.size(), 1);
     QVERIFY(m_entry->selections.isEmpty());
+    QCOMPARE(m_entry->reads, 0);
     QCOMPARE(m_entry->activeGroup(), 3);
     QVERIFY(m_entry->unsavedChanges());
     QVERIFY(!m_entry->Panel6->isVisible());
@@ -275,9 +285,10 @@ void TestTotalReportView::reselectsTheGroupShownBefore()
 
     m_entry->Panel6->buildTotalReport();
 
-    const QList<int> expected =
-        before ? QList<int>{1, 2, 3, 4, 5, before} : QList<int>{1, 2, 3, 4, 5};
-    QCOMPARE(m_entry->selections, expected);
+    // The report is read whole, not group by group through the window; the
+    // window then shows the group it showed before.
+    QCOMPARE(m_entry->reads, 1);
+    QCOMPARE(m_entry->selections, before ? QList<int>{before} : QList<int>{});
     QCOMPARE(m_entry->activeGroup(), before);
     QCOMPARE(m_entry->resets, resets + (before ? 0 : 1));
     // The reset closes the view; the build shows it after that.
@@ -585,8 +596,9 @@ void TestTotalReportView::checkOfACleanAndAnUnreadableReport()
     QCOMPARE(check->kontrollTittel->text(), u"KONTROLL MOT STATUTTENE:  Ingen funn"_qs);
     QCOMPARE(check->funnliste->count(), 1);
 
-    // The first build created the empty file; a directory stands there now.
-    QVERIFY(QFile::remove(groupFileName(u"3", 4)));
+    // The build only read: the missing files are still missing. A directory
+    // stands in one's place now.
+    QVERIFY(!QFile::exists(groupFileName(u"3", 4)));
     QVERIFY(QDir().mkdir(groupFileName(u"3", 4)));
     view->buildTotalReport();
     QVERIFY(!check->isVisible());

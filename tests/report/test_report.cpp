@@ -247,7 +247,7 @@ void TestReport::totalReportAsTheEntryWindowBuildsIt()
         QVERIFY(writeFourResultsInEveryGroup(number));
     QVERIFY(writeFolder(QDir::currentPath(), folder));
 
-    // The listing the entry window builds by selecting the five groups.
+    // The listing composed from the five group files read one by one.
     const TotalReport expected = storedReport(number);
     const Report report = Report::load(QString(), number).report;
     QCOMPARE(report.totalReport(), expected);

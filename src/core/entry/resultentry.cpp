@@ -4,6 +4,8 @@
 #include "scoring/eventcatalogue.h"
 #include "scoring/resultparsing.h"
 
+#include <utility>
+
 ResultEntry::ResultEntry(ReportContext &context) : m_context(context) {}
 
 void ResultEntry::setCurrentRow(int row)
@@ -51,6 +53,17 @@ std::optional<GroupLoad> ResultEntry::selectGroup(int group, EntryPrompter &prom
     return load;
 }
 
+Report ResultEntry::readReport(EntryPrompter &prompter)
+{
+    ReportLoad load = Report::load(QString(), m_context.activeReportNumber);
+    for (const FileResult &status : load.report.groupStatuses()) {
+        if (!status)
+            prompter.inform(entrymessages::fileProblem(status.message));
+    }
+    m_totals = load.report.totals();
+    return std::move(load.report);
+}
+
 bool ResultEntry::askToSaveUnsaved(EntryPrompter &prompter)
 {
     if (m_unsavedChanges && prompter.confirm(entrymessages::unsavedNotes()))
@@ -62,7 +75,8 @@ bool ResultEntry::save(EntryPrompter &prompter)
 {
     if (m_activeGroup == 0)
         return true;
-    const FileResult result = saveGroup(m_context.activeReportNumber, m_activeGroup, m_list);
+    const FileResult result =
+        Report(QString(), m_context.activeReportNumber).saveGroup(m_activeGroup, m_list);
     if (!result) {
         prompter.inform(entrymessages::fileProblem(result.message));
         return false;

@@ -22,6 +22,7 @@
 #include "entry/lookup.h"
 #include "entry/reporttotals.h"
 #include "entry/resultlist.h"
+#include "report/report.h"
 
 #include <cstdint>
 #include <optional>
@@ -97,6 +98,13 @@ public:
     // save after Yes failed (the list stays, still unsaved, so the notes are
     // not lost by the reload), or `group` is not 1..5.
     std::optional<GroupLoad> selectGroup(int group, EntryPrompter &prompter);
+
+    // The open report read whole for the total report, through Report: only
+    // read, a missing group file is an empty group; each group file that
+    // could not be read is told as selecting its group tells it. The totals
+    // and the two lists become the report's. The active group and the list
+    // stay as they are; the window selects the group again or resets.
+    Report readReport(EntryPrompter &prompter);
 
     // The unsaved-notes question, asked only while there are unsaved changes;
     // Yes saves. Before closing the window and before the total report. False

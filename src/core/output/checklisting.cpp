@@ -100,17 +100,17 @@ CheckListing checkListing(const reportcheck::ReportCheck &check,
     return listing;
 }
 
-CheckListing checkStoredReport(QStringView reportNumber, Gender gender, const TotalReport &report)
+CheckListing checkStoredReport(const Report &report, Gender gender, const TotalReport &listing)
 {
-    const ReportLoad load = Report::load(QString(), reportNumber.toString());
-    if (!load.groupStatus.ok) {
-        CheckListing failed;
-        failed.failure = u"Kontrollen kunne ikke gjøres. "_qs + load.groupStatus.message;
-        return failed;
+    for (const FileResult &status : report.groupStatuses()) {
+        if (!status.ok) {
+            CheckListing failed;
+            failed.failure = u"Kontrollen kunne ikke gjøres. "_qs + status.message;
+            return failed;
+        }
     }
-    const reportcheck::GroupRows groups = load.report.groupRows();
+    const reportcheck::GroupRows groups = report.groupRows();
     // A report missing from the list has no division.
-    const QString divisionText =
-        load.report.isListed() ? load.report.divisionAndGender() : QString();
-    return checkListing(reportcheck::checkReport(groups, divisionText, gender), groups, report);
+    const QString divisionText = report.isListed() ? report.divisionAndGender() : QString();
+    return checkListing(reportcheck::checkReport(groups, divisionText, gender), groups, listing);
 }

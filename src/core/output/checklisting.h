@@ -18,6 +18,7 @@
 
 #include "entry/groupresultfile.h"
 #include "output/totalreport.h"
+#include "report/report.h"
 #include "rules/reportcheck.h"
 
 #include <QList>
@@ -61,10 +62,9 @@ struct CheckListing
 CheckListing checkListing(const reportcheck::ReportCheck &check,
                           const reportcheck::GroupRows &groups, const TotalReport &report);
 
-// The check of report `reportNumber` (ReportContext::activeReportNumber) in
-// the working directory, as `report` (built from the same files) lists it:
-// the stored groups and the division stored with the report in RAPPORT.VSR
-// (its row the number read as a whole number, as the registry lists it), so
-// that it finds what `pontarel-cli check` finds. A report missing from the
-// list has no division.
-CheckListing checkStoredReport(QStringView reportNumber, Gender gender, const TotalReport &report);
+// The check of a stored report as `listing` (its totalReport()) lists it:
+// every stored result and the division stored with the report in
+// RAPPORT.VSR, so that it finds what `pontarel-cli check` finds. A report
+// missing from the list has no division. A report with a group file that
+// could not be read is not checked (`failure` says why).
+CheckListing checkStoredReport(const Report &report, Gender gender, const TotalReport &listing);

@@ -51,16 +51,3 @@ TotalReport composeTotalReport(const std::array<ResultList, kGroupCount> &groups
     report.athleteCountText = QString::number(totals.athleteCount());
     return report;
 }
-
-TotalReportBuild buildTotalReport(ReportTotals &totals, int activeGroup,
-                                  const GroupSelector &selectGroup)
-{
-    totals.reset();
-    std::array<ResultList, kGroupCount> groups;
-    for (int group = 1; group <= kGroupCount; ++group)
-        groups[group - 1] = selectGroup(group);
-    TotalReportBuild build;
-    build.report = composeTotalReport(groups, totals);
-    build.reselectGroup = activeGroup >= 1 && activeGroup <= kGroupCount ? activeGroup : 0;
-    return build;
-}

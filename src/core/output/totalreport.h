@@ -32,7 +32,6 @@
 #include <QStringView>
 
 #include <array>
-#include <functional>
 
 inline constexpr QStringView kNoResultsText = u"Ingen resultater";
 inline constexpr QStringView kSumText = u"SUM";
@@ -74,28 +73,3 @@ struct TotalReport
 // points cell is not empty; the group's sum is totals.pointsOfGroup(g).
 TotalReport composeTotalReport(const std::array<ResultList, kGroupCount> &groups,
                                const ReportTotals &totals);
-
-// Selects group 1..5 in the entry window, which empties its result list, loads
-// the group's file into it and adds the group to the totals the window keeps
-// (the same object as `totals` below); returns the result list as it then
-// stands.
-using GroupSelector = std::function<ResultList(int group)>;
-
-struct TotalReportBuild
-{
-    TotalReport report;
-    // The group the entry window selects again afterwards, the one selected
-    // before the build; 0 when none was, and the window performs its
-    // activation reset instead. Selecting it loads that group a second time
-    // and adds it once more to the totals; no one reads those doubled values
-    // but the next build, which resets them first.
-    int reselectGroup = 0;
-};
-
-// The whole build: resets `totals` (sums, counts and both lists), selects
-// groups 1 to 5 in order through `selectGroup`, and composes the report.
-// `activeGroup` is the group selected before (0 for none), handed back as the
-// group to reselect. The unsaved-notes question, which comes first, and the
-// reselection are the window's.
-TotalReportBuild buildTotalReport(ReportTotals &totals, int activeGroup,
-                                  const GroupSelector &selectGroup);

@@ -53,6 +53,7 @@ ReportLoad Report::load(const QString &directory, const QString &number)
             group.sources.append(int(i + 1));
         if (!stored.status.ok && load.groupStatus.ok)
             load.groupStatus = stored.status;
+        report.m_statuses[std::size_t(g - 1)] = stored.status;
     }
 
     if (!report.m_listed) {

@@ -89,6 +89,9 @@ public:
     // Group 1..5; an empty group for any other number.
     const ReportGroup &group(int group) const;
     const ReportGroups &groups() const { return m_groups; }
+    // What reading each group's file gave (the first is LØP 1's): a group
+    // whose file could not be read holds what was read before the failure.
+    const std::array<FileResult, kGroupCount> &groupStatuses() const { return m_statuses; }
     // The rows of the five groups (groups[0] is LØP 1), as the check reads them.
     std::array<QList<ResultRow>, kGroupCount> groupRows() const;
     // The rows of group 1..5 as the entry window lists them: the first four
@@ -106,14 +109,13 @@ public:
     // system's reason. On success the group holds the rows written.
     FileResult saveGroup(int group, const ResultList &list);
 
-    bool operator==(const Report &) const = default;
-
 private:
     QString m_directory;
     QString m_number;
     ReportRecord m_record;
     bool m_listed = false;
     ReportGroups m_groups;
+    std::array<FileResult, kGroupCount> m_statuses;
 };
 
 struct ReportLoad
@@ -129,7 +131,7 @@ struct ReportLoad
     // failure; empty when there is no problem.
     QString error;
     // The first group file that could not be read (also when the report is
-    // not listed).
+    // not listed); report.groupStatuses() has each group's.
     FileResult groupStatus;
 };
 

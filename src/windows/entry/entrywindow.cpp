@@ -445,6 +445,12 @@ void Tskrivresform::resetEntryWindow()
     emit entryReset(Label4->text());
 }
 
+Report Tskrivresform::readReport()
+{
+    BoxPrompter prompter;
+    return entry_.readReport(prompter);
+}
+
 ResultList Tskrivresform::selectGroupForReport(int group)
 {
     selectGroup(group);

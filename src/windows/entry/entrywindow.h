@@ -15,9 +15,10 @@
 // The total report view lives in this window's Panel6 (hidden unless shown),
 // a TotalReportView (output/totalreportview.h) that " Totalrapport" builds and
 // the activation reset closes. The window is the view's TotalReportHost: the
-// view selects groups through it, asks about unsaved notes, resets and closes
-// the window, and takes the open report's header data from the registry
-// model (windows.reports()). The window hears of every activation reset
+// view has it read the open report whole (ResultEntry::readReport), select
+// the group shown before again, ask about unsaved notes, reset and close the
+// window, and takes the open report's header data from the registry model
+// (windows.reports()). The window hears of every activation reset
 // through entryReset(reportLine), which also closes the view.
 //
 // The active report line is the registry model's, as the main window shows it.
@@ -65,7 +66,7 @@ public:
     void markActiveGroup();
 
     const ResultList &resultList() const { return entry_.list(); }
-    ReportTotals &totals() override { return entry_.totals(); }
+    Report readReport() override;
     ResultEntry &entry() { return entry_; }
     // The active report line as the window shows it in Label4.
     QString activeReportLine() const;

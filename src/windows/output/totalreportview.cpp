@@ -166,18 +166,15 @@ void TotalReportView::buildTotalReport()
     for (QLabel *label : {Label13, Label14, Label15})
         ui::setLabelText(label, QString());
 
-    const GroupSelector select = [this](int group) {
-        return host_.selectGroupForReport(group);
-    };
-    const TotalReportBuild build = ::buildTotalReport(host_.totals(), host_.activeGroup(), select);
-    report_ = build.report;
+    const int shownBefore = host_.activeGroup();
+    const Report report = host_.readReport();
+    report_ = report.totalReport();
     showReport();
-    const ReportContext &context = windows_.context();
-    checkPanel->showCheck(checkStoredReport(context.activeReportNumber, context.gender, report_));
+    checkPanel->showCheck(checkStoredReport(report, windows_.context().gender, report_));
 
     // The entry window shows the group it showed before.
-    if (build.reselectGroup != 0)
-        select(build.reselectGroup);
+    if (shownBefore >= 1 && shownBefore <= kGroupCount)
+        host_.selectGroupForReport(shownBefore);
     else
         host_.resetEntryWindow();
 

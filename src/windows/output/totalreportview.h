@@ -5,9 +5,10 @@
 // and the three totals. From it the report is written to RAPPORT.TXT and
 // opened in the editor, or printed.
 //
-// The panel builds nothing itself: buildTotalReport (core) selects the five
-// groups through the entry window, and the panel shows the outcome. The entry
-// window creates it once, as its child, and is its TotalReportHost:
+// The panel builds nothing itself: the entry window reads the open report
+// whole (a core Report), the report composes its listing and the check, and
+// the panel shows the outcome. The entry window creates it once, as its
+// child, and is its TotalReportHost:
 //
 //     class Tskrivresform : public ui::Form, public TotalReportHost { ... };
 //     Panel6 = new TotalReportView(this, windows, *this);
@@ -22,6 +23,7 @@
 
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "report/report.h"
 
 #include <QFrame>
 #include <QString>
@@ -44,13 +46,14 @@ class TotalReportHost
 public:
     virtual ~TotalReportHost() = default;
 
-    // Selects group 1..5 as the group buttons do and returns the result list
-    // as it then stands.
+    // The open report read whole (ResultEntry::readReport): its file
+    // problems told, its totals made the running totals.
+    virtual Report readReport() = 0;
+    // Selects group 1..5 as the group buttons do (the group shown before the
+    // build, again) and returns the result list as it then stands.
     virtual ResultList selectGroupForReport(int group) = 0;
     // The group selected, 0 for none.
     virtual int activeGroup() const = 0;
-    // The running totals that selecting a group adds to.
-    virtual ReportTotals &totals() = 0;
     // The entry window's activation reset (no group selected).
     virtual void resetEntryWindow() = 0;
     // Notes not yet saved, and the question about them (Yes saves); the
