@@ -36,9 +36,8 @@ QString strayReportNumber(const QString &directory, const QString &number)
         }
         return false;
     };
-    const int row = number.size() > 9 ? -1 : number.toInt();
-    const QString listFile = dir.filePath(kReportListFileName.toString());
-    if (!listedReport(listFile, row))
+    const int row = reportListRow(number);
+    if (!listedReport(ReportListFile(dir.filePath(kReportListFileName.toString())), row))
         return {};
     // The registry lists report N as «N», and the windows open its files so.
     const QString listed = QString::number(row);
@@ -64,7 +63,7 @@ bool parseReportNumbers(const QString &text, QStringList &numbers, QString &erro
             return false;
         }
         // «1» and «01» name different files but the same report in RAPPORT.VSR.
-        const int row = number.size() > 9 ? -1 : number.toInt();
+        const int row = reportListRow(number);
         if (rows.contains(row)) {
             error = u"rapport %1 er gitt mer enn én gang"_qs.arg(number);
             return false;
