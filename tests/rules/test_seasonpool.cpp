@@ -6,6 +6,7 @@
 #include "support/prompters.h"
 #include "support/tempworkdir.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +55,7 @@ private slots:
     void dates_data();
     void dates();
     void highPointsAreMarked();
+    void shippedExampleReads();
     void sameAsTheEntryWindow_data();
     void sameAsTheEntryWindow();
 
@@ -389,6 +391,23 @@ void TestSeasonPool::highPointsAreMarked()
     QVERIFY(!pool.rows[1].highPoints);
     QCOMPARE(highPointsWarning(), u"Poengsummen tilsier at resultatet eller øvelsen kan være "
                                   u"feil ! SJEKK RESULTATET eller ØVELSEN !"_qs);
+}
+
+// The example beside the user guide: every row taken, in any year a club
+// could report for.
+void TestSeasonPool::shippedExampleReads()
+{
+    QFile file(QStringLiteral(PONTAREL_SEASON_EXAMPLE));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    for (const std::int32_t year : {2024, 2025, 2030}) {
+        const SeasonPool pool = readSeasonPool(bytes, Gender::Men, year);
+        QCOMPARE(pool.error, QString());
+        QCOMPARE(pool.refused.size(), 0);
+        QCOMPARE(pool.rows.size(), 7);
+        for (const PoolRow &row : pool.rows)
+            QVERIFY(!row.highPoints);
+    }
 }
 
 // A pool row becomes exactly the row the entry window notes for the same

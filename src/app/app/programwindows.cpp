@@ -6,8 +6,42 @@
 #include "common/builtintexts.h"
 #include "output/statutesprintjob.h"
 #include "platform/form.h"
+#include "platform/keyrouter.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// The keys of the key list that belong to `which`, bound and named.
+void applyKeys(QWidget *window, ProgramWindow which)
+{
+    if (!window)
+        return;
+    using S = keylist::Screen;
+    switch (which) {
+    case ProgramWindow::Main:
+        ui::applyKeyList(window, {S::Main});
+        break;
+    case ProgramWindow::About:
+        ui::applyKeyList(window, {S::About});
+        break;
+    case ProgramWindow::Registry:
+        ui::applyKeyList(window, {S::Registry});
+        break;
+    case ProgramWindow::DirectoryChooser:
+        ui::applyKeyList(window, {S::DirectoryChooser});
+        break;
+    case ProgramWindow::Entry:
+        // The total report is a panel of the entry window.
+        ui::applyKeyList(window, {S::Entry, S::TotalReport});
+        break;
+    case ProgramWindow::Editor:
+        ui::applyKeyList(window, {S::Editor});
+        break;
+    }
+}
+
+} // namespace
 
 ProgramWindows::ProgramWindows() : quitProgram([] { QCoreApplication::quit(); }) {}
 
@@ -25,6 +59,8 @@ void ProgramWindows::createWindows(const Creators &creators)
     install(std::make_unique<TAboutBox>());
     applyAccessibleNames(main_, ProgramWindow::Main);
     applyAccessibleNames(about_, ProgramWindow::About);
+    applyKeys(main_, ProgramWindow::Main);
+    applyKeys(about_, ProgramWindow::About);
 }
 
 void ProgramWindows::built(ProgramWindow which)
@@ -39,8 +75,10 @@ void ProgramWindows::built(ProgramWindow which)
     if (!creator)
         return;
     creator(*this);
-    if (ui::Form *window = forms_[slot].get())
+    if (ui::Form *window = forms_[slot].get()) {
         applyAccessibleNames(window, which);
+        applyKeys(window, which);
+    }
 }
 
 const std::function<void(ProgramWindows &)> &ProgramWindows::creatorOf(ProgramWindow which) const

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -64,6 +65,18 @@ DirectoryList::DirectoryList(QWidget *parent) : QListWidget(parent), directory_(
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::enter);
     reread();
+}
+
+void DirectoryList::keyPressEvent(QKeyEvent *event)
+{
+    // The space bar enters the marked entry, as a double click does; ENTER
+    // stays the window's.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (QListWidgetItem *item = currentItem())
+            enter(item);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 QString DirectoryList::directory() const

@@ -4,9 +4,9 @@
 // its parent directories above it and its subdirectories below it.
 //
 // The list's directory is the process's working directory: a double click on
-// an entry, and setDirectory(), change the working directory first and follow
-// it only when that worked. ENTER does not enter the selected entry (the
-// window's default button takes ENTER). The path label, when set, always
+// an entry, the space bar on it, and setDirectory(), change the working
+// directory first and follow it only when that worked. ENTER does not enter
+// the selected entry (the window's default button takes ENTER). The path label, when set, always
 // shows the list's directory as a full path.
 //
 //     DirectoryListBox1 = ui::make<ui::DirectoryList>(this, "DirectoryListBox1",
@@ -50,6 +50,9 @@ public:
 
 signals:
     void directoryChanged(const QString &directory);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void enter(QListWidgetItem *item);

@@ -250,6 +250,8 @@ void TEditor::buildMenu()
     Notatfil1 = item(File1, "Notatfil1", u"Notatfil"_qs);
     File1->addSeparator();
     Lagre1 = item(File1, "Lagre1", u"Lagre "_qs, QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Ctrl+S as everywhere else; the menu shows the first, Ctrl+L.
+    Lagre1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_S)});
     LagreSom1 = item(File1, "LagreSom1", u"Lagre Som"_qs);
     File1->addSeparator();
     Print1 = item(File1, "Print1", u"Print"_qs, QKeySequence(Qt::CTRL | Qt::Key_P));

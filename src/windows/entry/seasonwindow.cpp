@@ -1,6 +1,7 @@
 #include "entry/seasonwindow.h"
 
 #include "platform/controls.h"
+#include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
 #include "rules/seasonview.h"
 
@@ -109,6 +110,7 @@ Tsesongform::Tsesongform()
     connect(Skrivknapp, &QPushButton::clicked, this, &Tsesongform::SkrivknappClick);
     connect(Lukkknapp, &QPushButton::clicked, this, &QDialog::accept);
     connect(resultater, &QTableWidget::itemChanged, this, &Tsesongform::resultaterItemChanged);
+    ui::applyKeyList(this, {keylist::Screen::Season});
 }
 
 void Tsesongform::setReportNumbers(const QString &numbers)

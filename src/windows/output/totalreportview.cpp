@@ -1,5 +1,7 @@
 #include "output/totalreportview.h"
 
+#include <QApplication>
+
 #include "output/checkpanel.h"
 #include "output/reportprintjob.h"
 #include "platform/controls.h"
@@ -152,9 +154,14 @@ void TotalReportView::showReportLine(const QString &line)
 void TotalReportView::Button1Click()
 {
     checkPanel->closeCheck();
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
     lower();
     setWindowCaption(kEntryCaption);
+    // The keyboard goes back where it was before the view covered it.
+    if (QWidget *before = focusBefore_.data();
+        hadFocus && before && before->isVisible() && before->isEnabled())
+        before->setFocus();
 }
 
 void TotalReportView::buildTotalReport()
@@ -181,6 +188,12 @@ void TotalReportView::buildTotalReport()
     setWindowCaption(kReportCaption);
     raise();
     show();
+    // The view covers the entry's controls: the keyboard must not stay in
+    // a field the user cannot see.
+    if (QWidget *focus = QApplication::focusWidget(); !isAncestorOf(focus)) {
+        focusBefore_ = focus;
+        StringGrid1->setFocus();
+    }
 }
 
 void TotalReportView::showReport()

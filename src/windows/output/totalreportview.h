@@ -26,6 +26,7 @@
 #include "report/report.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -133,4 +134,6 @@ private:
     WindowSet &windows_;
     TotalReportHost &host_;
     TotalReport report_;
+    // The control that had the keyboard when the view was shown over it.
+    QPointer<QWidget> focusBefore_;
 };
