@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-targets=(report_list group_file windows1252 scoring whole_number editor_portion cli_batch season_pool)
+targets=(report_list group_file windows1252 scoring whole_number editor_portion cli_batch season_pool report_text)
 build="$root/build-fuzz"
 
 usage() {
