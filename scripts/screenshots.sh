@@ -20,6 +20,7 @@ renderers=(
     tests/entry/pontarel-entry-screenshots
     tests/entry/pontarel-season-screenshots
     tests/editor/pontarel-editor-screenshots
+    tests/output/pontarel-standings-screenshots
 )
 # A build directory that exists keeps its own configuration.
 if [ -f build/CMakeCache.txt ]; then
@@ -29,7 +30,8 @@ else
 fi
 cmake --build build -j2 --target pontarel-cli \
     pontarel-screenshots pontarel-registry-screenshots \
-    pontarel-entry-screenshots pontarel-season-screenshots pontarel-editor-screenshots
+    pontarel-entry-screenshots pontarel-season-screenshots pontarel-editor-screenshots \
+    pontarel-standings-screenshots
 
 sample="$(mktemp -d)"
 trap 'rm -rf "$sample"' EXIT

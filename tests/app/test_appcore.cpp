@@ -168,14 +168,17 @@ void TestAppCore::menuChoiceForKey_data()
     QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << 0u << 0;
     QTest::newRow("keypad 3 with Alt")
         << int(Qt::Key_3) << int(Qt::KeypadModifier | Qt::AltModifier) << 89u << 0;
-    QTest::newRow("4") << int(Qt::Key_4) << none << 0u << 0;
+    QTest::newRow("4") << int(Qt::Key_4) << none << 0u << 4;
+    QTest::newRow("5") << int(Qt::Key_5) << none << 0u << 0;
     QTest::newRow("0") << int(Qt::Key_0) << none << 0u << 0;
     QTest::newRow("Shift+1 types !") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 10u << 1;
     QTest::newRow("Shift+3 types #")
         << int(Qt::Key_NumberSign) << int(Qt::ShiftModifier) << 12u << 3;
     QTest::newRow("! without its keycode")
         << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0u << 0;
-    QTest::newRow("keycode of 4") << int(Qt::Key_4) << none << 13u << 0;
+    QTest::newRow("Shift+4 by its keycode")
+        << int(Qt::Key_currency) << int(Qt::ShiftModifier) << 13u << 4;
+    QTest::newRow("keycode of 5") << int(Qt::Key_5) << none << 14u << 0;
 }
 
 void TestAppCore::menuChoiceForKey()

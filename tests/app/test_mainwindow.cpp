@@ -192,7 +192,7 @@ void TestMainWindow::startStateAndFocus()
 
     // No button takes the keyboard focus and Tab passes over both texts.
     const auto buttons = main->findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 10);
+    QCOMPARE(buttons.size(), 11);
     for (QPushButton *button : buttons)
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     for (QPlainTextEdit *memo : {main->Memo1, main->Memo2}) {
@@ -271,7 +271,9 @@ void TestMainWindow::menuKeys_data()
         << int(Qt::Key_3) << int(Qt::AltModifier) << true << entry << 2;
     QTest::newRow("keypad 3 with report")
         << int(Qt::Key_3) << int(Qt::KeypadModifier) << true << nothing << 0;
-    QTest::newRow("4") << int(Qt::Key_4) << none << true << nothing << 0;
+    QTest::newRow("4: the series tables")
+        << int(Qt::Key_4) << none << false << QStringList{u"serietabellform"_qs} << 0;
+    QTest::newRow("5") << int(Qt::Key_5) << none << true << nothing << 0;
 }
 
 void TestMainWindow::menuKeys()

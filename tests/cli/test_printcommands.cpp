@@ -6,6 +6,7 @@
 #include "platform/pdftools.h"
 #include "platform/printjob.h"
 #include "reportfixtures.h"
+#include "support/files.h"
 #include "support/tempworkdir.h"
 
 #include <QDir>
@@ -72,6 +73,7 @@ private slots:
     void reportAsPdf();
     void reportErrors_data();
     void reportErrors();
+    void standingsAsPdf();
 
 private:
     std::unique_ptr<TempWorkDir> workDir_;
@@ -241,6 +243,28 @@ void TestPrintCommands::reportErrors()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{u"RAPPORT.VSR"_qs});
+}
+
+void TestPrintCommands::standingsAsPdf()
+{
+    QVERIFY(writeBytes(u"orsta.txt"_qs, expectedOutput(u"rapport_one_result.txt"_qs)));
+    const Run run = runCli({u"standings"_qs, u"--pdf"_qs, u"tabeller.pdf"_qs, u"orsta.txt"_qs});
+    QVERIFY2(run.status == 0 || run.status == 1, qPrintable(run.err));
+    QVERIFY(run.out.startsWith(u"TABLE\tMenn\t2\n1\tØrsta IL\t"_qs));
+    const QString path = QDir::current().absoluteFilePath(u"tabeller.pdf"_qs);
+    const PdfText pdf = pdfText(path);
+    QVERIFY2(pdf.ok, qPrintable(pdf.error));
+    const QStringList lines = pdf.textLines(0);
+    QCOMPARE(lines.value(0), u"Serietabeller 2023"_qs);
+    QCOMPARE(lines.value(1), u"Menn, 2. divisjon"_qs);
+    QVERIFY(lines.value(3).startsWith(u"1 Ørsta IL "_qs));
+    QVERIFY(lines.value(3).contains(u"↑ opp, premie"_qs));
+    QVERIFY(pdfFonts(path).join(u' ').contains(u"LiberationMono"_qs));
+
+    const Run unwritable =
+        runCli({u"standings"_qs, u"--pdf"_qs, u"mangler/t.pdf"_qs, u"orsta.txt"_qs});
+    QCOMPARE(unwritable.status, 1);
+    QVERIFY(unwritable.err.contains(u"mangler"_qs));
 }
 
 QTEST_MAIN(TestPrintCommands)

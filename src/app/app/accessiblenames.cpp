@@ -17,6 +17,7 @@ constexpr std::array kNames = {
     AccessibleName{W::Main, "SpeedButton14", u"Velg rapportkatalog"},
     AccessibleName{W::Main, "SpeedButton7", u"Opprett eller aktiver rapport"},
     AccessibleName{W::Main, "SpeedButton8", u"Skriv eller les rapport"},
+    AccessibleName{W::Main, "serietabeller", u"Serietabeller for seriekomiteen"},
     AccessibleName{W::Main, "SpeedButton16", u"Om programmet"},
     AccessibleName{W::Main, "SpeedButton15", u"Hjelp"},
     AccessibleName{W::Main, "SpeedButton18", u"Avslutt programmet"},

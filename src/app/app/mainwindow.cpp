@@ -3,6 +3,7 @@
 #include "app/menukeys.h"
 #include "app/reportdirectory.h"
 #include "common/builtintexts.h"
+#include "output/standingswindow.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
@@ -46,6 +47,8 @@ bool keyCodesAreX11()
 }
 
 } // namespace
+
+Thovedprogram::~Thovedprogram() = default;
 
 Thovedprogram::Thovedprogram(ProgramWindows &windows) : windows_(windows)
 {
@@ -92,6 +95,9 @@ void Thovedprogram::buildControls()
     SpeedButton8 =
         ui::makeSpeedButton(inn, "SpeedButton8", 80, 134, 369, 50, u"SKRIV / LES  RAPPORT"_qs,
                             ui::pixelFont("Arial", 27, true));
+    serietabeller = ui::makeSpeedButton(inn, "serietabeller", 136, 190, 241, 30,
+                                        u"Serietabeller"_qs, ui::pixelFont("Arial", 16));
+    serietabeller->setToolTip(u" Seriekomiteens tabeller av de innsendte rapportene (4) "_qs);
 
     Label12 = ui::makeLabel(hovedmeny, "Label12", 0, 34);
     Label12->setFont(ui::pixelFont("Arial", 21, true));
@@ -141,6 +147,7 @@ void Thovedprogram::wireHandlers()
     connect(SpeedButton14, &QPushButton::clicked, this, &Thovedprogram::SpeedButton14Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &Thovedprogram::SpeedButton7Click);
     connect(SpeedButton8, &QPushButton::clicked, this, &Thovedprogram::SpeedButton8Click);
+    connect(serietabeller, &QPushButton::clicked, this, &Thovedprogram::serietabellerClick);
     connect(SpeedButton15, &QPushButton::clicked, this, &Thovedprogram::SpeedButton15Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &Thovedprogram::SpeedButton1Click);
     connect(SpeedButton23, &QPushButton::clicked, this, &Thovedprogram::SpeedButton23Click);
@@ -224,6 +231,13 @@ void Thovedprogram::SpeedButton8Click()
     openWindow(ProgramWindow::Entry);
 }
 
+void Thovedprogram::serietabellerClick()
+{
+    if (!tables_)
+        tables_ = std::make_unique<Tserietabeller>();
+    openModal(*tables_);
+}
+
 void Thovedprogram::showTextPanel(const QString &heading, QPlainTextEdit *text, bool printable)
 {
     ui::setLabelText(Label28, heading);
@@ -293,6 +307,9 @@ void Thovedprogram::FormKeyDown(QKeyEvent *event)
     case 3:
         if (SpeedButton8->isEnabled())
             SpeedButton8Click();
+        return;
+    case 4:
+        serietabellerClick();
         return;
     default:
         break;

@@ -17,11 +17,14 @@
 
 #include <QString>
 
+#include <memory>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class Tserietabeller;
 
 class Thovedprogram : public ui::Form
 {
@@ -29,6 +32,7 @@ class Thovedprogram : public ui::Form
 
 public:
     explicit Thovedprogram(ProgramWindows &windows);
+    ~Thovedprogram() override;
 
     // Shows a report directory's full path in the status bar.
     void showReportDirectory(const QString &path);
@@ -40,6 +44,8 @@ public:
     QPushButton *SpeedButton14 = nullptr;
     QPushButton *SpeedButton7 = nullptr;
     QPushButton *SpeedButton8 = nullptr;
+    // The series committee's tables, menu choice 4.
+    QPushButton *serietabeller = nullptr;
     QLabel *Label12 = nullptr;
     QPushButton *SpeedButton16 = nullptr;
     QPushButton *SpeedButton15 = nullptr;
@@ -68,6 +74,7 @@ private:
     void SpeedButton14Click();
     void SpeedButton7Click();
     void SpeedButton8Click();
+    void serietabellerClick();
     void SpeedButton15Click();
     void SpeedButton1Click();
     void SpeedButton23Click();
@@ -87,4 +94,6 @@ private:
     bool openWindow(ProgramWindow which);
 
     ProgramWindows &windows_;
+    // Made on first use and kept, so its folder and tables stay between openings.
+    std::unique_ptr<Tserietabeller> tables_;
 };

@@ -4,10 +4,10 @@ int menuChoiceForKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeSca
 {
     if (modifiers.testFlag(Qt::KeypadModifier))
         return 0;
-    if (key >= Qt::Key_1 && key <= Qt::Key_3)
+    if (key >= Qt::Key_1 && key <= Qt::Key_4)
         return key - Qt::Key_0;
-    // X keycodes of the digit row: 10 is the key for 1, 11 for 2, 12 for 3.
-    if (nativeScanCode >= 10 && nativeScanCode <= 12)
+    // X keycodes of the digit row: 10 is the key for 1, 11 for 2, and so on.
+    if (nativeScanCode >= 10 && nativeScanCode <= 13)
         return int(nativeScanCode) - 9;
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's keyboard: the digits 1, 2 and 3 of the main keyboard pick
-// the three menu choices whatever Shift, Ctrl or Alt is held, and Alt+X alone
+// The main window's keyboard: the digits 1 to 4 of the main keyboard pick the
+// menu choices whatever Shift, Ctrl or Alt is held, and Alt+X alone
 // asks to end the program.
 //
 //     menuChoiceForKey(Qt::Key_2, Qt::AltModifier, 0)          == 2
@@ -10,10 +10,10 @@
 
 #include <Qt>
 
-// 1, 2 or 3 for the menu choice a key press picks, 0 for none. With Shift the
+// 1..4 for the menu choice a key press picks, 0 for none. With Shift the
 // digit keys type other characters (Shift+1 is «!» on most layouts), so the
-// key is also recognised by its X keycode (10, 11, 12 for the digit row's
-// first three keys); pass 0 when the platform has none.
+// key is also recognised by its X keycode (10 to 13 for the digit row's first
+// four keys); pass 0 when the platform has none.
 int menuChoiceForKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode);
 
 // Whether the key press is X with Alt and neither Shift nor Ctrl.

@@ -164,6 +164,42 @@ QString html(const Season &season, const QString &district)
     return page;
 }
 
+QString teamText(const Team &team, const standings::ReceivedReport *report)
+{
+    QStringList lines;
+    lines << u"%1 (%2)"_qs.arg(oneLine(team.club), oneLine(team.divisionAndGender));
+    lines << u"Kilde: %1"_qs.arg(team.source.isEmpty() ? u"ingen rapport"_qs : team.source);
+    lines << u"Tellende %1, ført %2"_qs.arg(team.counted).arg(team.listed) << QString();
+    for (int g = 1; g <= kGroupCount; ++g) {
+        lines << groupListTitle(g).toString();
+        const QList<ResultRow> &rows = team.rows[std::size_t(g - 1)];
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const ResultRow &row = rows[r];
+            const QString written =
+                report ? report->groups[std::size_t(g - 1)].value(r)[ResultRow::Points] : QString();
+            const bool counted = team.countedRows[std::size_t(g - 1)].value(r);
+            lines << u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_qs.arg(counted ? u'*' : u' ')
+                         .arg(padRight(oneLine(row[ResultRow::EventLabel]), 14))
+                         .arg(padRight(oneLine(row[ResultRow::Athlete]), 30))
+                         .arg(padRight(oneLine(row[ResultRow::BirthYear]), 4))
+                         .arg(padLeft(oneLine(row[ResultRow::Result]), 10))
+                         .arg(padLeft(oneLine(written), 5))
+                         .arg(padLeft(row[ResultRow::Points], 5))
+                         .arg(padRight(oneLine(row[ResultRow::Place]), 25))
+                         .arg(oneLine(row[ResultRow::Date]));
+        }
+        if (rows.isEmpty())
+            lines << u"  Ingen resultater"_qs;
+    }
+    lines << QString() << u"* teller. Poeng: skrevet, så beregnet."_qs;
+    if (!team.findings.isEmpty()) {
+        lines << QString() << u"Funn:"_qs;
+        for (const standings::TeamFinding &finding : team.findings)
+            lines << u"- "_qs + findingText(team, finding);
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
 QStringList printLines(const Season &season, const QString &district)
 {
     QStringList lines;

@@ -28,6 +28,10 @@ QString markWords(unsigned marks);
 
 QString html(const standings::Season &season, const QString &district);
 
+// One team's received report as read, for looking at: its results per group
+// with the points written and the points computed, and its findings.
+QString teamText(const standings::Team &team, const standings::ReceivedReport *report);
+
 // Lines of at most this many characters, in a fixed-width font.
 inline constexpr int kPrintWidth = 90;
 QStringList printLines(const standings::Season &season, const QString &district);

@@ -1,0 +1,192 @@
+#include "output/standingswindow.h"
+
+#include "entry/groupresultfile.h"
+#include "output/reporttextfile.h"
+#include "output/totalreport.h"
+#include "support/doubles.h"
+#include "support/files.h"
+#include "support/records.h"
+#include "support/tempworkdir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A received report as the program writes it, its points right.
+QByteArray receivedReport(const QString &club, const QString &division,
+                          const QList<std::pair<QString, QString>> &runners)
+{
+    const Gender gender = division.contains(u"Menn") ? Gender::Men : Gender::Women;
+    ReportTotals totals;
+    std::array<ResultList, kGroupCount> lists;
+    QByteArray bytes;
+    for (const auto &[athlete, result] : runners) {
+        ResultRecord record =
+            resultRecord(2, athlete, u"1971"_qs, result, {}, u"Bergen"_qs, u"12.06"_qs);
+        record.pointsText =
+            QString::number(standings::scoreRow(rowFromRecord(record), 2023, gender));
+        bytes += encodeResultRecord(record);
+    }
+    addGroupRecords(bytes, 1, 0, lists[0], totals);
+    const ReportRecord header = reportRecord(1, club, division, {.year = u"2023"_qs});
+    return encodeReportText(reportHeaderFromRecord(header), composeTotalReport(lists, totals));
+}
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c)
+        texts.append(table->item(row, c) ? table->item(row, c)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class TestStandingsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void computesAndShowsTheTables();
+    void opensAReceivedReport();
+    void savesPagePdfAndList();
+    void missingFolderIsTold();
+
+private:
+    void compute(const QString &folder);
+
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<RecordingBoxes> m_boxes;
+    std::unique_ptr<RecordingModalRunner> m_runner;
+    std::unique_ptr<Tserietabeller> m_window;
+};
+
+void TestStandingsWindow::init()
+{
+    m_dir = std::make_unique<TempWorkDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(u"innkommet"_qs));
+    QVERIFY(writeBytes(u"innkommet/orsta.txt"_qs,
+                       receivedReport(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Ola Nordmann"_qs, u"12.34"_qs}})));
+    QVERIFY(writeBytes(u"innkommet/volda.txt"_qs,
+                       receivedReport(u"Volda TI"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Per"_qs, u"12.10"_qs}, {u"Per"_qs, u"12.20"_qs}})));
+    QVERIFY(writeBytes(
+        u"innkommet/hareid.txt"_qs,
+        receivedReport(u"Hareid IL"_qs, u"1. divisjon  Kvinner"_qs, {{u"Kari"_qs, u"14.00"_qs}})));
+    QVERIFY(writeBytes(u"innkommet/brev.txt"_qs, "Hei!\r\n"));
+    m_boxes = std::make_unique<RecordingBoxes>();
+    m_runner = std::make_unique<RecordingModalRunner>();
+    m_window = std::make_unique<Tserietabeller>();
+    m_window->showAndActivate();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestStandingsWindow::cleanup()
+{
+    m_window.reset();
+    QCOMPARE(m_boxes->unscripted, 0);
+    m_runner.reset();
+    m_boxes.reset();
+    m_dir.reset();
+}
+
+void TestStandingsWindow::compute(const QString &folder)
+{
+    QCOMPARE(QApplication::focusWidget(), m_window->mappe);
+    QTest::keyClicks(m_window->mappe, folder);
+    QTest::mouseClick(m_window->Beregnknapp, Qt::LeftButton);
+}
+
+void TestStandingsWindow::computesAndShowsTheTables()
+{
+    QVERIFY(!m_window->Nettknapp->isEnabled());
+    compute(u"innkommet"_qs);
+    QVERIFY(m_boxes->shown.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m_window->tabellvalg);
+    QCOMPARE(m_window->tabellvalg->count(), 2);
+    QCOMPARE(m_window->tabellvalg->itemText(0), u"Menn, 2. divisjon"_qs);
+    QCOMPARE(m_window->status->text(), u"3 rapporter for 2023, 2 tabeller"_qs);
+
+    const QTableWidget *table = m_window->lagtabell;
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(rowTexts(table, 0).mid(0, 2), (QStringList{u"1"_qs, u"Volda TI"_qs}));
+    QCOMPARE(rowTexts(table, 0).mid(4), (QStringList{u"2"_qs, u"↑ opp, premie"_qs, u"1"_qs}));
+    QCOMPARE(rowTexts(table, 1).mid(0, 2), (QStringList{u"2"_qs, u"Ørsta IL"_qs}));
+    // The first team's findings: Per twice in 100 m.
+    QVERIFY(m_window->funn->toPlainText().startsWith(u"LØP 1 rad 1: Per (1971) er ført 2"_qs));
+
+    // The keyboard moves through the teams and the tables.
+    m_window->lagtabell->setFocus();
+    QTest::keyClick(m_window->lagtabell, Qt::Key_Down);
+    QCOMPARE(m_window->funn->toPlainText(), u"Ørsta IL: ingen funn."_qs);
+    m_window->tabellvalg->setFocus();
+    QTest::keyClick(m_window->tabellvalg, Qt::Key_Down);
+    QCOMPARE(m_window->tabellvalg->currentText(), u"Kvinner, 1. divisjon"_qs);
+    QCOMPARE(rowTexts(m_window->lagtabell, 0).value(1), u"Hareid IL"_qs);
+    QVERIFY(m_window->Nettknapp->isEnabled());
+}
+
+void TestStandingsWindow::opensAReceivedReport()
+{
+    compute(u"innkommet"_qs);
+    QString shown;
+    m_runner->whileOpen = [&shown](ui::Form &child) {
+        shown = static_cast<Tmottattrapport &>(child).tekst->toPlainText();
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(m_window->Apneknapp, Qt::LeftButton);
+    QCOMPARE(m_runner->opened, QStringList{u"mottattrapport"_qs});
+    QVERIFY(shown.contains(u"RESULTATRAPPORT VETERANSERIEN  2023"_qs));
+    QVERIFY(shown.contains(u"Volda TI"_qs));
+}
+
+void TestStandingsWindow::savesPagePdfAndList()
+{
+    compute(u"innkommet"_qs);
+    m_boxes->fileNames = {u"tabeller.html"_qs, u"tabeller.pdf"_qs, u"neste.tsv"_qs, QString()};
+    QTest::mouseClick(m_window->Nettknapp, Qt::LeftButton);
+    QTest::mouseClick(m_window->Pdfknapp, Qt::LeftButton);
+    QTest::mouseClick(m_window->Nesteknapp, Qt::LeftButton);
+    // Cancelled: nothing written, nothing told.
+    QTest::mouseClick(m_window->Nettknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 4);
+    QCOMPARE(m_boxes->shown[0].suggestedPath, u"serietabeller-2023.html"_qs);
+    QVERIFY(fileBytes(u"tabeller.html"_qs).startsWith("<!DOCTYPE html>"));
+    QVERIFY(fileBytes(u"tabeller.pdf"_qs).startsWith("%PDF"));
+    QCOMPARE(fileBytes(u"neste.tsv"_qs),
+             QByteArray("Menn\t1\tVolda TI\t2. divisjon  Menn\n"
+                        "Menn\t1\tØrsta IL\t2. divisjon  Menn\n"
+                        "Kvinner\t2\tHareid IL\t1. divisjon  Kvinner\n"));
+}
+
+void TestStandingsWindow::missingFolderIsTold()
+{
+    compute(u"finnes-ikke"_qs);
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), m_window->mappe);
+    QVERIFY(QDir().mkpath(u"tom"_qs));
+    m_window->mappe->clear();
+    compute(u"tom"_qs);
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown[1].text, u"Mappen har ingen rapport som kan leses."_qs);
+    QVERIFY(!m_window->Pdfknapp->isEnabled());
+}
+
+QTEST_MAIN(TestStandingsWindow)
+#include "test_standingswindow.moc"
