@@ -191,6 +191,13 @@ void TestReportTextReader::readsTheExample()
     for (int g = 2; g <= kGroupCount; ++g)
         QVERIFY(read.groups[g - 1].isEmpty());
     QCOMPARE(read.totalPoints, u"812"_qs);
+
+    // As the one report object it writes the same file again.
+    const Report report = reporttext::toReport(read);
+    QCOMPARE(report.group(1).sources, QList<int>{14});
+    QCOMPARE(report.year(), 2023);
+    QCOMPARE(encodeReportText(report.header(), report.totalReport()),
+             expectedOutput(u"rapport_one_result.txt"_qs));
 }
 
 void TestReportTextReader::roundTripOverTheWriter()

@@ -244,6 +244,18 @@ QList<ResultRow> ReadReport::rowsOf(int group) const
     return rows;
 }
 
+Report toReport(const ReadReport &read)
+{
+    ReportGroups groups;
+    for (int g = 0; g < kGroupCount; ++g) {
+        for (const ReadRow &row : read.groups[std::size_t(g)]) {
+            groups[std::size_t(g)].rows.append(row.row);
+            groups[std::size_t(g)].sources.append(row.line);
+        }
+    }
+    return Report(QString(), QString(), read.header, groups, read.isReport);
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -41,6 +41,7 @@
 
 #include "entry/resultlist.h"
 #include "registry/reportlistfile.h"
+#include "report/report.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QByteArrayView>
@@ -98,5 +99,11 @@ QString decodeText(QByteArrayView bytes);
 
 ReadReport readReportText(QStringView text);
 ReadReport readReportBytes(QByteArrayView bytes);
+
+// The report a text file holds, as the one report object: its header (the
+// title line's year in it) and its five groups, each row's source the line
+// it was read from. It belongs to no report folder: directory and number are
+// empty.
+Report toReport(const ReadReport &read);
 
 } // namespace reporttext

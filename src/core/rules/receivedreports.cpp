@@ -33,8 +33,7 @@ void readReportDirectory(const QString &path, Received &into)
     });
     for (const auto &[record, row] : records) {
         const QString source = u"%1#%2"_qs.arg(listFile, QString::number(row));
-        const QString number = QString::number(row);
-        const ReportLoad load = Report::load(path, number);
+        const ReportLoad load = Report::load(path, QString::number(row));
         if (!load.groupStatus.ok) {
             into.problems.append({source, 0, load.groupStatus.message});
             continue;
@@ -45,11 +44,7 @@ void readReportDirectory(const QString &path, Received &into)
                                       record.divisionAndGender.trimmed())});
             continue;
         }
-        standings::ReceivedReport report;
-        report.source = source;
-        report.header = record;
-        report.groups = load.report.groupRows();
-        into.reports.append(report);
+        into.reports.append(standings::receivedFrom(source, load.report));
     }
 }
 
@@ -88,12 +83,7 @@ bool readTextReport(const QString &source, const QByteArray &bytes, Received &in
                                   read.header.divisionAndGender.trimmed())});
         return true;
     }
-    standings::ReceivedReport report;
-    report.source = source;
-    report.header = read.header;
-    for (int g = 1; g <= kGroupCount; ++g)
-        report.groups[std::size_t(g - 1)] = read.rowsOf(g);
-    into.reports.append(report);
+    into.reports.append(standings::receivedFrom(source, reporttext::toReport(read)));
     return true;
 }
 

@@ -302,6 +302,16 @@ QChar sortChar(QChar c)
 
 } // namespace
 
+ReceivedReport receivedFrom(const QString &source, const Report &report)
+{
+    ReceivedReport received;
+    received.source = source;
+    received.header = report.record();
+    for (int g = 1; g <= kGroupCount; ++g)
+        received.groups[std::size_t(g - 1)] = report.group(g).rows;
+    return received;
+}
+
 QString markNames(unsigned marks)
 {
     static const std::pair<Mark, QStringView> names[] = {

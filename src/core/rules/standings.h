@@ -37,6 +37,7 @@
 #include "common/gender.h"
 #include "entry/resultlist.h"
 #include "registry/reportlistfile.h"
+#include "report/report.h"
 #include "rules/reportcheck.h"
 
 #include <QList>
@@ -58,6 +59,9 @@ struct ReceivedReport
     ReportRecord header;
     reportcheck::GroupRows groups;
 };
+
+// A received report from the one report object, whichever way it was read.
+ReceivedReport receivedFrom(const QString &source, const Report &report);
 
 // A team of last season's division list.
 struct ListedTeam
