@@ -78,6 +78,7 @@ private slots:
     void missingReport();
     void badArguments_data();
     void badArguments();
+    void handFinishedTextIsKept();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -202,6 +203,26 @@ void TestReportCommand::badArguments()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(filesIn(QDir()), QStringList{u"RAPPORT.VSR"_qs});
+}
+
+// RAPPORT.TXT finished by hand in the editor is kept before the command
+// replaces it, and the backup is named on standard error; the file the
+// command wrote itself is replaced without one. The new bytes are the same.
+void TestReportCommand::handFinishedTextIsKept()
+{
+    QVERIFY(writeFourResultsInEveryGroup(u"3"));
+    QVERIFY(writeReportList(QDir(), 3));
+    QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, "Rapporten, ferdig og underskrevet\r\n"));
+    const ProcessRun run = runCli({u"report"_qs, u"3"_qs});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QDir::toNativeSeparators(u"reservekopi: ./RAPPORT.TXT.bak\n"_qs).toUtf8());
+    QCOMPARE(fileBytes(u"RAPPORT.TXT.bak"_qs), QByteArray("Rapporten, ferdig og underskrevet\r\n"));
+    QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), expectedOutput(u"rapport_full.txt"_qs));
+
+    const ProcessRun again = runCli({u"report"_qs, u"3"_qs});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.err, QByteArray());
+    QCOMPARE(filesIn(QDir()).filter(u".bak"_qs), QStringList{u"RAPPORT.TXT.bak"_qs});
 }
 
 QTEST_GUILESS_MAIN(TestReportCommand)

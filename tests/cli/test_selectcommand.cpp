@@ -1,7 +1,9 @@
 #include "clirun.h"
+#include "common/reportlock.h"
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
+#include "rules/seasonplan.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"
 
@@ -83,6 +85,9 @@ private slots:
     void writeKeepsBackups();
     void highPointsNeedIncluding();
     void numberNamingNoFilesWritesNothing();
+    void writeWaitsForTheProgramThatHasTheReport();
+    void writeLeavesNoOwnerFileAndTakesOverADeadOne();
+    void writeRefusesAGroupChangedSinceItWasRead();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -191,6 +196,8 @@ void TestSelectCommand::usageErrors_data()
         << QByteArray("--per-group mangler en verdi");
     QTest::newRow("unknown option") << QStringList{u"1"_qs, u"pool.txt"_qs, u"--fort"_qs}
                                     << QByteArray("ukjent argument til select: «--fort»");
+    QTest::newRow("force without write") << QStringList{u"1"_qs, u"pool.txt"_qs, u"--force"_qs}
+                                         << QByteArray("--force hører til --write");
     QTest::newRow("column missing") << QStringList{u"1"_qs, u"nocolumn.txt"_qs}
                                     << QByteArray("kolonnen «dato» mangler i første linje");
 }
@@ -201,7 +208,9 @@ void TestSelectCommand::usageErrors()
     QFETCH(QByteArray, message);
     QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
     QVERIFY(writeBytes(u"nocolumn.txt"_qs, "utøver;fødselsår;øvelse;resultat;sted\n"));
-    const ProcessRun run = runCli(QStringList{u"select"_qs, u"--write"_qs} + args);
+    const ProcessRun run =
+        runCli(QStringList{u"select"_qs} +
+               (args.contains(u"--force"_qs) ? QStringList() : QStringList{u"--write"_qs}) + args);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(message), run.err.constData());
@@ -311,6 +320,85 @@ void TestSelectCommand::numberNamingNoFilesWritesNothing()
                  run.err.contains("RAPP11.VSR") && run.err.contains("RAPP15.VSR"),
              run.err.constData());
     QCOMPARE(directoryListing(), before);
+}
+
+// A copy of the program has report 1 open (this test process, alive on this
+// machine, holds its owner file): the command writes nothing and names the
+// holder; --force writes anyway, with the backups, and leaves the holder's
+// owner file as it was.
+void TestSelectCommand::writeWaitsForTheProgramThatHasTheReport()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    ReportLock program(QString(), u"1"_qs);
+    QCOMPARE(program.acquire().status, LockStatus::Taken);
+    const ReportOwner holder = *program.holding();
+    const QByteArray stored = fileBytes(groupFileName(u"1", 1));
+    const QStringList before = directoryListing();
+
+    const QStringList args{u"select"_qs,      u"1"_qs, u"pool.txt"_qs,
+                           u"--per-group"_qs, u"1"_qs, u"--write"_qs};
+    const ProcessRun refused = runCli(args);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.out, kOneTeam);
+    QVERIFY2(refused.err.contains(reportlock::describeOwner(holder).toUtf8()),
+             refused.err.constData());
+    QVERIFY(refused.err.contains(holder.user.toUtf8()));
+    QVERIFY(refused.err.contains(holder.machine.toUtf8()));
+    QVERIFY(refused.err.contains("ingenting er skrevet"));
+    QCOMPARE(directoryListing(), before);
+    QCOMPARE(fileBytes(groupFileName(u"1", 1)), stored);
+    QVERIFY(program.held());
+
+    const ProcessRun forced = runCli(args + QStringList{u"--force"_qs});
+    QCOMPARE(forced.exitCode, 0);
+    QVERIFY(forced.err.contains("--force"));
+    QVERIFY(forced.err.contains("reservekopi: "));
+    QCOMPARE(fileBytes(u"RAPP11.VSR.bak"_qs), stored);
+    QCOMPARE(readStoredGroup(QString(), u"1", 3).rows.size(), 1);
+    QVERIFY(program.held());
+
+    // Another report of the folder is nobody's: written as before.
+    QVERIFY(writeBytes(u"pool2.txt"_qs, kPool));
+    const ProcessRun other = runCli({u"select"_qs, u"2"_qs, u"pool2.txt"_qs, u"--write"_qs});
+    QCOMPARE(other.exitCode, 0);
+}
+
+void TestSelectCommand::writeLeavesNoOwnerFileAndTakesOverADeadOne()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool));
+    ReportOwner gone = reportlock::thisProcess();
+    gone.pid = 1073741823; // no process has this id
+    QVERIFY(writeBytes(reportlock::ownerFileName(u"1"), reportlock::encodeOwner(gone)));
+
+    const ProcessRun run = runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--write"_qs});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("ikke kjører lenger"), run.err.constData());
+    QVERIFY(!QFile::exists(reportlock::ownerFileName(u"1")));
+    QCOMPARE(QDir().entryList({u".~lock*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The season's write checks every group file against its reading.
+void TestSelectCommand::writeRefusesAGroupChangedSinceItWasRead()
+{
+    seasonplan::SeasonPlan plan;
+    QVERIFY(plan.loadReports(u"."_qs, {u"1"_qs}, 1));
+    plan.setPool(seasonpool::readSeasonPool(kPool, plan.gender(), plan.year()));
+    plan.select();
+    // Another copy saves KAST meanwhile.
+    const QByteArray theirs = encodeResultRecord(result(31, u"Knut"_qs, u"700"_qs));
+    QVERIFY(writeBytes(groupFileName(u"1", 4), theirs));
+
+    const seasonplan::SeasonPlan::WriteOutcome refused = plan.write(u"."_qs);
+    QVERIFY(!refused.ok);
+    QVERIFY(refused.error.contains(u"RAPP14.VSR"_qs));
+    QVERIFY(refused.backups.isEmpty());
+    QCOMPARE(fileBytes(groupFileName(u"1", 4)), theirs);
+    QVERIFY(!QFile::exists(groupFileName(u"1", 3)));
+
+    const seasonplan::SeasonPlan::WriteOutcome forced = plan.write(u"."_qs, true);
+    QVERIFY(forced.ok);
+    QVERIFY(forced.backups.contains(u"./RAPP14.VSR.bak"_qs));
+    QCOMPARE(fileBytes(u"RAPP14.VSR.bak"_qs), theirs);
 }
 
 QTEST_GUILESS_MAIN(TestSelectCommand)

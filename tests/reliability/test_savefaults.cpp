@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
+#include "common/sharedfile.h"
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "output/totalreportview.h"
@@ -213,7 +214,9 @@ void prepareReportText(Program &program, Scenario &s)
 {
     s.target = u"RAPPORT.TXT"_qs;
     s.old = "RAPPORT fra i fjor\r\n";
-    QVERIFY(writeBytes(s.target, s.old));
+    // The program's own file, not one finished by hand, which would be kept
+    // as a backup first.
+    QVERIFY(sharedfile::writeRecorded(s.target, s.old, QString()).result.ok);
     QVERIFY(writeBytes(u"RAPP11.VSR"_qs, encodeResultRecord(storedResult(u"Ola"_qs, u"812"_qs))));
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, encodeReportRecord(storedReport(1))));
     s.firstLine = u"Rapporten ble ikke skrevet til tekstfil."_qs;

@@ -125,7 +125,17 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
     const QString outFile = parsed.file.isEmpty()
                                 ? QDir(parsed.directory).filePath(kReportTextFileName.toString())
                                 : parsed.file;
-    const FileResult written = writeReportTextFile(stored.header, stored.report, outFile);
+    // The report folder's RAPPORT.TXT may have been finished by hand in the
+    // editor: it is kept before it is replaced. A file named by --out is the
+    // caller's own and is replaced as it stands.
+    QString backup;
+    const FileResult written =
+        parsed.file.isEmpty()
+            ? writeReportTextFile(stored.header, stored.report, outFile, &backup)
+            : recordfile::replaceFile(outFile, encodeReportText(stored.header, stored.report),
+                                      u"Rapporten ble ikke skrevet til tekstfil."_qs);
+    if (!backup.isEmpty())
+        writeText(errors, u"reservekopi: %1\n"_qs.arg(QDir::toNativeSeparators(backup)));
     if (!written.ok) {
         writeText(errors, u"pontarel-cli: %1\n"_qs.arg(written.message));
         return kExitFailed;

@@ -1,11 +1,15 @@
 #include "cli/selectcommand.h"
 
 #include "cli/commandline.h"
+#include "common/reportlock.h"
 #include "rules/seasonplan.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIODevice>
+
+#include <memory>
+#include <vector>
 
 namespace selectcommand {
 
@@ -21,6 +25,7 @@ struct Arguments
     int perGroup = 0;
     bool write = false;
     bool includeHigh = false;
+    bool force = false;
 };
 
 bool parse(const QStringList &args, Arguments &parsed, QString &error)
@@ -30,8 +35,9 @@ bool parse(const QStringList &args, Arguments &parsed, QString &error)
     const QCommandLineOption perGroup(u"per-group"_qs, QString(), u"N"_qs);
     const QCommandLineOption write(u"write"_qs);
     const QCommandLineOption includeHigh(u"include-high"_qs);
+    const QCommandLineOption force(u"force"_qs);
     if (const cli::ArgumentProblem problem =
-            cli::readArguments(parser, {directory, perGroup, write, includeHigh}, args)) {
+            cli::readArguments(parser, {directory, perGroup, write, includeHigh, force}, args)) {
         error = problem.kind == cli::ArgumentProblem::Kind::Unknown
                     ? u"ukjent argument til select: %1"_qs.arg(cli::quoted(problem.argument))
                     : u"%1 mangler en verdi"_qs.arg(problem.argument);
@@ -51,6 +57,11 @@ bool parse(const QStringList &args, Arguments &parsed, QString &error)
         return false;
     parsed.write = parser.isSet(write);
     parsed.includeHigh = parser.isSet(includeHigh);
+    parsed.force = parser.isSet(force);
+    if (parsed.force && !parsed.write) {
+        error = u"--force hører til --write"_qs;
+        return false;
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2) {
@@ -79,7 +90,7 @@ QString helpText()
 {
     return uR"(Sesongresultater (select):
   pontarel-cli select [--dir KATALOG] NUMMER[,NUMMER...] RESULTATFIL
-                      [--per-group N] [--include-high] [--write]
+                      [--per-group N] [--include-high] [--write [--force]]
   Velger den beste lovlige rapporten av sesongens resultater: RESULTATFIL er
   en tekstfil fra et regneark (kolonnene øvelse, utøver, fødselsår, resultat,
   sted, dato), og resultatene som alt står i rapportens grupper, er med. Med
@@ -89,10 +100,13 @@ QString helpText()
   så TOTAL. --per-group N (1-4) setter antallet per gruppe. Rader med mer
   enn 1500 poeng nevnes på standard feil (merk: linje N: ...) og er bare med
   når --include-high er gitt. --write skriver utvalget til rapportens
-  gruppefiler, med reservekopier (.bak) av de gamle. Status 1 når noen rader
-  ble avvist (de står på standard feil) eller rapportnummeret ikke navngir
-  rapportens filer (01 for 1), 2 ved feil argumenter, ukjent rapport eller en
-  resultatfil som ikke kan brukes.
+  gruppefiler, med reservekopier (.bak) av de gamle. Har en kopi av
+  programmet rapporten åpen, eller er en gruppefil endret underveis, skrives
+  ingenting (status 1, og den som har rapporten åpen, nevnes); --force
+  skriver likevel, med reservekopiene. Status 1 når noen rader ble avvist (de
+  står på standard feil) eller rapportnummeret ikke navngir rapportens filer
+  (01 for 1), 2 ved feil argumenter, ukjent rapport eller en resultatfil som
+  ikke kan brukes.
 )"_qs;
 }
 
@@ -178,7 +192,38 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
                       pool.refused.size()));
         return kExitFailed;
     }
-    const seasonplan::SeasonPlan::WriteOutcome written = plan.write(parsed.directory);
+    // A copy of the program that has a report open may save its group over
+    // ours: while we write, its owner file is ours, or, with --force, we
+    // write beside its holder.
+    std::vector<std::unique_ptr<ReportLock>> locks;
+    for (const QString &number : parsed.numbers) {
+        auto lock = std::make_unique<ReportLock>(parsed.directory, number);
+        const LockAttempt attempt = lock->acquire();
+        if (attempt.status == LockStatus::Taken) {
+            if (attempt.tookOverStale)
+                writeText(errors, u"merk: rapport %1 var merket som åpen hos %2, som ikke "
+                                  u"kjører lenger\n"_qs.arg(
+                                      number, reportlock::describeOwner(attempt.holder)));
+            locks.push_back(std::move(lock));
+            continue;
+        }
+        if (attempt.status == LockStatus::HeldByOther) {
+            const QString holder = reportlock::describeOwner(attempt.holder);
+            if (!parsed.force) {
+                writeText(errors, u"pontarel-cli: rapport %1 er åpen hos %2; ingenting er "
+                                  u"skrevet (--force skriver likevel)\n"_qs.arg(number, holder));
+                return kExitFailed;
+            }
+            writeText(errors,
+                      u"merk: rapport %1 er åpen hos %2; skriver likevel (--force)\n"_qs.arg(
+                          number, holder));
+            continue;
+        }
+        // A folder where no owner file can be made: the change check still
+        // guards the write.
+        writeText(errors, u"merk: %1\n"_qs.arg(attempt.error));
+    }
+    const seasonplan::SeasonPlan::WriteOutcome written = plan.write(parsed.directory, parsed.force);
     for (const QString &backup : written.backups)
         writeText(errors, u"reservekopi: %1\n"_qs.arg(QDir::toNativeSeparators(backup)));
     if (!written.ok) {

@@ -99,6 +99,10 @@ FileResult ensureFileExists(const QString &fileName)
                                file.errorString());
 }
 
+// The fingerprint of an editor file: whole for a file of the program's size,
+// the first part with size and time for a huge one, so a load stays bounded.
+constexpr qint64 kHashedEditorBytes = 64 * 1024;
+
 FileResult writeText(const QString &fileName, QStringView text)
 {
     return recordfile::replaceFile(fileName, encodeEditorText(text),
@@ -254,6 +258,8 @@ EditorLoad EditorFiles::load(EditorFile file, QStringView currentText)
     const qint64 resume = m_resumeLine[index];
     const bool continued = resume > 0;
     const QString fileName = editorFileName(file);
+    // Taken before the reading: a change in between shows at the save.
+    const sharedfile::Fingerprint read = sharedfile::fingerprintOf(fileName, kHashedEditorBytes);
     const EditorPortion portion =
         readEditorPortion(fileName, resume, continued ? textAreaCount(currentText) : 0);
 
@@ -266,6 +272,8 @@ EditorLoad EditorFiles::load(EditorFile file, QStringView currentText)
 
     m_resumeLine.fill(0);
     m_currentFileName = fileName;
+    m_readName = fileName;
+    m_read = read;
     const QString added = portion.lines.join(u'\n');
     if (continued && !currentText.isEmpty()) {
         load.text = currentText.toString();
@@ -296,6 +304,33 @@ FileResult EditorFiles::save(QStringView text)
     return result;
 }
 
+sharedfile::GuardedWrite EditorFiles::saveChecked(QStringView text, bool overwrite)
+{
+    const QString target = saveFileName(m_currentFileName);
+    const QString what = u"Teksten ble ikke lagret."_qs;
+    sharedfile::GuardedWrite write;
+    if (overwrite) {
+        write = sharedfile::writeOver(target, encodeEditorText(text), what);
+    } else if (target == m_readName) {
+        write = sharedfile::writeIfUnchanged(target, encodeEditorText(text), m_read, what);
+    } else {
+        // A file this editor never read (MEMO.TXT before any load) is
+        // written as Save always wrote it.
+        write.result = writeText(target, text);
+        write.status =
+            write.result ? sharedfile::WriteStatus::Written : sharedfile::WriteStatus::Failed;
+        if (write.result)
+            write.now = sharedfile::fingerprintOf(target, kHashedEditorBytes);
+    }
+    if (write.written()) {
+        m_currentFileName = target;
+        m_readName = target;
+        m_read = sharedfile::fingerprintOf(target, kHashedEditorBytes);
+        m_textChanged = false;
+    }
+    return write;
+}
+
 FileResult EditorFiles::saveCopyAs(const QString &fileName, QStringView text) const
 {
     if (fileName.isEmpty())
@@ -303,9 +338,45 @@ FileResult EditorFiles::saveCopyAs(const QString &fileName, QStringView text) co
     return writeText(saveFileName(fileName), text);
 }
 
-FileResult EditorFiles::emptyCurrentFile() const
+FileResult EditorFiles::emptyCurrentFile(QString *backup)
 {
-    return recordfile::replaceFile(m_currentFileName, QByteArrayView(), u"Fila ble ikke tømt."_qs);
+    const QString what = u"Fila ble ikke tømt."_qs;
+    bool changed = false;
+    if (m_currentFileName == m_readName) {
+        const sharedfile::Fingerprint now =
+            sharedfile::fingerprintOf(m_currentFileName, kHashedEditorBytes);
+        if (!now.error.isEmpty())
+            return recordfile::saveFailure(what, m_currentFileName, now.error);
+        changed = !now.sameFile(m_read);
+    }
+    // What another program wrote since the load is not emptied unkept.
+    const sharedfile::GuardedWrite write =
+        changed ? sharedfile::writeOver(m_currentFileName, QByteArrayView(), what)
+                : sharedfile::GuardedWrite{
+                      sharedfile::WriteStatus::Written,
+                      recordfile::replaceFile(m_currentFileName, QByteArrayView(), what),
+                      {},
+                      {}};
+    if (backup)
+        *backup = write.backup;
+    if (write.result) {
+        m_readName = m_currentFileName;
+        m_read = sharedfile::fingerprintOfBytes(QByteArrayView());
+    }
+    return write.result;
+}
+
+QString changedOnDiskQuestion(const QString &fileName, const sharedfile::Fingerprint &now)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const QString changed =
+        now.exists
+            ? u"Fila %1 er endret av et annet program etter at den ble hentet inn."_qs.arg(name)
+            : u"Fila %1 er slettet av et annet program etter at den ble hentet inn."_qs.arg(name);
+    return changed + u"\r\rJa: skriv over den. Den som er der nå, tas vare på som "
+                     u"reservekopi (.bak).\r"
+                     u"Nei: ingenting lagres, og teksten din blir stående. Hent inn fila på nytt "
+                     u"for å se den andre utgaven."_qs;
 }
 
 int editorFontSize(QStringView text)

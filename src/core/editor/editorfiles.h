@@ -26,6 +26,7 @@
 
 #include "common/recordfile.h"
 #include "common/reportcontext.h"
+#include "common/sharedfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,12 @@ QByteArray encodeEditorText(QStringView text);
 QString changedFileQuestion(QStringView fileName); // before loading another file
 inline constexpr QStringView kCloseQuestion = u"Fila er endret !  Vil du lagre den ?";
 QString emptyFileQuestion(QStringView fileName); // "Slett TXT-fil"
+// Save found `fileName` changed by another program: Yes writes over it (the
+// other version kept as a backup), No saves nothing and keeps the text.
+QString changedOnDiskQuestion(const QString &fileName, const sharedfile::Fingerprint &now);
+// Save found `fileName` changed by another program: Yes writes over it (the
+// other version kept as a backup), No saves nothing and keeps the text.
+QString changedOnDiskQuestion(const QString &fileName, const sharedfile::Fingerprint &now);
 extern const QString kTooLargeMessage;
 
 // One portion read from a file: the lines taken from line `firstLine` on,
@@ -145,6 +152,12 @@ public:
     // and stays as it was on failure.
     FileResult save(QStringView text);
 
+    // Save in a shared folder: when the file Save writes is the one last
+    // loaded or saved and another program changed it since, nothing is
+    // written and the answer is Changed, so the window can ask. With
+    // `overwrite` the file is written over, kept first as a backup.
+    sharedfile::GuardedWrite saveChecked(QStringView text, bool overwrite = false);
+
     // Save As: writes a copy under `fileName` (".txt" added when it has no
     // full stop); the editor stays with its current file and textChanged is
     // not touched. An empty name writes nothing.
@@ -154,11 +167,16 @@ public:
     // through QSaveFile). On success the window clears its text area as
     // "Slett tekst" does and then calls markUnchanged(); on failure the file
     // and the text stay as they were.
-    FileResult emptyCurrentFile() const;
+    // A file changed by another program since it was loaded is kept first as
+    // a backup, whose path goes to `backup`.
+    FileResult emptyCurrentFile(QString *backup = nullptr);
     void markUnchanged() { m_textChanged = false; }
 
 private:
     QString m_currentFileName = kMemoFileName.toString();
+    // The file last loaded or saved, as it was then.
+    QString m_readName;
+    sharedfile::Fingerprint m_read;
     bool m_textChanged = false;
     std::array<qint64, kEditorFileCount> m_resumeLine{};
 };

@@ -125,6 +125,10 @@ EntryMessage message(EntryMessageId id)
                   440, 284);
     case Id::FileProblem:
         return fileProblem({});
+    case Id::FileChanged:
+        return fileChanged({});
+    case Id::SharedFolder:
+        return sharedFolder({});
     }
     return centred(id, {});
 }
@@ -161,6 +165,42 @@ EntryMessage fileProblem(QStringView text)
     for (QStringView line : text.split(u'\n'))
         lines.append(line.toString());
     return centred(EntryMessageId::FileProblem, lines);
+}
+
+namespace {
+
+QStringList brokenLines(QStringView text)
+{
+    QStringList lines;
+    for (QStringView line : text.split(u'\n')) {
+        for (QStringView piece : line.split(u'\r'))
+            lines.append(piece.toString());
+    }
+    return lines;
+}
+
+} // namespace
+
+EntryMessage fileChanged(QStringView question)
+{
+    EntryMessage m = centred(EntryMessageId::FileChanged, brokenLines(question));
+    m.buttons = EntryButtons::YesNo;
+    return m;
+}
+
+EntryMessage sharedFolder(QStringView text)
+{
+    return centred(EntryMessageId::SharedFolder, brokenLines(text));
+}
+
+EntryMessage setAside(const QStringList &results)
+{
+    QStringList lines{u"Resultatgruppen er hentet inn slik den er nå."_qs,
+                      u"Disse resultatene var ikke lagret og må noteres på nytt:"_qs};
+    lines += results;
+    if (!results.isEmpty())
+        lines += {QString(), u"Det første står i feltene; trykk «Noter resultat»."_qs};
+    return centred(EntryMessageId::SharedFolder, lines);
 }
 
 } // namespace entrymessages

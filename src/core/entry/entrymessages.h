@@ -41,6 +41,12 @@ enum class EntryMessageId {
     HelpResultFormat,
     // A group file that could not be read or written.
     FileProblem,
+    // A group file that another program changed since it was read: write
+    // over it, or take it in.
+    FileChanged,
+    // What became of a save in a shared folder: the backup kept, the results
+    // set aside, a report open only to look at, a report taken over.
+    SharedFolder,
 };
 
 enum class EntryButtons { Ok, YesNo, YesNoCancel };
@@ -84,5 +90,17 @@ EntryMessage unsavedNotes();
 // message the file operation composed (its lines separated by "\n"), which
 // end with the system's reason.
 EntryMessage fileProblem(QStringView text);
+
+// The question of sharedfile::changedQuestion, Yes and No, centred; its lines
+// broken at "\r" or "\n".
+EntryMessage fileChanged(QStringView question);
+
+// A note about the shared folder, centred, lines broken at "\r" or "\n".
+EntryMessage sharedFolder(QStringView text);
+
+// The note after a changed file was taken in: the results that were noted but
+// not saved, one line each («Kule  Ola Nordmann  12.34»); the first of them
+// stands in the fields, to be noted again.
+EntryMessage setAside(const QStringList &results);
 
 } // namespace entrymessages

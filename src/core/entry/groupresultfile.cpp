@@ -2,6 +2,7 @@
 
 #include "common/textutil.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,17 +159,30 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
         file.close();
     }
     if (load.status.ok && file.open(QIODevice::ReadOnly)) {
+        // The fingerprint is of the bytes read, so the save checks the file
+        // against exactly what the list shows; a damaged file larger than
+        // what is read is told apart by the rest of it by size and time.
+        const QFileInfo info(fileName);
+        load.fingerprint.exists = true;
+        load.fingerprint.modified = info.lastModified();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
         // Read in blocks of whole records; a block that comes back short is
         // the end of the file, its tail not a record.
         constexpr qint64 kBlockBytes = 512 * kResultRecordSize;
         while (load.recordsRead < kMaxGroupRecords) {
             const QByteArray bytes = file.read(kBlockBytes);
+            hash.addData(bytes);
+            load.fingerprint.hashed += bytes.size();
             load.recordsRead = addGroupRecords(bytes, group, load.recordsRead, list, totals);
             if (bytes.size() != kBlockBytes)
                 break;
         }
-        if (file.error() != QFileDevice::NoError)
+        load.fingerprint.size = file.size();
+        load.fingerprint.hash = hash.result();
+        if (file.error() != QFileDevice::NoError) {
             load.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());
+            load.fingerprint.hash.clear(); // matches nothing: the save asks first
+        }
     } else if (load.status.ok) {
         load.status = readFailure(fileName, u"kunne ikke åpnes"_qs, file.errorString());
     }
@@ -240,4 +254,22 @@ FileResult saveGroup(const QString &directory, QStringView reportNumber, int gro
 FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list)
 {
     return saveGroup(QString(), reportNumber, group, list);
+}
+
+sharedfile::GuardedWrite saveGroupChecked(const QString &directory, QStringView reportNumber,
+                                          int group, const ResultList &list,
+                                          const sharedfile::Fingerprint &read, bool overwrite)
+{
+    if (!isGroup(group)) {
+        sharedfile::GuardedWrite refused;
+        refused.status = sharedfile::WriteStatus::Failed;
+        refused.result = badGroup(group);
+        return refused;
+    }
+    const QString bare = groupFileName(reportNumber, group);
+    const QString fileName = directory.isEmpty() ? bare : QDir(directory).filePath(bare);
+    const QString what = u"Resultatene ble ikke lagret."_qs;
+    if (overwrite)
+        return sharedfile::writeOver(fileName, encodeGroup(list), what);
+    return sharedfile::writeIfUnchanged(fileName, encodeGroup(list), read, what);
 }

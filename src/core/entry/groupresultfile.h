@@ -21,6 +21,7 @@
 // the working directory, the report directory, and never held open.
 
 #include "common/recordfile.h"
+#include "common/sharedfile.h"
 #include "entry/reporttotals.h"
 #include "entry/resultlist.h"
 
@@ -94,6 +95,9 @@ struct GroupLoad
     // read; the window may tell the user, so that a later save does not
     // silently replace a file that could not be shown.
     FileResult status;
+    // The file as it was read, taken before reading: a save hands it back so
+    // that a change made meanwhile by another program is not written over.
+    sharedfile::Fingerprint fingerprint;
 };
 
 // Loads group 1..5 of report `reportNumber` (ReportContext::activeReportNumber):
@@ -144,3 +148,13 @@ FileResult saveGroup(const QString &directory, QStringView reportNumber, int gro
                      const ResultList &list);
 // The same in the working directory.
 FileResult saveGroup(QStringView reportNumber, int group, const ResultList &list);
+
+// saveGroup for a list read from the file as `read` (GroupLoad::fingerprint):
+// writes only when the file is still that one, and answers Changed otherwise.
+// With `overwrite` it writes over whatever the file holds, keeping it first
+// as a backup (sharedfile::writeOver).
+// `directory` as for saveGroup.
+sharedfile::GuardedWrite saveGroupChecked(const QString &directory, QStringView reportNumber,
+                                          int group, const ResultList &list,
+                                          const sharedfile::Fingerprint &read,
+                                          bool overwrite = false);

@@ -4,6 +4,7 @@
 #include "scoring/eventcatalogue.h"
 #include "scoring/resultparsing.h"
 
+#include <algorithm>
 #include <utility>
 
 ResultEntry::ResultEntry(ReportContext &context) : m_context(context) {}
@@ -39,11 +40,19 @@ std::optional<GroupLoad> ResultEntry::selectGroup(int group, EntryPrompter &prom
 {
     if (group < 1 || group > kGroupCount || !askToSaveUnsaved(prompter))
         return std::nullopt;
+    m_activeGroup = group;
+    m_setAside.clear();
+    return loadActiveGroup(prompter);
+}
+
+GroupLoad ResultEntry::loadActiveGroup(EntryPrompter &prompter)
+{
     m_list.clear();
     m_highPointsWarned = false;
     m_warnedScore.reset();
-    m_activeGroup = group;
-    GroupLoad load = loadGroup(m_context.activeReportNumber, group, m_list, m_totals);
+    GroupLoad load = loadGroup(m_context.activeReportNumber, m_activeGroup, m_list, m_totals);
+    m_read = load.fingerprint;
+    m_saved = m_list;
     setCurrentRow(load.currentRow);
     m_unsavedChanges = false;
     // A file that could not be shown must not be replaced unnoticed by the
@@ -64,6 +73,55 @@ Report ResultEntry::readReport(EntryPrompter &prompter)
     return std::move(load.report);
 }
 
+bool ResultEntry::groupFileChanged() const
+{
+    if (m_activeGroup == 0)
+        return false;
+    const QString fileName = groupFileName(m_context.activeReportNumber, m_activeGroup);
+    return !sharedfile::stillAsRead(fileName, m_read);
+}
+
+bool ResultEntry::reloadGroup(EntryPrompter &prompter)
+{
+    if (m_activeGroup == 0 || m_unsavedChanges)
+        return false;
+    loadActiveGroup(prompter);
+    return true;
+}
+
+void ResultEntry::takeIn(EntryPrompter &prompter)
+{
+    const ResultList mine = m_list;
+    loadActiveGroup(prompter);
+    // The results of this list that neither the file now nor the list as it
+    // was last read holds are the notes that would be lost: the last noted
+    // first, which sorting put anywhere, so in list order.
+    QList<ResultRow> aside;
+    QStringList shown;
+    for (const ResultRow &row : mine.rows) {
+        const auto holds = [&row](const ResultList &list) {
+            return std::find(list.rows.cbegin(), list.rows.cend(), row) != list.rows.cend();
+        };
+        if (row.isEmpty() || holds(m_list) || holds(m_saved))
+            continue;
+        aside.append(row);
+        shown.append(row[ResultRow::EventLabel] + u"  "_qs + row[ResultRow::Athlete] + u"  "_qs +
+                     row[ResultRow::Result]);
+    }
+    m_saved = m_list;
+    m_setAside = aside;
+    prompter.inform(entrymessages::setAside(shown));
+}
+
+bool ResultEntry::restoreSetAside(EntryFields &fields, EntryPrompter &prompter)
+{
+    if (m_setAside.isEmpty())
+        return false;
+    const ResultRow row = m_setAside.takeFirst();
+    fillFields(row, fields, prompter);
+    return true;
+}
+
 bool ResultEntry::askToSaveUnsaved(EntryPrompter &prompter)
 {
     if (m_unsavedChanges && prompter.confirm(entrymessages::unsavedNotes()))
@@ -73,14 +131,41 @@ bool ResultEntry::askToSaveUnsaved(EntryPrompter &prompter)
 
 bool ResultEntry::save(EntryPrompter &prompter)
 {
+    m_tookIn = false;
     if (m_activeGroup == 0)
         return true;
-    const FileResult result =
-        Report(QString(), m_context.activeReportNumber).saveGroup(m_activeGroup, m_list);
-    if (!result) {
-        prompter.inform(entrymessages::fileProblem(result.message));
+    if (m_lookOnly) {
+        prompter.inform(entrymessages::sharedFolder(
+            u"Rapporten er åpnet bare for å se på, fordi en annen har den åpen.\r"
+            u"Ingenting er lagret."_qs));
         return false;
     }
+    if (m_ownerCheck) {
+        if (const QString note = m_ownerCheck(); !note.isEmpty())
+            prompter.inform(entrymessages::sharedFolder(note));
+    }
+    const QString fileName = groupFileName(m_context.activeReportNumber, m_activeGroup);
+    Report report(QString(), m_context.activeReportNumber);
+    sharedfile::GuardedWrite write = report.saveGroupChecked(m_activeGroup, m_list, m_read);
+    if (write.status == sharedfile::WriteStatus::Changed) {
+        const EntryMessage question =
+            entrymessages::fileChanged(sharedfile::changedQuestion(fileName, write.now));
+        if (!prompter.confirm(question)) {
+            takeIn(prompter);
+            m_tookIn = true;
+            return false;
+        }
+        write = report.saveGroupChecked(m_activeGroup, m_list, m_read, true);
+        if (write.written() && !write.backup.isEmpty())
+            prompter.inform(
+                entrymessages::sharedFolder(sharedfile::backupNote(fileName, write.backup)));
+    }
+    if (!write.written()) {
+        prompter.inform(entrymessages::fileProblem(write.result.message));
+        return false;
+    }
+    m_read = write.now;
+    m_saved = m_list;
     m_unsavedChanges = false;
     return true;
 }
@@ -263,7 +348,12 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
 EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &prompter)
 {
     setCurrentRow(row);
-    const ResultRow &chosen = m_list.row(m_currentRow);
+    fillFields(m_list.row(m_currentRow), fields, prompter);
+    return EntryFocus::Oevnr;
+}
+
+void ResultEntry::fillFields(const ResultRow &chosen, EntryFields &fields, EntryPrompter &prompter)
+{
     fields.oevnr = chosen[ResultRow::EventNumber];
     fields.ovtekst = chosen[ResultRow::EventLabel];
     fields.deltaker = chosen[ResultRow::Athlete];
@@ -285,7 +375,6 @@ EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &p
     }
     if (!fields.faar.isEmpty())
         faarExit(fields, prompter);
-    return EntryFocus::Oevnr;
 }
 
 DeleteOutcome ResultEntry::deleteCurrentRow(EntryFields &fields, EntryPrompter &prompter)
@@ -304,6 +393,12 @@ DeleteOutcome ResultEntry::deleteCurrentRow(EntryFields &fields, EntryPrompter &
     // The list is saved as it stands, the row still in it: the file keeps the
     // deleted result until the list is saved again.
     outcome.savedBefore = save(prompter);
+    // The save took in a file another program changed: the row asked about
+    // may not be there any more, so nothing is deleted.
+    if (m_tookIn) {
+        outcome.status = DeleteStatus::Declined;
+        return outcome;
+    }
 
     fields = clearedEntryFields();
     m_list.row(m_currentRow) = ResultRow{};

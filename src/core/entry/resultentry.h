@@ -24,7 +24,11 @@
 #include "entry/resultlist.h"
 #include "report/report.h"
 
+#include <QList>
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Shows the entry's boxes; the window implements it over the platform's boxes.
@@ -115,7 +119,42 @@ public:
     // the unsaved state ends; a failure is told to the user and leaves the
     // list unsaved (the file keeps its previous contents). Without a group
     // there is nothing to save.
+    //
+    // The folder may be shared, so the file is written only when it is still
+    // what selectGroup read. When another program changed it, the user is
+    // asked: Yes writes over it (the file as it was is kept as a backup, and
+    // the user is told its name); No takes in the file as it is now, and the
+    // results noted since the last save are set aside (setAside()) to be
+    // noted again; save() is then false. While the report is open only to
+    // look at, nothing is written.
     bool save(EntryPrompter &prompter);
+
+    // The report is open only to look at (another copy of the program has
+    // it): every save is refused with a note.
+    void setLookOnly(bool lookOnly) { m_lookOnly = lookOnly; }
+    bool lookOnly() const { return m_lookOnly; }
+    // Asked before every save: a non-empty answer (a Norwegian note, such as
+    // who took the report over) is told to the user, and the save goes on
+    // through the change check.
+    void setOwnerCheck(std::function<QString()> check) { m_ownerCheck = std::move(check); }
+
+    // Whether the last save took in a changed file instead of writing.
+    bool tookIn() const { return m_tookIn; }
+    // The results a save set aside when it took in a changed file, first the
+    // one that was noted last.
+    const QList<ResultRow> &setAside() const { return m_setAside; }
+    // Puts the first set-aside result into `fields` as a press on its row
+    // would (without choosing a row: the next note writes the first free
+    // one) and drops it from setAside(). False when none is set aside.
+    bool restoreSetAside(EntryFields &fields, EntryPrompter &prompter);
+
+    // Whether the active group's file is no longer what was read (another
+    // program wrote it). A window refreshes with reloadGroup() when this
+    // holds and nothing is unsaved.
+    bool groupFileChanged() const;
+    // Reads the active group's file again; the list shows it as it is now.
+    // Only without unsaved changes; false otherwise or without a group.
+    bool reloadGroup(EntryPrompter &prompter);
 
     // Field handlers, each run on its own focus event. They update `fields`
     // and the entry state, show their message and say where the focus goes.
@@ -153,6 +192,9 @@ public:
 
 private:
     void setCurrentRow(int row);
+    GroupLoad loadActiveGroup(EntryPrompter &prompter);
+    void takeIn(EntryPrompter &prompter);
+    void fillFields(const ResultRow &row, EntryFields &fields, EntryPrompter &prompter);
     void applyRefusal(const std::optional<EntryRefusal> &refusal, EntryPrompter &prompter,
                       EntryFocus &focus);
 
@@ -177,4 +219,11 @@ private:
     std::uint8_t m_currentEventNumber = 0;
     int m_currentAgeClass = 0;
     bool m_birthYearValid = false;
+    sharedfile::Fingerprint m_read;
+    QList<ResultRow> m_setAside;
+    // The rows as they were last read or saved, to tell what a take-in drops.
+    ResultList m_saved;
+    bool m_lookOnly = false;
+    bool m_tookIn = false; // the last save took in a changed file
+    std::function<QString()> m_ownerCheck;
 };

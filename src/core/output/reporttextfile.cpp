@@ -1,7 +1,10 @@
 #include "output/reporttextfile.h"
 
+#include "common/sharedfile.h"
 #include "common/textutil.h"
 #include "common/windows1252.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -125,8 +128,18 @@ QByteArray encodeReportText(const ReportHeader &header, const TotalReport &repor
 }
 
 FileResult writeReportTextFile(const ReportHeader &header, const TotalReport &report,
-                               const QString &fileName)
+                               const QString &fileName, QString *backup)
 {
-    return recordfile::replaceFile(fileName, encodeReportText(header, report),
-                                   u"Rapporten ble ikke skrevet til tekstfil."_qs);
+    const sharedfile::RecordedWrite written = sharedfile::writeRecorded(
+        fileName, encodeReportText(header, report), u"Rapporten ble ikke skrevet til tekstfil."_qs);
+    if (backup)
+        *backup = written.backup;
+    return written.result;
+}
+
+QString reportTextBackupNote(const QString &backup)
+{
+    return u"Tekstfilen var endret etter at programmet skrev den (for hånd i editoren\r"
+           u"eller av et annet program). Den er tatt vare på som\r"_qs +
+           QDir::toNativeSeparators(backup);
 }

@@ -70,5 +70,14 @@ QByteArray encodeReportText(const ReportHeader &header, const TotalReport &repor
 
 // Writes the file through QSaveFile, replacing it whole or not at all. A
 // failure carries the Norwegian message with the system's reason.
+//
+// The file is finished by hand in the editor, so a file that is not the one
+// the program last wrote there (sharedfile::writeRecorded) is kept first as
+// a backup, whose path goes to `backup` (left empty when none was made); when
+// that backup cannot be made nothing is written.
 FileResult writeReportTextFile(const ReportHeader &header, const TotalReport &report,
-                               const QString &fileName = kReportTextFileName.toString());
+                               const QString &fileName = kReportTextFileName.toString(),
+                               QString *backup = nullptr);
+
+// The Norwegian note that a hand-finished text file was kept as `backup`.
+QString reportTextBackupNote(const QString &backup);

@@ -39,13 +39,31 @@ ListedReport ReportRegistry::report(int number) const
     return m_reports[number - 1];
 }
 
-RegistryFields ReportRegistry::load()
+namespace {
+
+// The list's fingerprint over the bytes a reading takes in, so that a huge
+// damaged file costs no more than its reading.
+sharedfile::Fingerprint listFingerprint(const QString &fileName)
 {
-    m_file.ensureExists();
+    return sharedfile::fingerprintOf(fileName, qint64(kMaxReportRecords) * kReportRecordSize);
+}
+
+} // namespace
+
+void ReportRegistry::readList()
+{
+    // Taken before the reading: a change in between shows at the next save.
+    m_listRead = listFingerprint(m_file.fileName());
     m_reports.clear();
     for (const ReportRecord &record : readListedReports(m_file))
         m_reports.append({QString::number(record.reportNumber), record});
     m_context.reportCount = static_cast<std::uint8_t>(reportCount());
+}
+
+RegistryFields ReportRegistry::load()
+{
+    m_file.ensureExists();
+    readList();
 
     RegistryFields fields;
     fields.number = QString::number(reportCount() + 1);
@@ -175,12 +193,40 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
     record.district = fields.district;
     record.year = fields.year;
 
+    // Another copy of the program, or a synced folder, may have written the
+    // list since it was read: its reports are not written over unasked.
+    QString backup;
+    const sharedfile::Fingerprint onDisk = listFingerprint(m_file.fileName());
+    if (onDisk.error.isEmpty() && !onDisk.sameFile(m_listRead)) {
+        if (!prompter.confirm(
+                {sharedfile::changedQuestion(m_file.fileName(), onDisk), std::nullopt})) {
+            const bool appending = number > reportCount();
+            readList();
+            if (appending)
+                fields.number = QString::number(reportCount() + 1);
+            SaveOutcome outcome{false, RegistryFocus::ClubName};
+            outcome.listReloaded = true;
+            return outcome;
+        }
+        QString reason;
+        if (onDisk.exists && onDisk.size > 0 &&
+            !sharedfile::keepBackup(m_file.fileName(), backup, reason)) {
+            prompter.inform({u"Rapporten ble ikke lagret.\nReservekopien "_qs + backup +
+                                 u" kunne ikke lages:\n"_qs + reason,
+                             std::nullopt});
+            return {false, RegistryFocus::ClubName};
+        }
+    }
+
     const FileResult written = m_file.write(record);
     if (!written) {
         // The list shows only what the file holds: the row stays as it was.
         prompter.inform({written.message, std::nullopt});
         return {false, RegistryFocus::ClubName};
     }
+    m_listRead = listFingerprint(m_file.fileName());
+    if (!backup.isEmpty())
+        prompter.inform({sharedfile::backupNote(m_file.fileName(), backup), std::nullopt});
     const ListedReport listed{fields.number, record};
     if (number > reportCount())
         m_reports.append(listed);
@@ -214,6 +260,7 @@ OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &promp
     if (number < 1 || report(number).record.clubName != fields.clubName)
         outcome.save = save(fields, prompter, currentYear);
 
+    releaseActiveReport();
     m_context.reportYear = registry::readNumber(fields.year).value;
     m_context.activeReportNumber = fields.number;
     setActiveReportLine(registry::composeReportLine(fields.clubName, fields.division,
@@ -230,8 +277,40 @@ void ReportRegistry::setActiveReportLine(const QString &line)
     emit activeReportChanged();
 }
 
+LockAttempt ReportRegistry::claimActiveReport()
+{
+    releaseActiveReport();
+    m_lock = std::make_unique<ReportLock>(QString(), m_context.activeReportNumber);
+    return m_lock->acquire();
+}
+
+LockAttempt ReportRegistry::takeOverActiveReport()
+{
+    if (!m_lock)
+        m_lock = std::make_unique<ReportLock>(QString(), m_context.activeReportNumber);
+    m_lookOnly = false;
+    m_takenOverTold = false;
+    return m_lock->takeOver();
+}
+
+QString ReportRegistry::takenOverNote()
+{
+    if (!m_lock || !m_lock->holding() || m_takenOverTold || m_lock->held())
+        return {};
+    m_takenOverTold = true;
+    return reportlock::takenOverNote(m_context.activeReportNumber, m_lock->currentOwner());
+}
+
+void ReportRegistry::releaseActiveReport()
+{
+    m_lock.reset();
+    m_lookOnly = false;
+    m_takenOverTold = false;
+}
+
 void ReportRegistry::closeActiveReport()
 {
+    releaseActiveReport();
     m_reportOpen = false;
     m_activeReportLine.clear();
     emit activeReportChanged();

@@ -22,6 +22,8 @@
 //     reportHeaderFromRecord(registry.activeReport());
 
 #include "common/reportcontext.h"
+#include "common/reportlock.h"
+#include "common/sharedfile.h"
 #include "registry/reportlistfile.h"
 
 #include <QList>
@@ -32,6 +34,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // One box of the registry: its text ("\r" breaks a line) and its place, the
@@ -97,6 +100,10 @@ struct SaveOutcome
     bool disableSaveButton = false;
     // The report number saved (the list row to select); 0 when not saved.
     int number = 0;
+    // RAPPORT.VSR had been changed by another program, and the user took it
+    // in: reports() is read again, the typed fields stay (a new report's
+    // number moved to the first free one), nothing was written.
+    bool listReloaded = false;
 };
 
 struct OpenOutcome
@@ -161,6 +168,11 @@ public:
     // the list. `fields.number` is corrected to the first free number when it
     // lies beyond it. A write that fails is told with the system's reason and
     // changes nothing.
+    //
+    // When another program changed RAPPORT.VSR after load() read it, the user
+    // is asked first: Yes writes the report into the file as it is now (the
+    // file as it was is kept as a backup, and the user told its name); No
+    // takes the list in (listReloaded) and writes nothing.
     SaveOutcome save(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
 
     // "ÅPNE   RAPPORT": the checks, a save first when the club name differs
@@ -180,6 +192,23 @@ public:
     // activeReportNumber names, read as a whole number.
     ReportRecord activeReport() const;
 
+    // Who has the open report. The folder may be shared by several copies of
+    // the program; the copy that opens a report claims it with an owner file
+    // (reportlock.h) in the working directory. Claimed by the window after
+    // open(): Taken, or HeldByOther with the holder, whom the window names
+    // before it opens the report to look at (openToLook) or takes it over.
+    LockAttempt claimActiveReport();
+    LockAttempt takeOverActiveReport();
+    void openToLook() { m_lookOnly = true; }
+    // The open report is another copy's: nothing of it may be saved here.
+    bool lookOnly() const { return m_lookOnly; }
+    // Once, when another copy took over the report this copy had claimed:
+    // the note to tell the user (reportlock::takenOverNote). Empty otherwise.
+    QString takenOverNote();
+    // Gives up the claim (opening another report, choosing another folder,
+    // the end of the program).
+    void releaseActiveReport();
+
     // The name of the report directory as the registry window shows it.
     const QString &directoryName() const { return m_directoryName; }
     void setDirectoryName(const QString &name);
@@ -190,11 +219,16 @@ signals:
 
 private:
     void takeDivision(const QString &stored, RegistryFields &fields);
+    void readList();
 
     ReportContext &m_context;
     ReportListFile m_file;
     QList<ListedReport> m_reports;
     bool m_reportOpen = false;
     QString m_activeReportLine;
+    std::unique_ptr<ReportLock> m_lock;
+    sharedfile::Fingerprint m_listRead;
+    bool m_lookOnly = false;
+    bool m_takenOverTold = false;
     QString m_directoryName;
 };

@@ -141,17 +141,32 @@ FileResult Report::saveGroup(int group, const ResultList &list)
     if (!isGroup(group))
         return ::saveGroup(m_directory, m_number, group, list);
     const FileResult saved = ::saveGroup(m_directory, m_number, group, list);
-    if (saved.ok) {
-        ReportGroup &stored = m_groups[std::size_t(group - 1)];
-        stored = ReportGroup();
-        for (const ResultRow &row : list.rows) {
-            if (!row.isEmpty()) {
-                // The row as the file now gives it back.
-                stored.rows.append(
-                    rowFromRecord(decodeResultRecord(encodeResultRecord(recordFromRow(row)))));
-                stored.sources.append(int(stored.rows.size()));
-            }
+    if (saved.ok)
+        holdSaved(group, list);
+    return saved;
+}
+
+sharedfile::GuardedWrite Report::saveGroupChecked(int group, const ResultList &list,
+                                                  const sharedfile::Fingerprint &read,
+                                                  bool overwrite)
+{
+    sharedfile::GuardedWrite saved =
+        ::saveGroupChecked(m_directory, m_number, group, list, read, overwrite);
+    if (saved.written() && isGroup(group))
+        holdSaved(group, list);
+    return saved;
+}
+
+void Report::holdSaved(int group, const ResultList &list)
+{
+    ReportGroup &stored = m_groups[std::size_t(group - 1)];
+    stored = ReportGroup();
+    for (const ResultRow &row : list.rows) {
+        if (!row.isEmpty()) {
+            // The row as the file now gives it back.
+            stored.rows.append(
+                rowFromRecord(decodeResultRecord(encodeResultRecord(recordFromRow(row)))));
+            stored.sources.append(int(stored.rows.size()));
         }
     }
-    return saved;
 }

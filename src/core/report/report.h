@@ -21,6 +21,7 @@
 
 #include "common/gender.h"
 #include "common/recordfile.h"
+#include "common/sharedfile.h"
 #include "entry/reporttotals.h"
 #include "entry/resultlist.h"
 #include "output/reporttextfile.h"
@@ -108,8 +109,18 @@ public:
     // file stays whole and the result carries the Norwegian message with the
     // system's reason. On success the group holds the rows written.
     FileResult saveGroup(int group, const ResultList &list);
+    // saveGroup for a list read from the group's file as `read` (the
+    // fingerprint loadGroup took): written only when the file is still that
+    // one, or with `overwrite` over whatever it holds, kept first as a backup
+    // (saveGroupChecked of groupresultfile.h). On success the group holds the
+    // rows written.
+    sharedfile::GuardedWrite saveGroupChecked(int group, const ResultList &list,
+                                              const sharedfile::Fingerprint &read,
+                                              bool overwrite = false);
 
 private:
+    void holdSaved(int group, const ResultList &list);
+
     QString m_directory;
     QString m_number;
     ReportRecord m_record;

@@ -1,5 +1,6 @@
 #include "rules/seasonplan.h"
 
+#include "common/sharedfile.h"
 #include "common/textutil.h"
 #include "entry/groupresultfile.h"
 #include "report/report.h"
@@ -11,20 +12,6 @@
 #include <QSet>
 
 namespace seasonplan {
-
-namespace {
-
-// The first free backup name for `fileName`: «RAPP11.VSR.bak», then
-// «RAPP11.VSR.1.bak», «RAPP11.VSR.2.bak» ...
-QString backupName(const QString &fileName)
-{
-    QString name = fileName + u".bak"_qs;
-    for (int n = 1; QFileInfo::exists(name); ++n)
-        name = u"%1.%2.bak"_qs.arg(fileName).arg(n);
-    return name;
-}
-
-} // namespace
 
 QString strayReportNumber(const QString &directory, const QString &number)
 {
@@ -101,6 +88,12 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
     m_reports.clear();
     m_error.clear();
     for (const QString &number : numbers) {
+        // Taken before the reading, for the write to check: a change in
+        // between shows there as a change, never as none.
+        std::array<sharedfile::Fingerprint, 5> read;
+        for (int group = 1; group <= 5; ++group)
+            read[size_t(group - 1)] =
+                sharedfile::fingerprintOf(QDir(directory).filePath(groupFileName(number, group)));
         const ReportLoad load = ::Report::load(directory, number);
         if (load.problem != ReportLoad::Problem::None) {
             m_error = load.error;
@@ -116,8 +109,10 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
                                        : seriesrules::countedPerGroup(
                                              seriesrules::readDivision(stored.divisionAndGender()),
                                              report.gender);
-        for (int group = 1; group <= 5; ++group)
+        for (int group = 1; group <= 5; ++group) {
             report.stored[size_t(group - 1)] = stored.resultList(group);
+            report.read[size_t(group - 1)] = read[size_t(group - 1)];
+        }
         report.currentTotal = stored.totals().totalPoints;
         if (!m_reports.isEmpty() &&
             (report.gender != m_reports.front().gender || report.year != m_reports.front().year)) {
@@ -201,22 +196,34 @@ ResultList SeasonPlan::groupList(int team, int group) const
     return list;
 }
 
-SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory) const
+SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory, bool overChanges) const
 {
     WriteOutcome outcome;
     const QDir dir(directory);
+    for (const Report &report : m_reports) {
+        for (int group = 1; group <= 5 && !overChanges; ++group) {
+            const QString fileName = dir.filePath(groupFileName(report.number, group));
+            if (!sharedfile::stillAsRead(fileName, report.read[size_t(group - 1)])) {
+                outcome.ok = false;
+                outcome.error =
+                    u"gruppefilen %1 er endret etter at den ble lest; ingenting er skrevet"_qs.arg(
+                        QDir::toNativeSeparators(fileName));
+                return outcome;
+            }
+        }
+    }
     for (const Report &report : m_reports) {
         for (int group = 1; group <= 5; ++group) {
             const QString fileName = dir.filePath(groupFileName(report.number, group));
             if (QFileInfo(fileName).size() == 0)
                 continue;
-            const QString backup = backupName(fileName);
-            QFile original(fileName);
-            if (!original.copy(backup)) {
+            QString backup;
+            QString reason;
+            if (!sharedfile::keepBackup(fileName, backup, reason)) {
                 outcome.ok = false;
                 outcome.error =
                     u"reservekopien %1 kunne ikke lages: %2; ingenting er skrevet"_qs.arg(
-                        QDir::toNativeSeparators(backup), original.errorString());
+                        QDir::toNativeSeparators(backup), reason);
                 return outcome;
             }
             outcome.backups.append(backup);

@@ -18,6 +18,7 @@
 // order given, each in (group, row) order, then the pool's rows in line order.
 
 #include "common/recordfile.h"
+#include "common/sharedfile.h"
 #include "entry/resultlist.h"
 #include "registry/reportlistfile.h"
 #include "rules/seasonpool.h"
@@ -58,6 +59,8 @@ struct Report
     std::int32_t year = 0;
     int perGroup = 0; // counted results per group
     std::array<ResultList, 5> stored;
+    // The group files as they were read, for the write to check.
+    std::array<sharedfile::Fingerprint, 5> read;
     std::int64_t currentTotal = 0; // the points of the stored results
 };
 
@@ -123,18 +126,20 @@ public:
     // as the entry window sorts.
     ResultList groupList(int team, int group) const;
 
-    // The group files of every report replaced by its selection. First every
-    // group file that holds anything is copied beside itself as a backup
-    // (its name + ".bak", or + ".1.bak", ".2.bak" ... when that exists; an
-    // earlier backup is never overwritten); when a backup fails nothing is
-    // written. Then each file is replaced whole through the crash-safe save.
+    // The group files of every report replaced by its selection. A group file
+    // that another program changed after loadReports read it makes the write
+    // refuse, nothing written, unless `overChanges`. Then every group file
+    // that holds anything is copied beside itself as a backup (its name +
+    // ".bak", or + ".1.bak", ".2.bak" ... when that exists; an earlier backup
+    // is never overwritten); when a backup fails nothing is written. Then each
+    // file is replaced whole through the crash-safe save.
     struct WriteOutcome
     {
         bool ok = true;
         QStringList backups; // the backups made, as paths
         QString error;
     };
-    WriteOutcome write(const QString &directory) const;
+    WriteOutcome write(const QString &directory, bool overChanges = false) const;
 
 private:
     QList<Report> m_reports;

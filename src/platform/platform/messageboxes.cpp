@@ -69,6 +69,15 @@ Answer QtMessageBoxes::confirm(const QStringList &lines, Choices choices, BoxPla
 {
     QMessageBox box(QMessageBox::Question, caption(), lines.join(u'\n'), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    if (choices == Choices::LookOrTakeOver) {
+        QPushButton *look = box.addButton(u"Åpne for å se"_qs, QMessageBox::YesRole);
+        QPushButton *takeOver = box.addButton(u"Ta over"_qs, QMessageBox::NoRole);
+        box.setDefaultButton(look);
+        box.setEscapeButton(look);
+        placeBox(box, place);
+        box.exec();
+        return box.clickedButton() == takeOver ? Answer::No : Answer::Yes;
+    }
     QPushButton *yes = box.addButton(u"Ja"_qs, QMessageBox::YesRole);
     QPushButton *no = box.addButton(u"Nei"_qs, QMessageBox::NoRole);
     QPushButton *cancel = nullptr;

@@ -27,7 +27,10 @@ namespace ui {
 
 enum class Answer { Yes, No, Cancel };
 
-enum class Choices { YesNo, YesNoCancel };
+// LookOrTakeOver is the question when another copy of the program has the
+// report open: "Åpne for å se" (the default, ENTER) answers Yes, "Ta over"
+// answers No; Escape answers Yes, the harmless choice.
+enum class Choices { YesNo, YesNoCancel, LookOrTakeOver };
 
 // Where a box stands: centred on the screen (no value) or with its top-left
 // corner at a screen position.

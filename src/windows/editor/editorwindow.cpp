@@ -472,9 +472,20 @@ void TEditor::SpeedButton9Click()
 
 bool TEditor::save()
 {
-    const FileResult saved = files_.save(areaText(memo1));
-    if (!saved) {
-        ui::boxes().information(saved.message);
+    const QString text = areaText(memo1);
+    sharedfile::GuardedWrite saved = files_.saveChecked(text);
+    if (saved.status == sharedfile::WriteStatus::Changed) {
+        // Another program wrote the file since it was loaded: written over
+        // only when the user says so, and then kept as a backup.
+        const QString name = saveFileName(files_.currentFileName());
+        if (ui::boxes().confirm(changedOnDiskQuestion(name, saved.now)) != ui::Answer::Yes)
+            return false;
+        saved = files_.saveChecked(text, true);
+        if (saved.written() && !saved.backup.isEmpty())
+            ui::boxes().information(sharedfile::backupNote(name, saved.backup));
+    }
+    if (!saved.written()) {
+        ui::boxes().information(saved.result.message);
         return false;
     }
     return true;
@@ -523,11 +534,14 @@ void TEditor::SpeedButton12Click()
         ui::boxes().confirm(emptyFileQuestion(files_.currentFileName()), ui::Choices::YesNoCancel);
     if (answer != ui::Answer::Yes)
         return;
-    const FileResult emptied = files_.emptyCurrentFile();
+    QString backup;
+    const FileResult emptied = files_.emptyCurrentFile(&backup);
     if (!emptied) {
         ui::boxes().information(emptied.message);
         return;
     }
+    if (!backup.isEmpty())
+        ui::boxes().information(sharedfile::backupNote(files_.currentFileName(), backup));
     clearText();
     files_.markUnchanged();
 }

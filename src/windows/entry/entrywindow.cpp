@@ -13,6 +13,8 @@
 #include "scoring/eventcatalogue.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -396,6 +398,12 @@ void Tskrivresform::FormCreate()
 
     oevliste->setCell(0, 0, u"Nr"_qs);
     oevliste->setCell(1, 0, u"Øvelse"_qs);
+
+    // A save replaces a file by renaming a new one into its place, which a
+    // watch on the file itself would lose: the folder is watched instead.
+    folderWatcher_ = new QFileSystemWatcher(this);
+    connect(folderWatcher_, &QFileSystemWatcher::directoryChanged, this,
+            &Tskrivresform::checkGroupFile);
 }
 
 void Tskrivresform::SesongknappClick()
@@ -430,6 +438,11 @@ void Tskrivresform::resetEntryWindow()
 
     EntryFields fields;
     entry_.reset(fields);
+    entry_.setLookOnly(windows_.reports().lookOnly());
+    entry_.setOwnerCheck([this] { return windows_.reports().takenOverNote(); });
+    if (const QStringList watched = folderWatcher_->directories(); !watched.isEmpty())
+        folderWatcher_->removePaths(watched);
+    folderWatcher_->addPath(QDir::currentPath());
     markActiveGroup();
     Lagreknapp->show();
     disableNoteButton();
@@ -467,6 +480,7 @@ void Tskrivresform::selectGroup(int g)
     BoxPrompter prompter;
     const std::optional<GroupLoad> load = entry_.selectGroup(g, prompter);
     if (!load) {
+        showTakenIn();
         syncSaveButton();
         return;
     }
@@ -493,8 +507,40 @@ bool Tskrivresform::angreClick()
 {
     BoxPrompter prompter;
     const bool kept = entry_.askToSaveUnsaved(prompter);
+    showTakenIn();
     syncSaveButton();
     return kept;
+}
+
+void Tskrivresform::showTakenIn()
+{
+    if (!entry_.tookIn())
+        return;
+    EntryFields fields = readFields();
+    BoxPrompter prompter;
+    const bool restored = entry_.restoreSetAside(fields, prompter);
+    showResultList();
+    selectCurrentRow();
+    if (restored) {
+        writeFields(fields);
+        Lagre->setEnabled(true);
+    }
+    syncSaveButton();
+}
+
+void Tskrivresform::checkGroupFile()
+{
+    if (!isVisible())
+        return;
+    BoxPrompter prompter;
+    if (const QString note = windows_.reports().takenOverNote(); !note.isEmpty())
+        prompter.inform(entrymessages::sharedFolder(note));
+    if (entry_.unsavedChanges() || !entry_.groupFileChanged())
+        return;
+    if (entry_.reloadGroup(prompter)) {
+        showResultList();
+        selectCurrentRow();
+    }
 }
 
 void Tskrivresform::Button4Click()

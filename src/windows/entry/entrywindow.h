@@ -33,6 +33,7 @@
 #include <array>
 
 class QCheckBox;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,9 @@ public:
     ResultEntry &entry() { return entry_; }
     // The active report line as the window shows it in Label4.
     QString activeReportLine() const;
+    // Shows the active group's file again when another program changed it
+    // and this window holds no unsaved notes; the folder's watcher calls it.
+    void checkGroupFile();
 
     // The total report view: shown with the caption "TOTALRAPPORT", closed
     // (hidden, behind the entry, caption "SKRIV  RAPPORT") by Button1Click.
@@ -164,6 +168,9 @@ protected:
 
 private:
     void buildControls();
+    // After a save that took in a changed file: the list as the file is now,
+    // the first result set aside in the fields, to be noted again.
+    void showTakenIn();
     void buildEntryPanel();
     void buildLowerPart();
     void buildHelpPanel();
@@ -237,4 +244,6 @@ private:
     WindowSet &windows_;
     ResultEntry entry_;
     Lookup lookup_;
+    // The report folder, so that a group file another program writes shows.
+    QFileSystemWatcher *folderWatcher_ = nullptr;
 };

@@ -199,6 +199,7 @@ void Tskrivresform::LagreknappClick()
 {
     BoxPrompter prompter;
     entry_.save(prompter);
+    showTakenIn();
     syncSaveButton();
 }
 
@@ -207,8 +208,10 @@ void Tskrivresform::SpeedButton4Click()
     EntryFields fields = readFields();
     BoxPrompter prompter;
     const DeleteOutcome outcome = entry_.deleteCurrentRow(fields, prompter);
-    if (outcome.status != DeleteStatus::Deleted)
+    if (outcome.status != DeleteStatus::Deleted) {
+        showTakenIn();
         return;
+    }
     writeFields(fields);
     showResultList();
     selectCurrentRow();

@@ -220,12 +220,16 @@ void TotalReportView::SpeedButton13Click()
 
 void TotalReportView::SpeedButton23Click()
 {
-    const FileResult written = writeReportTextFile(host_.reportHeader(), report_);
+    QString backup;
+    const FileResult written =
+        writeReportTextFile(host_.reportHeader(), report_, kReportTextFileName.toString(), &backup);
     if (!written) {
         // The editor would show an old file as if it were this report's.
         ui::boxes().information(written.message);
         return;
     }
+    if (!backup.isEmpty())
+        ui::boxes().information(reportTextBackupNote(backup));
     SpeedButton18Click();
 }
 

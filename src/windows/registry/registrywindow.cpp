@@ -541,6 +541,12 @@ void Tstevneform::showSave(const SaveOutcome &outcome, const RegistryFields &fie
 {
     if (nr->text() != fields.number)
         nr->setText(fields.number);
+    if (outcome.listReloaded) {
+        // The list as another program left it; what was typed stays.
+        for (int number = 1; number <= reports_.reportCount(); ++number)
+            showReport(number);
+        showListSize();
+    }
     if (outcome.saved) {
         showReport(outcome.number);
         showListSize();
@@ -562,12 +568,46 @@ void Tstevneform::Button3Click()
     moveFocus(outcome.focus);
     if (!outcome.opened)
         return;
+    claimOpenReport();
 
     // This window closes first; the entry window opens over the main window,
     // which is activated again when it closes.
     accept();
     if (ui::Form *entry = windows_.form(ProgramWindow::Entry))
         windows_.openOverMainWindow(*entry, *this);
+}
+
+void Tstevneform::claimOpenReport()
+{
+    const QString number = windows_.context().activeReportNumber;
+    LockAttempt attempt = reports_.claimActiveReport();
+    if (attempt.status == LockStatus::HeldByOther) {
+        // ENTER, the default, only looks; taking over is asked once more.
+        const bool takeOver =
+            ui::boxes().confirm(reportlock::heldQuestion(number, attempt.holder),
+                                ui::Choices::LookOrTakeOver) == ui::Answer::No &&
+            ui::boxes().confirm(reportlock::takeOverQuestion(number, attempt.holder)) ==
+                ui::Answer::Yes;
+        if (!takeOver) {
+            reports_.openToLook();
+            return;
+        }
+        attempt = reports_.takeOverActiveReport();
+        if (attempt.status == LockStatus::HeldByOther) { // a third copy was quicker
+            reports_.openToLook();
+            return;
+        }
+    }
+    if (attempt.status == LockStatus::Failed) {
+        // A folder where nothing can be made: the report opens, and every
+        // save still checks its file first.
+        ui::boxes().information(
+            u"Eierfilen for rapport %1 kunne ikke lages (%2).\r"
+            u"En annen kopi av programmet får ikke vite at rapporten er åpen her."_qs.arg(
+                number, attempt.error));
+    } else if (attempt.tookOverStale) {
+        ui::boxes().information(reportlock::staleNote(number, attempt.holder));
+    }
 }
 
 void Tstevneform::Button2Click()

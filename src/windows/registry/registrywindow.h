@@ -98,6 +98,9 @@ private:
     void arKeyPress(ui::KeyChar &key);
     void SpeedButton2Click();
     void Button3Click();
+    // Claims the report just opened for this copy, or, when another copy has
+    // it, asks whether to look at it or take it over.
+    void claimOpenReport();
     void Button2Click();
     void SpeedButton3Click();
     void SpeedButton23Click();

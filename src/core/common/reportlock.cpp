@@ -1,0 +1,335 @@
+#include "common/reportlock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSysInfo>
+#include <QUuid>
+
+#include <limits>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#else
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#endif
+
+namespace {
+
+void setHidden(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    const std::wstring path = QDir::toNativeSeparators(fileName).toStdWString();
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+#else
+    // The name begins with a full stop: hidden already.
+    Q_UNUSED(fileName);
+#endif
+}
+
+} // namespace
+
+namespace reportlock {
+
+namespace {
+
+constexpr QByteArrayView kMagic = "PONTAREL-EIER";
+
+QString loginName()
+{
+    for (const char *name : {"USER", "USERNAME", "LOGNAME"}) {
+        const QString value = qEnvironmentVariable(name).trimmed();
+        if (!value.isEmpty())
+            return value;
+    }
+    return u"ukjent bruker"_qs;
+}
+
+} // namespace
+
+QString ownerFileName(QStringView reportNumber)
+{
+    return u".~lock.RAPP"_qs + reportNumber.toString() + u'#';
+}
+
+ReportOwner thisProcess()
+{
+    ReportOwner owner;
+    owner.user = loginName();
+    owner.machine = QSysInfo::machineHostName();
+    owner.pid = QCoreApplication::applicationPid();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    owner.since = now.addMSecs(-now.time().msec());
+    owner.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return owner;
+}
+
+QByteArray encodeOwner(const ReportOwner &owner)
+{
+    QByteArray bytes = kMagic.toByteArray() + '\n';
+    const auto line = [&](const char *key, const QString &value) {
+        QString clean = value;
+        clean.replace(u'\n', u' ').replace(u'\r', u' ');
+        bytes += QByteArray(key) + '=' + clean.toUtf8() + '\n';
+    };
+    line("bruker", owner.user);
+    line("maskin", owner.machine);
+    line("prosess", QString::number(owner.pid));
+    line("siden", owner.since.toUTC().toString(Qt::ISODate));
+    line("nokkel", owner.token);
+    return bytes;
+}
+
+std::optional<ReportOwner> decodeOwner(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.front().trimmed() != kMagic)
+        return std::nullopt;
+    ReportOwner owner;
+    for (const QByteArray &raw : lines) {
+        const qsizetype equals = raw.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = raw.first(equals);
+        const QString value = QString::fromUtf8(raw.sliced(equals + 1)).trimmed();
+        if (key == "bruker")
+            owner.user = value;
+        else if (key == "maskin")
+            owner.machine = value;
+        else if (key == "prosess")
+            owner.pid = value.toLongLong();
+        else if (key == "siden")
+            owner.since = QDateTime::fromString(value, Qt::ISODate);
+        else if (key == "nokkel")
+            owner.token = value;
+    }
+    if (owner.token.isEmpty() || owner.machine.isEmpty())
+        return std::nullopt;
+    return owner;
+}
+
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    if (pid > qint64(std::numeric_limits<DWORD>::max()))
+        return false;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED; // there, but not ours to ask
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+#else
+    if (pid > qint64(std::numeric_limits<pid_t>::max()))
+        return false;
+    if (::kill(pid_t(pid), 0) == 0)
+        return true;
+    return errno == EPERM; // there, but another user's
+#endif
+}
+
+bool isStale(const ReportOwner &owner)
+{
+    return owner.machine.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0 &&
+           !processRunning(owner.pid);
+}
+
+QString describeOwner(const ReportOwner &owner)
+{
+    const QString since =
+        owner.since.isValid()
+            ? QLocale::c().toString(owner.since.toLocalTime(), u"dd.MM.yyyy 'kl.' HH.mm"_qs)
+            : u"ukjent tid"_qs;
+    return u"%1 på maskinen %2 siden %3"_qs.arg(
+        owner.user.isEmpty() ? u"ukjent bruker"_qs : owner.user,
+        owner.machine.isEmpty() ? u"ukjent"_qs : owner.machine, since);
+}
+
+QString heldQuestion(QStringView number, const ReportOwner &holder)
+{
+    return u"Rapport %1 er åpen hos %2.\r\r"
+           u"Åpne for å se: du ser rapporten, men ingenting kan lagres.\r"
+           u"Ta over: du får rapporten, og den andre får beskjed når den lagrer."_qs.arg(
+               number, describeOwner(holder));
+}
+
+QString takeOverQuestion(QStringView number, const ReportOwner &holder)
+{
+    return u"Vil du ta over rapport %1 fra %2?\r\r"
+           u"Det som ikke er lagret der, blir ikke skrevet over uten spørsmål."_qs.arg(
+               number, describeOwner(holder));
+}
+
+QString staleNote(QStringView number, const ReportOwner &holder)
+{
+    return u"Rapport %1 var merket som åpen hos %2,\r"
+           u"men det programmet kjører ikke lenger. Rapporten er tatt over."_qs.arg(
+               number, describeOwner(holder));
+}
+
+QString takenOverNote(QStringView number, const std::optional<ReportOwner> &newHolder)
+{
+    const QString who = newHolder ? u" av "_qs + describeOwner(*newHolder) : QString();
+    return u"Rapport %1 er tatt over%2.\r"
+           u"Det du ikke har lagret, står der fortsatt. Før noe lagres, sjekkes det\r"
+           u"at filene ikke er endret siden du leste dem."_qs.arg(number, who);
+}
+
+} // namespace reportlock
+
+namespace {
+
+std::optional<ReportOwner> readOwner(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return reportlock::decodeOwner(file.read(4096));
+}
+
+// Moves `fileName` out of the way under a name of its own; only one of two
+// processes that try at once succeeds. The new name, or empty.
+QString moveAside(const QString &fileName, const QString &why)
+{
+    const QString aside =
+        fileName + u'.' + why + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    return QFile::rename(fileName, aside) ? aside : QString();
+}
+
+} // namespace
+
+ReportLock::ReportLock(const QString &directory, const QString &reportNumber)
+    : m_fileName(directory.isEmpty()
+                     ? reportlock::ownerFileName(reportNumber)
+                     : QDir(directory).filePath(reportlock::ownerFileName(reportNumber)))
+{}
+
+ReportLock::~ReportLock()
+{
+    release();
+}
+
+LockAttempt ReportLock::create(bool replace)
+{
+    LockAttempt attempt;
+    const ReportOwner me = reportlock::thisProcess();
+    const QString temporary = m_fileName + u".ny."_qs + me.token.left(8);
+    {
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            file.write(reportlock::encodeOwner(me)) < 0 || !file.flush()) {
+            attempt.error = file.errorString();
+            file.close();
+            QFile::remove(temporary);
+            return attempt;
+        }
+    }
+    setHidden(temporary);
+    if (replace) {
+        const QString aside = moveAside(m_fileName, u"tatt"_qs);
+        if (!aside.isEmpty())
+            QFile::remove(aside);
+    }
+    // QFile::rename never replaces an existing file, and the rename itself
+    // is atomic, so exactly one of several copies gets the lock.
+    if (QFile::rename(temporary, m_fileName)) {
+        attempt.status = LockStatus::Taken;
+        m_holding = me;
+        return attempt;
+    }
+    QFile::remove(temporary);
+    if (QFileInfo::exists(m_fileName)) {
+        attempt.status = LockStatus::HeldByOther;
+        attempt.holder = readOwner(m_fileName).value_or(ReportOwner{});
+        return attempt;
+    }
+    attempt.error = u"eierfilen %1 kunne ikke lages"_qs.arg(QDir::toNativeSeparators(m_fileName));
+    return attempt;
+}
+
+LockAttempt ReportLock::acquire()
+{
+    if (held()) {
+        LockAttempt again;
+        again.status = LockStatus::Taken;
+        return again;
+    }
+    m_holding.reset();
+    std::optional<ReportOwner> stale;
+    // A few rounds: another copy may take or free the lock between our steps.
+    for (int round = 0; round < 5; ++round) {
+        LockAttempt attempt = create(false);
+        if (attempt.status != LockStatus::HeldByOther) {
+            if (stale && attempt.status == LockStatus::Taken) {
+                attempt.tookOverStale = true;
+                attempt.holder = *stale;
+            }
+            return attempt;
+        }
+        if (attempt.holder.token.isEmpty() || !reportlock::isStale(attempt.holder))
+            return attempt;
+        // Its holder is gone: move the file aside, and remove it only when it
+        // is still that holder's (another copy may have replaced it meanwhile).
+        const QString aside = moveAside(m_fileName, u"gammel"_qs);
+        if (aside.isEmpty())
+            continue;
+        const std::optional<ReportOwner> moved = readOwner(aside);
+        if (moved && moved->token == attempt.holder.token) {
+            QFile::remove(aside);
+            stale = attempt.holder;
+        } else if (!QFile::rename(aside, m_fileName)) {
+            QFile::remove(aside);
+        }
+    }
+    LockAttempt busy;
+    busy.status = LockStatus::HeldByOther;
+    busy.holder = currentOwner().value_or(ReportOwner{});
+    return busy;
+}
+
+LockAttempt ReportLock::takeOver()
+{
+    LockAttempt attempt = create(true);
+    return attempt;
+}
+
+std::optional<ReportOwner> ReportLock::currentOwner() const
+{
+    if (m_fileName.isEmpty())
+        return std::nullopt;
+    return readOwner(m_fileName);
+}
+
+bool ReportLock::held() const
+{
+    if (!m_holding)
+        return false;
+    const std::optional<ReportOwner> owner = currentOwner();
+    return owner && owner->token == m_holding->token;
+}
+
+void ReportLock::release()
+{
+    if (!held()) {
+        m_holding.reset();
+        return;
+    }
+    const QString aside = moveAside(m_fileName, u"fri"_qs);
+    if (!aside.isEmpty()) {
+        const std::optional<ReportOwner> moved = readOwner(aside);
+        if (moved && moved->token == m_holding->token)
+            QFile::remove(aside);
+        else if (!QFile::rename(aside, m_fileName))
+            QFile::remove(aside);
+    }
+    m_holding.reset();
+}
