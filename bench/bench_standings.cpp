@@ -76,7 +76,7 @@ void BM_SeasonOf300Reports(benchmark::State &state)
     for (int team = 0; team < kReports; ++team) {
         const QByteArray text = receivedReport(team, random);
         results += int(text.count("Bergen"));
-        QFile file(QDir(dir.path()).filePath(u"rapport%1.txt"_qs.arg(team, 3, 10, u'0')));
+        QFile file(QDir(dir.path()).filePath(u"rapport%1.txt"_qs.arg(team, 3, 10, QChar(u'0'))));
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
             state.SkipWithError("could not write the reports");
             return;
