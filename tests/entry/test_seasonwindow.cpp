@@ -1,6 +1,7 @@
 #include "entry/seasonwindow.h"
 #include "support/records.h"
 
+#include "common/reportlock.h"
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
@@ -8,6 +9,7 @@
 #include "support/tempworkdir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +59,7 @@ private slots:
     void missingInputIsTold();
     void everyReasonShownWhole();
     void highRowIsIncludedByItsCheckBox();
+    void nothingWrittenOverAnotherHolder();
 
 private:
     void typeInto(QWidget *field, const QString &text);
@@ -216,6 +219,42 @@ void TestSeasonWindow::pastedRowsAndTwoTeams()
     QCOMPARE(rowTexts(table, 0).first(), u"1:1/1"_qs);
     for (int row = 0; row < table->rowCount(); ++row)
         QCOMPARE(rowTexts(table, row)[8], u"2"_qs);
+}
+
+// A report opened only to look (another copy has it) and a second report
+// that another copy holds are both left as they are.
+void TestSeasonWindow::nothingWrittenOverAnotherHolder()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut"))));
+    const QByteArray stored = fileBytes(groupFileName(u"1", 1));
+
+    m_window->setOpenReport(u"1"_qs, true);
+    typeInto(m_window->filnavn, u"pool.txt"_qs);
+    read();
+    QVERIFY(!m_window->Skrivknapp->isEnabled());
+    QVERIFY(m_window->summer->text().endsWith(
+        u"Rapporten er åpnet bare for å se på, fordi en annen har den åpen: utvalget kan "
+        u"ikke skrives herfra."_qs));
+    m_window->SkrivknappClick();
+    QCOMPARE(m_boxes->shown.size(), 0);
+
+    // Report 1 is ours; report 2 is held elsewhere (here by another owner of
+    // this process, which is alive, as another copy would be).
+    ReportLock other(u"."_qs, u"2"_qs);
+    QCOMPARE(other.acquire().status, LockStatus::Taken);
+    m_window->setOpenReport(u"1"_qs, false);
+    m_window->rapporter->clear();
+    typeInto(m_window->rapporter, u"1,2"_qs);
+    read();
+    QVERIFY(m_window->Skrivknapp->isEnabled());
+    m_boxes->answers = {ui::Answer::Yes};
+    QTest::mouseClick(m_window->Skrivknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown[1].lines.first(), u"Utvalget ble ikke skrevet."_qs);
+    QVERIFY(m_boxes->shown[1].lines.value(1).startsWith(u"Rapport 2 er åpen hos "_qs));
+    QVERIFY(!m_window->written());
+    QCOMPARE(fileBytes(groupFileName(u"1", 1)), stored);
+    QVERIFY(!QFile::exists(u"RAPP11.VSR.bak"_qs));
 }
 
 void TestSeasonWindow::missingInputIsTold()

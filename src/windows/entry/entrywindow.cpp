@@ -414,6 +414,7 @@ void Tskrivresform::SesongknappClick()
         return;
     Tsesongform season;
     season.setReportNumbers(windows_.context().activeReportNumber);
+    season.setOpenReport(windows_.context().activeReportNumber, entry_.lookOnly());
     openModal(season);
 }
 

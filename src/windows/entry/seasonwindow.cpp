@@ -1,5 +1,6 @@
 #include "entry/seasonwindow.h"
 
+#include "common/reportlock.h"
 #include "platform/controls.h"
 #include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
@@ -12,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +150,7 @@ void Tsesongform::LesknappClick()
         rapporter->setFocus();
         return;
     }
+    numbers_ = numbers;
     QByteArray bytes;
     if (!filnavn->text().trimmed().isEmpty()) {
         if (!seasonplan::readPoolFile(filnavn->text().trimmed(), bytes, error)) {
@@ -238,16 +243,46 @@ void Tsesongform::showPlan()
             u"%1 rad(er) har mer enn 1500 poeng og er ikke med i utvalget; sjekk "
             u"resultatet og kryss av i Merknad for å ta dem med."_qs.arg(plan_.leftOut().size()));
     }
+    if (lookOnly_) {
+        summary.append(u"Rapporten er åpnet bare for å se på, fordi en annen har den åpen: "
+                       u"utvalget kan ikke skrives herfra."_qs);
+    }
     summer->setText(summary.join(u'\n'));
-    Skrivknapp->setEnabled(loaded_ && refused == 0);
+    Skrivknapp->setEnabled(loaded_ && refused == 0 && !lookOnly_);
+}
+
+void Tsesongform::setOpenReport(const QString &number, bool lookOnly)
+{
+    openReport_ = number;
+    lookOnly_ = lookOnly;
 }
 
 void Tsesongform::SkrivknappClick()
 {
-    if (!loaded_ || !plan_.pool().refused.isEmpty())
+    if (!loaded_ || !plan_.pool().refused.isEmpty() || lookOnly_)
         return;
     if (ui::boxes().confirm(seasonview::confirmation(plan_)) != ui::Answer::Yes)
         return;
+    // Another copy of the program that has one of the other reports open
+    // would save its group over the selection: while we write, their owner
+    // files are ours, and a report a live copy holds is not written at all.
+    std::vector<std::unique_ptr<ReportLock>> locks;
+    for (const QString &number : std::as_const(numbers_)) {
+        if (number == openReport_)
+            continue;
+        auto lock = std::make_unique<ReportLock>(kHere, number);
+        const LockAttempt attempt = lock->acquire();
+        if (attempt.status == LockStatus::HeldByOther) {
+            ui::boxes().information({u"Utvalget ble ikke skrevet."_qs,
+                                     u"Rapport %1 er åpen hos %2."_qs.arg(
+                                         number, reportlock::describeOwner(attempt.holder))});
+            return;
+        }
+        if (attempt.status == LockStatus::Taken)
+            locks.push_back(std::move(lock));
+        // A folder where no owner file can be made: the change check of the
+        // write still guards every file.
+    }
     const seasonplan::SeasonPlan::WriteOutcome outcome = plan_.write(kHere);
     if (!outcome.ok) {
         ui::boxes().information({u"Utvalget ble ikke skrevet."_qs, outcome.error});

@@ -37,6 +37,10 @@ public:
 
     // The reports to choose for, «1» or «1,2» (highest priority first).
     void setReportNumbers(const QString &numbers);
+    // The report this program has open (its owner file is ours, so the
+    // selection may write it without taking it again) and whether it was
+    // opened only to look, in which case nothing may be written.
+    void setOpenReport(const QString &number, bool lookOnly);
     // Whether group files were written since the window was last shown.
     bool written() const { return written_; }
     const seasonplan::SeasonPlan &plan() const { return plan_; }
@@ -65,6 +69,9 @@ private:
     void showPlan();
 
     seasonplan::SeasonPlan plan_;
+    QStringList numbers_; // the reports read, as typed
+    QString openReport_;
+    bool lookOnly_ = false;
     bool loaded_ = false;
     bool written_ = false;
     bool showing_ = false;
