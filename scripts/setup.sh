@@ -15,6 +15,8 @@ set -euo pipefail
 run=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # lrelease, which compiles the Norwegian words of Qt's own dialogs.
+    qt6-l10n-tools
     fonts-liberation fonts-dejavu-core
     libglpk-dev
     # The print job asks CUPS itself through libcups.

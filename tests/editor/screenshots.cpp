@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -133,6 +134,18 @@ int main(int argc, char *argv[])
     editor->memo1->setTextCursor(cursor);
     editor->SpeedButton5->click();
     ok = save(editor, dir, u"editor-print.png"_qs) && ok;
+
+    // «Lagre Som»: Qt's own file chooser, in Bokmål, as the program shows it
+    // where the desktop lends it none.
+    {
+        QFileDialog chooser(editor, u"Lagre Som"_qs, QDir(work.path()).filePath(u"MEMO.TXT"_qs),
+                            u"Tekstfiler (*.txt)"_qs);
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        chooser.resize(640, 420);
+        chooser.show();
+        ok = save(&chooser, dir, u"filechooser.png"_qs) && ok;
+    }
 
     // The check of a report that breaks the statutes: Ola's 100 m in LØP 1
     // and again in VALGFRIE, four results in LØP 1 where three count, and

@@ -1,5 +1,7 @@
 #include "support/screenshots.h"
 
+#include "platform/translation.h"
+
 #include "platform/controls.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(u"PONTAREL"_qs);
     ui::installFontSubstitutes();
+    ui::installNorwegianTranslation();
 }
 
 std::optional<QDir> outputDirectory(const char *argument)

@@ -5,6 +5,7 @@
 #include "output/statutesprintjob.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -43,6 +44,8 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     ui::installFontSubstitutes();
+    // Qt's own dialogs and buttons in Bokmål, as the rest of the program.
+    ui::installNorwegianTranslation();
 
     const StartOptions options = readStartArguments(application.arguments().mid(1));
     if (!options.problem.isEmpty()) {
