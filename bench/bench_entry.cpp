@@ -25,7 +25,6 @@ ReportContext menIn2023()
     ReportContext context;
     context.gender = Gender::Men;
     context.reportYear = 2023;
-    context.roundAgeGraded = true;
     context.activeReportNumber = QStringLiteral("3");
     return context;
 }

@@ -53,13 +53,12 @@ void BM_computePoints(benchmark::State &state)
     const std::vector<Case> cases = scoringMix();
     ReportContext context;
     context.reportYear = 2023;
-    context.roundAgeGraded = true;
     std::size_t i = 0;
     for (auto _ : state) {
         const Case &c = cases[i];
         i = i + 1 == cases.size() ? 0 : i + 1;
         context.gender = c.gender;
-        benchmark::DoNotOptimize(computePoints(context, c.event, c.result, c.born));
+        benchmark::DoNotOptimize(computePoints(context, c.event, c.result, c.born).points);
     }
     state.SetItemsProcessed(state.iterations());
 }

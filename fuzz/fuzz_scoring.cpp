@@ -38,8 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto gender = static_cast<Gender>(provider.ConsumeIntegralInRange<std::uint8_t>(0, 2));
     const auto reportYear = provider.ConsumeIntegral<std::int32_t>();
-    const bool roundAgeGraded = provider.ConsumeBool();
-    const bool tableExists = provider.ConsumeBool();
     // Most inputs name a real event, with a mark as the entry field shows it.
     if (provider.ConsumeBool()) {
         const int number = provider.ConsumeIntegralInRange(1, kEventCount);
@@ -68,17 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ReportContext context;
         context.gender = gender;
         context.reportYear = reportYear;
-        context.roundAgeGraded = roundAgeGraded;
-        context.tableExists = tableExists;
-        const std::int32_t points = computePoints(context, eventText, text, birthYearText);
+        const PointsOutcome outcome = computePoints(context, eventText, text, birthYearText);
+        const std::int32_t points = outcome.points;
         FUZZ_CHECK(points >= 0 && points <= 2000);
 
-        ReportContext traced = context;
-        traced.tableExists = tableExists;
         PointsTrace trace;
-        FUZZ_CHECK(computePoints(traced, eventText, text, birthYearText, &trace) == points);
+        const PointsOutcome traced = computePoints(context, eventText, text, birthYearText, &trace);
+        FUZZ_CHECK(traced.points == points);
         FUZZ_CHECK(trace.points == points);
-        FUZZ_CHECK(traced.tableExists == context.tableExists);
+        FUZZ_CHECK(traced.tableExists == outcome.tableExists);
         FUZZ_CHECK(trace.ageClass == ageClass);
         FUZZ_CHECK(std::isfinite(trace.performance) && std::isfinite(trace.rounded));
     }

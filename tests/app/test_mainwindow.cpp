@@ -174,10 +174,7 @@ void TestMainWindow::startUpBuildsOnlyTheMainWindow()
 void TestMainWindow::startStateAndFocus()
 {
     ProgramWindows windows;
-    windows.context().reportCount = 7;
     windows.createWindows(ProgramWindows::Creators{});
-    QCOMPARE(windows.context().reportCount, 0);
-    QVERIFY(windows.context().roundAgeGraded);
 
     Thovedprogram *main = windows.mainWindow();
     QCOMPARE(main->windowTitle(), u"Skriv rapport for veteranserien"_qs);

@@ -14,7 +14,6 @@ ReportContext context(Gender gender, std::int32_t year = 2023)
     ReportContext c;
     c.gender = gender;
     c.reportYear = year;
-    c.roundAgeGraded = true;
     return c;
 }
 
@@ -161,12 +160,13 @@ void TestFieldRules::birthYearExitClassAndMark()
     QFETCH(QString, caption);
     QFETCH(QString, mark);
 
-    ReportContext c = context(static_cast<Gender>(gender));
+    const ReportContext c = context(static_cast<Gender>(gender));
+    bool tableExists = false;
     const BirthYearExit exit =
-        leaveBirthYear(c, event, faar, static_cast<std::uint8_t>(eventNumber));
+        leaveBirthYear(c, tableExists, event, faar, static_cast<std::uint8_t>(eventNumber));
     QVERIFY(!exit.refusal);
     QVERIFY(exit.birthYearValid);
-    QVERIFY(c.tableExists);
+    QVERIFY(tableExists);
     QCOMPARE(exit.ageClass, ageClass);
     QCOMPARE(exit.classLabel, label);
     QCOMPARE(exit.markCaption.value_or(u"-"_qs), caption);
@@ -178,21 +178,21 @@ void TestFieldRules::birthYearExitRefusals()
     // A wrong birth year changes nothing but the flag: no class, no mark, and
     // no table test either.
     for (const QString &faar : {u"195"_qs, u"abcd"_qs}) {
-        ReportContext c = context(Gender::Men);
-        c.tableExists = true;
-        const BirthYearExit exit = leaveBirthYear(c, u"110m HK", faar, 8);
+        const ReportContext c = context(Gender::Men);
+        bool tableExists = true;
+        const BirthYearExit exit = leaveBirthYear(c, tableExists, u"110m HK", faar, 8);
         QCOMPARE(idOf(exit.refusal), EntryMessageId::M4BirthYear);
         QCOMPARE(exit.refusal->focus, EntryFocus::Faar);
         QVERIFY(!exit.birthYearValid);
         QVERIFY(!exit.ageClass && !exit.classLabel && !exit.mark && !exit.markCaption);
-        QVERIFY(c.tableExists);
+        QVERIFY(tableExists);
     }
 
     // Women have no table in "110m HK" (LØP 1 lists it for them all the same).
-    ReportContext c = context(Gender::Women);
-    c.tableExists = true;
-    const BirthYearExit exit = leaveBirthYear(c, u"110m HK", u"1970", 8);
-    QVERIFY(!c.tableExists);
+    const ReportContext c = context(Gender::Women);
+    bool tableExists = true;
+    const BirthYearExit exit = leaveBirthYear(c, tableExists, u"110m HK", u"1970", 8);
+    QVERIFY(!tableExists);
     QVERIFY(exit.birthYearValid);
     QCOMPARE(exit.classLabel, u" KV50-54 "_qs);
     QCOMPARE(idOf(exit.refusal), EntryMessageId::M5NoTableOnYear);
@@ -219,11 +219,14 @@ void TestFieldRules::tableTestKeepsOutcomeWhenLookupIsNotReached()
     // An event text that names no event stops the computation before the
     // factor lookup: the outcome of the computation before stands, and the
     // message follows it.
-    ReportContext c = context(Gender::Men);
-    c.tableExists = false;
-    QCOMPARE(idOf(leaveBirthYear(c, u"", u"1950", 0).refusal), EntryMessageId::M5NoTableOnYear);
-    c.tableExists = true;
-    const BirthYearExit exit = leaveBirthYear(c, u"", u"1950", 0);
+    const ReportContext c = context(Gender::Men);
+    bool tableExists = false;
+    QCOMPARE(idOf(leaveBirthYear(c, tableExists, u"", u"1950", 0).refusal),
+             EntryMessageId::M5NoTableOnYear);
+    QVERIFY(!tableExists);
+    tableExists = true;
+    const BirthYearExit exit = leaveBirthYear(c, tableExists, u"", u"1950", 0);
+    QVERIFY(tableExists);
     QVERIFY(!exit.refusal);
     QCOMPARE(exit.mark, QString());
     QVERIFY(!exit.markCaption);
@@ -266,8 +269,9 @@ void TestFieldRules::resultExit()
     QFETCH(QString, shown);
     QFETCH(bool, scored);
 
-    ReportContext c = context(Gender::Men);
-    const ResultExit exit = leaveResult(c, event, typed, u"1971", u" MV50-54 ");
+    bool tableExists = true;
+    const ResultExit exit =
+        leaveResult(context(Gender::Men), tableExists, event, typed, u"1971", u" MV50-54 ");
     QCOMPARE(exit.resultat, shown);
     QCOMPARE(exit.scored, scored);
     QVERIFY(!exit.refusal);
@@ -309,8 +313,9 @@ void TestFieldRules::capAndHighPointsWarning()
     QFETCH(QString, points);
     QFETCH(bool, warned);
 
-    ReportContext c = context(Gender::Men);
-    const ResultExit exit = leaveResult(c, event, result, faar, u" MV70-74 ");
+    bool tableExists = true;
+    const ResultExit exit =
+        leaveResult(context(Gender::Men), tableExists, event, result, faar, u" MV70-74 ");
     QCOMPARE(exit.points, points);
     QCOMPARE(exit.highPointsWarned, warned);
     QCOMPARE(idOf(exit.refusal), warned ? EntryMessageId::M7HighPoints : kNone);
@@ -322,9 +327,10 @@ void TestFieldRules::capAndHighPointsWarning()
 
 void TestFieldRules::resultExitWithoutTable()
 {
-    ReportContext c = context(Gender::Women);
-    c.tableExists = true;
-    const ResultExit exit = leaveResult(c, u"110m HK", u"1500", u"1970", u" KV50-54 ");
+    bool tableExists = true;
+    const ResultExit exit = leaveResult(context(Gender::Women), tableExists, u"110m HK", u"1500",
+                                        u"1970", u" KV50-54 ");
+    QVERIFY(!tableExists);
     QCOMPARE(exit.resultat, u"15.00"_qs);
     QCOMPARE(exit.points, u"  0"_qs);
     QVERIFY(!exit.highPointsWarned);

@@ -123,7 +123,6 @@ void TestResultEntry::init()
     m_context = ReportContext{};
     m_context.gender = Gender::Men;
     m_context.reportYear = 2023;
-    m_context.roundAgeGraded = true;
     m_context.activeReportNumber = u"3"_qs;
     m_entry = std::make_unique<ResultEntry>(m_context);
     m_prompter = RecordingPrompter{};
@@ -166,8 +165,7 @@ void TestResultEntry::roadOfOneResult()
     QCOMPARE(f.mrk, u"(4)"_qs);
     QCOMPARE(f.resultat, u"12.34"_qs);
     QCOMPARE(f.dato, u"08.06"_qs);
-    ReportContext scratch = m_context;
-    const int points = computePoints(scratch, u"Kule", u"12.34", u"1950");
+    const int points = computePoints(m_context, u"Kule", u"12.34", u"1950").points;
     QVERIFY(points > 0 && points < 1500);
     QCOMPARE(f.points, u"  "_qs + QString::number(points));
 
@@ -316,7 +314,6 @@ void TestResultEntry::choosingRowFillsFields()
 {
     m_entry->selectGroup(kKast, m_prompter);
     typeAndNote({u"30"_qs, u"Ola"_qs, u"1950"_qs, u"1234"_qs});
-    m_context.tableExists = false;
 
     EntryFields f;
     f.markCaption = u"Mrk:"_qs;

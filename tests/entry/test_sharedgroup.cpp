@@ -31,7 +31,6 @@ struct Copy
     {
         context.gender = Gender::Men;
         context.reportYear = 2023;
-        context.roundAgeGraded = true;
         context.activeReportNumber = u"1"_qs;
         entry = std::make_unique<ResultEntry>(context);
     }

@@ -350,7 +350,7 @@ void TestJourney::createReports(Tstevneform &registry)
     fillReport(registry, u"Ørsta IL"_qs, u"2. div"_qs, registry.Menn);
     QVERIFY2(p.boxes.shown.isEmpty(), qPrintable(p.boxes.texts().join(u" | ")));
     QCOMPARE(registry.arrangementsliste->cell(2, 1), u"2. div  Menn"_qs);
-    QCOMPARE(p.windows.context().reportCount, 1);
+    QCOMPARE(p.windows.reports().reportCount(), 1);
     QCOMPARE(focused(), registry.klubbnavn);
 
     // Up to the number, 2 and ENTER: the empty row of report 2.
@@ -364,7 +364,7 @@ void TestJourney::createReports(Tstevneform &registry)
     QVERIFY2(p.boxes.shown.isEmpty(), qPrintable(p.boxes.texts().join(u" | ")));
     QCOMPARE(registry.arrangementsliste->cell(2, 2), u"1. div  Kvinner"_qs);
     QCOMPARE(registry.arrangementsliste->rows(), 4);
-    QCOMPARE(p.windows.context().reportCount, 2);
+    QCOMPARE(p.windows.reports().reportCount(), 2);
     QCOMPARE(p.windows.context().gender, Gender::Women);
 
     // Report 1 by its number: the men's data come back, then "ÅPNE RAPPORT".

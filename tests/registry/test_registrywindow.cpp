@@ -158,7 +158,7 @@ void TestRegistryWindow::savingNewAndChangedReports()
     QCOMPARE(w->arrangementsliste->cell(1, 2), QString());
     QCOMPARE(w->arrangementsliste->rows(), 3);
     QCOMPARE(w->arrangementsliste->row(), 1);
-    QCOMPARE(program->context().reportCount, 1);
+    QCOMPARE(int(program->reports().reportCount()), 1);
     QCOMPARE(program->context().gender, Gender::Women);
     QCOMPARE(w->nr->text(), u"1"_qs);
     QVERIFY(!w->SpeedButton2->isEnabled());
@@ -171,7 +171,7 @@ void TestRegistryWindow::savingNewAndChangedReports()
     w->ar->setFocus();
     QTest::keyClick(w->ar, Qt::Key_Return);
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 512);
-    QCOMPARE(program->context().reportCount, 2);
+    QCOMPARE(int(program->reports().reportCount()), 2);
     QCOMPARE(program->context().gender, Gender::Men);
 
     // Report 1 again: replaced in place, the size stays.
@@ -231,7 +231,7 @@ void TestRegistryWindow::yearChecks()
             QCOMPARE(program->boxes.shown[0].place, ui::BoxPlace(QPoint(460, 180)));
     }
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), saved ? 256 : 0);
-    QCOMPARE(program->context().reportCount, saved ? 1 : 0);
+    QCOMPARE(int(program->reports().reportCount()), saved ? 1 : 0);
     if (!saved) {
         QCOMPARE(QApplication::focusWidget(), w->ar);
         QVERIFY(w->SpeedButton2->isEnabled());
@@ -284,7 +284,7 @@ void TestRegistryWindow::refusedSaves()
 
     QCOMPARE(program->boxes.texts(), QStringList{message});
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 0);
-    QCOMPARE(program->context().reportCount, 0);
+    QCOMPARE(int(program->reports().reportCount()), 0);
     QCOMPARE(program->context().gender, genderBefore);
     QCOMPARE(w->arrangementsliste->cell(1, 1), QString());
     QCOMPARE(w->SpeedButton2->isEnabled(), buttonEnabled);
@@ -308,7 +308,7 @@ void TestRegistryWindow::hundredthReportRefused()
     QVERIFY(program->boxes.texts()[0].startsWith(
         u"Det kan noteres inntil 99 rapporter i hver katalog."_qs));
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs), bytes);
-    QCOMPARE(program->context().reportCount, 99);
+    QCOMPARE(int(program->reports().reportCount()), 99);
     QCOMPARE(w->arrangementsliste->cell(1, 100), QString());
 
     // Changing one of the 99 still works.
@@ -336,7 +336,7 @@ void TestRegistryWindow::failedWriteIsReported()
     QVERIFY(lines.size() >= 2);
     // The row does not pretend the report was stored.
     QCOMPARE(w->arrangementsliste->cell(1, 1), QString());
-    QCOMPARE(program->context().reportCount, 0);
+    QCOMPARE(int(program->reports().reportCount()), 0);
     QVERIFY(w->SpeedButton2->isEnabled());
     QCOMPARE(w->klubbnavn->text(), u"Ås IL"_qs);
 }
@@ -349,7 +349,7 @@ void TestRegistryWindow::rowClickTakesReport()
     first.email = longMail;
     QVERIFY(ReportListFile().write(first).ok);
     QVERIFY(show());
-    QCOMPARE(program->context().reportCount, 3);
+    QCOMPARE(int(program->reports().reportCount()), 3);
     QCOMPARE(w->nr->text(), u"4"_qs);
 
     clickCell(w->arrangementsliste, 1, 2);
@@ -679,7 +679,7 @@ void TestRegistryWindow::damagedListKeepsHeading()
     bytes += QByteArray(100, 'x');
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, bytes));
     QVERIFY(show());
-    QCOMPARE(program->context().reportCount, 3);
+    QCOMPARE(int(program->reports().reportCount()), 3);
     QCOMPARE(w->arrangementsliste->rows(), 5);
     QCOMPARE(w->arrangementsliste->cell(0, 0), u" Nr"_qs);
     QCOMPARE(w->arrangementsliste->cell(1, 0), u" Klubbnavn"_qs);

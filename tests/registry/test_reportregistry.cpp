@@ -71,7 +71,6 @@ void TestReportRegistry::loadingCountsTheReports()
     m_context.gender = Gender::Men;
     fields = m_registry->load();
     QCOMPARE(m_registry->reportCount(), 2);
-    QCOMPARE(m_context.reportCount, 2);
     RegistryFields third;
     third.number = u"3"_qs;
     QCOMPARE(fields, third);
@@ -142,7 +141,7 @@ void TestReportRegistry::savedRowKeepsTheTextsAsTyped()
     QCOMPARE(outcome.number, 1);
     QCOMPARE(outcome.focus, RegistryFocus::ClubName);
     QVERIFY(outcome.disableSaveButton);
-    QCOMPARE(m_context.reportCount, 1);
+    QCOMPARE(m_registry->reportCount(), 1);
     QCOMPARE(m_context.gender, Gender::Women);
 
     // The list shows the texts as typed, the file holds them cut.
@@ -227,7 +226,7 @@ void TestReportRegistry::refusedAndFailedSaves()
     QCOMPARE(outcome.disableSaveButton, disable);
     QCOMPARE(fields.number, numberAfter);
     QCOMPARE(m_registry->reportCount(), 0);
-    QCOMPARE(m_context.reportCount, 0);
+    QCOMPARE(m_registry->reportCount(), 0);
     // Only a save that got past its checks chose the gender, even when the
     // write then failed.
     QCOMPARE(m_context.gender, listFileIsADirectory ? Gender(gender) : Gender::None);

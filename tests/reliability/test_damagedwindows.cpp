@@ -76,7 +76,7 @@ void TestDamagedWindows::registryWindow()
     // The window numbers the reports by their place in the file, so no stored
     // number can take the heading row or a row past the list.
     const int count = int(records.size());
-    QCOMPARE(int(program.windows.context().reportCount), count);
+    QCOMPARE(int(program.windows.reports().reportCount()), count);
     QCOMPARE(w->arrangementsliste->cell(1, 0), u" Klubbnavn"_qs);
     for (int row = 1; row <= count; ++row) {
         QCOMPARE(w->arrangementsliste->cell(0, row), QString::number(row));

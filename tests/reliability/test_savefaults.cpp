@@ -150,14 +150,14 @@ void prepareReportList(Program &program, Scenario &s)
         QCOMPARE(w->nr->text(), u"3"_qs);
         QVERIFY(w->Kvinner->isChecked());
         QVERIFY(w->SpeedButton2->isEnabled());
-        QCOMPARE(int(program.windows.context().reportCount), 2);
+        QCOMPARE(int(program.windows.reports().reportCount()), 2);
         QCOMPARE(w->arrangementsliste->cell(1, 3), QString());
     };
     s.checkSaved = [w, &program] {
         const QByteArray bytes = fileBytes(u"RAPPORT.VSR"_qs);
         QCOMPARE(bytes.size(), 3 * kReportRecordSize);
         QCOMPARE(decodeReportRecord(QByteArrayView(bytes).sliced(512)).clubName, u"Ørsta IL"_qs);
-        QCOMPARE(int(program.windows.context().reportCount), 3);
+        QCOMPARE(int(program.windows.reports().reportCount()), 3);
         QCOMPARE(w->arrangementsliste->cell(1, 3), u"Ørsta IL"_qs);
     };
 }

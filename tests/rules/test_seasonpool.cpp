@@ -454,7 +454,6 @@ void TestSeasonPool::sameAsTheEntryWindow()
     ReportContext context;
     context.gender = static_cast<Gender>(gender);
     context.reportYear = 2023;
-    context.roundAgeGraded = true;
     context.activeReportNumber = u"1"_qs;
     ResultEntry entry(context);
     RecordingPrompter prompter;

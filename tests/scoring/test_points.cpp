@@ -18,7 +18,6 @@ private:
         ReportContext c;
         c.gender = gender;
         c.reportYear = year;
-        c.roundAgeGraded = true;
         return c;
     }
 
@@ -107,7 +106,7 @@ void TestPoints::workedExamples()
     QFETCH(QString, result);
     QFETCH(int, points);
     ReportContext c = context(static_cast<Gender>(gender));
-    QCOMPARE(computePoints(c, event, result, born), points);
+    QCOMPARE(computePoints(c, event, result, born).points, points);
 }
 
 void TestPoints::tableExistsOutcomes_data()
@@ -142,18 +141,14 @@ void TestPoints::tableExistsOutcomes()
     QFETCH(QString, born);
     QFETCH(QString, result);
     QFETCH(bool, exists);
-    for (const bool before : {false, true}) {
-        ReportContext c = context(static_cast<Gender>(gender));
-        c.tableExists = before;
-        computePoints(c, event, result, born);
-        QCOMPARE(c.tableExists, exists);
-    }
+    const ReportContext c = context(static_cast<Gender>(gender));
+    QCOMPARE(computePoints(c, event, result, born).tableExists, std::optional<bool>(exists));
 }
 
 void TestPoints::stopsBeforeLookupKeepTableExists()
 {
     // No event, gender 0 and the senior pairs end before the factor lookup,
-    // so tableExists keeps what the computation before them left.
+    // so they say nothing of the table (the entry keeps what it knew).
     const struct
     {
         Gender gender;
@@ -166,12 +161,10 @@ void TestPoints::stopsBeforeLookupKeepTableExists()
         {Gender::Women, u"110m HK", u""}, {Gender::Women, u"300m HK", u""},
     };
     for (const auto &tc : cases) {
-        for (const bool before : {false, true}) {
-            ReportContext c = context(tc.gender);
-            c.tableExists = before;
-            QCOMPARE(computePoints(c, QStringView(tc.event), u"12.00", QStringView(tc.born)), 0);
-            QCOMPARE(c.tableExists, before);
-        }
+        const PointsOutcome outcome = computePoints(context(tc.gender), QStringView(tc.event),
+                                                    u"12.00", QStringView(tc.born));
+        QCOMPARE(outcome.points, 0);
+        QVERIFY(!outcome.tableExists);
     }
 }
 
@@ -187,15 +180,19 @@ void TestPoints::seniorClassIsNeverRounded()
 
 void TestPoints::roundingSwitchOffLeavesGradedValue()
 {
-    ReportContext c = context(Gender::Men);
+    // The program always rounds; the step itself still takes the switch.
+    const ReportContext c = context(Gender::Men);
     PointsTrace trace;
-    QCOMPARE(computePoints(c, u"100 m", u"12.34", u"1971", &trace), 827);
+    QCOMPARE(computePoints(c, u"100 m", u"12.34", u"1971", &trace).points, 827);
     QCOMPARE(trace.rounded, 11.15);
-    c.roundAgeGraded = false;
-    computePoints(c, u"100 m", u"12.34", u"1971", &trace);
-    QCOMPARE(trace.rounded, trace.graded);
-    QVERIFY(trace.rounded < 11.15);
-    QVERIFY(trace.points > 827); // 11.144... scores more unrounded
+    std::optional<bool> exists;
+    PointsTrace unrounded;
+    const std::int32_t points = agePoints(pointsTableFor(Gender::Men), trace.event, trace.ageClass,
+                                          trace.performance, false, exists, &unrounded);
+    QCOMPARE(unrounded.rounded, unrounded.graded);
+    QVERIFY(unrounded.rounded < 11.15);
+    QVERIFY(points > 827); // 11.144... scores more unrounded
+    QCOMPARE(exists, std::optional<bool>(true));
 }
 
 void TestPoints::traceRecordsTheWayTaken_data()
@@ -207,35 +204,32 @@ void TestPoints::traceRecordsTheWayTaken_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("born");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<bool>("round");
     QTest::addColumn<Timing>("timing");
     QTest::addColumn<Rounding>("rounding");
     QTest::addColumn<End>("end");
 
     // clang-format off
-    QTest::newRow("electronic time") << Gender::Men << u"100 m"_qs << u"1971"_qs << u"12.34"_qs << true
+    QTest::newRow("electronic time") << Gender::Men << u"100 m"_qs << u"1971"_qs << u"12.34"_qs
         << Timing::Electronic << Rounding::UpToHundredth << End::Formula;
-    QTest::newRow("manual time") << Gender::Men << u"400 m"_qs << u"1978"_qs << u"58.3"_qs << true
+    QTest::newRow("manual time") << Gender::Men << u"400 m"_qs << u"1978"_qs << u"58.3"_qs
         << Timing::Manual << Rounding::UpToHundredth << End::Formula;
-    QTest::newRow("jump") << Gender::Women << u"Lengde"_qs << u"1956"_qs << u"4.12"_qs << true
+    QTest::newRow("jump") << Gender::Women << u"Lengde"_qs << u"1956"_qs << u"4.12"_qs
         << Timing::NotATime << Rounding::DownToWholeCentimetre << End::Formula;
-    QTest::newRow("throw") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"12.00"_qs << true
+    QTest::newRow("throw") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"12.00"_qs
         << Timing::NotATime << Rounding::DownToCentimetre << End::Formula;
-    QTest::newRow("throw under B") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"1.00"_qs << true
+    QTest::newRow("throw under B") << Gender::Men << u"Kule"_qs << u"1951"_qs << u"1.00"_qs
         << Timing::NotATime << Rounding::DownToCentimetre << End::OutsideDomain;
-    QTest::newRow("senior, never rounded") << Gender::Men << u"100 m"_qs << QString() << u"10.50"_qs << true
+    QTest::newRow("senior, never rounded") << Gender::Men << u"100 m"_qs << QString() << u"10.50"_qs
         << Timing::Electronic << Rounding::None << End::Formula;
-    QTest::newRow("rounding switched off") << Gender::Men << u"100 m"_qs << u"1971"_qs << u"12.34"_qs << false
-        << Timing::Electronic << Rounding::None << End::Formula;
-    QTest::newRow("time over B") << Gender::Men << u"100 m"_qs << QString() << u"19.00"_qs << true
+    QTest::newRow("time over B") << Gender::Men << u"100 m"_qs << QString() << u"19.00"_qs
         << Timing::Electronic << Rounding::None << End::OutsideDomain;
-    QTest::newRow("cap") << Gender::Men << u"60 m"_qs << u"1920"_qs << u"8.00"_qs << true
+    QTest::newRow("cap") << Gender::Men << u"60 m"_qs << u"1920"_qs << u"8.00"_qs
         << Timing::Electronic << Rounding::UpToHundredth << End::Capped;
-    QTest::newRow("factor 0") << Gender::Men << u"200m HK"_qs << u"1983"_qs << u"1"_qs << true
+    QTest::newRow("factor 0") << Gender::Men << u"200m HK"_qs << u"1983"_qs << u"1"_qs
         << Timing::Manual << Rounding::None << End::ZeroGraded;
-    QTest::newRow("senior pair") << Gender::Men << u"80m HK"_qs << QString() << u"12.00"_qs << true
+    QTest::newRow("senior pair") << Gender::Men << u"80m HK"_qs << QString() << u"12.00"_qs
         << Timing::Electronic << Rounding::None << End::SeniorPair;
-    QTest::newRow("unknown event") << Gender::Men << u"100m"_qs << u"1971"_qs << u"12.34"_qs << true
+    QTest::newRow("unknown event") << Gender::Men << u"100m"_qs << u"1971"_qs << u"12.34"_qs
         << Timing::NotATime << Rounding::None << End::NotScored;
     // clang-format on
 }
@@ -248,14 +242,12 @@ void TestPoints::traceRecordsTheWayTaken()
     QFETCH(QString, event);
     QFETCH(QString, born);
     QFETCH(QString, result);
-    QFETCH(bool, round);
     QFETCH(PointsTrace::Timing, timing);
     QFETCH(PointsTrace::Rounding, rounding);
     QFETCH(PointsTrace::End, end);
-    ReportContext c = context(gender);
-    c.roundAgeGraded = round;
+    const ReportContext c = context(gender);
     PointsTrace trace;
-    const std::int32_t points = computePoints(c, event, result, born, &trace);
+    const std::int32_t points = computePoints(c, event, result, born, &trace).points;
     QCOMPARE(trace.timing, timing);
     QCOMPARE(trace.rounding, rounding);
     QCOMPARE(trace.end, end);
@@ -401,7 +393,8 @@ void TestPoints::pointsStayInRangeForAnyInput()
             for (int e = 1; e <= kEventCount; ++e) {
                 for (const QString &born : {u""_qs, u"1900"_qs, u"1988"_qs, u"99999999999"_qs}) {
                     for (const QString &r : results) {
-                        const auto p = computePoints(c, eventName(e), cleanNumberText(r), born);
+                        const auto p =
+                            computePoints(c, eventName(e), cleanNumberText(r), born).points;
                         QVERIFY2(p >= 0 && p <= 2000, qPrintable(r));
                     }
                 }

@@ -24,4 +24,5 @@ struct Program
     }
 
     ReportContext &context() { return windows.context(); }
+    ReportRegistry &reports() { return windows.reports(); }
 };

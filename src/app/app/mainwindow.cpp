@@ -162,9 +162,6 @@ void Thovedprogram::wireHandlers()
 void Thovedprogram::FormCreate()
 {
     SpeedButton8->setEnabled(false);
-    ReportContext &context = windows_.context();
-    context.reportCount = 0;
-    context.roundAgeGraded = true;
 }
 
 void Thovedprogram::FormActivate()

@@ -168,14 +168,16 @@ const char *BatchScorer::scoreLine(QByteArrayView line, QByteArray &out)
     ReportContext context;
     context.gender = gender;
     context.reportYear = reportYear;
-    context.roundAgeGraded = true;
-    context.tableExists = false;
 
     const QString cleaned = cleanNumberText(result_);
-    if (scoresPoints(cleaned))
-        appendNumber(out, computePoints(context, event_, cleaned, birthYear_));
+    bool tableExists = false;
+    if (scoresPoints(cleaned)) {
+        const PointsOutcome outcome = computePoints(context, event_, cleaned, birthYear_);
+        appendNumber(out, outcome.points);
+        tableExists = outcome.tableExists.value_or(false);
+    }
     out.append('\t');
-    out.append(context.tableExists ? '1' : '0');
+    out.append(tableExists ? '1' : '0');
     out.append('\t');
     out.append(labels_[static_cast<std::size_t>(gender)][ageClassOf(reportYear, birthYear_)]);
     out.append('\t');

@@ -44,16 +44,16 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
     ReportContext context;
     context.gender = request.gender;
     context.reportYear = request.reportYear;
-    context.roundAgeGraded = true;
-    context.tableExists = false;
     PointsTrace trace;
-    const std::int32_t points =
+    const PointsOutcome outcome =
         computePoints(context, request.event, cleaned, request.birthYear, &trace);
+    const std::int32_t points = outcome.points;
+    const bool tableExists = outcome.tableExists.value_or(false);
     const QString label = textutil::trimSpaces(classLabel(trace.ageClass, request.gender));
 
     QString line =
         (points == 2000 ? u">2000"_qs : QString::number(points)) + u" poeng  "_qs + label;
-    if (context.tableExists) {
+    if (tableExists) {
         const QStringView mark = markText(event, request.gender, trace.ageClass);
         if (!mark.isEmpty())
             line += u"  "_qs + markCaption(event).toString() + u' ' + mark.toString();
@@ -62,7 +62,7 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
     if (trace.timing != Timing::NotATime)
         line +=
             trace.timing == Timing::Electronic ? u"  (elektronisk tid)"_qs : u"  (manuell tid)"_qs;
-    if (!context.tableExists)
+    if (!tableExists)
         line += u"  Det finnes ikke tabell for klasse %1 i denne øvelsen"_qs.arg(label);
     line += u'\n';
 

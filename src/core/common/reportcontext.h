@@ -18,8 +18,6 @@ struct ReportContext
 {
     // Full path of the report directory, also the process's working directory.
     QString reportDirectory;
-    // Reports in RAPPORT.VSR as the registry window last counted or raised it.
-    std::uint8_t reportCount = 0;
     // Which file the editor loads when it opens (None before either).
     EditorStartMode editorStartMode = EditorStartMode::None;
     // The open report's number exactly as typed («3» or «03»).
@@ -27,8 +25,4 @@ struct ReportContext
     // None while no report is chosen yet.
     Gender gender = Gender::None;
     std::int32_t reportYear = 0;
-    // Outcome of the last points computation that reached the age factor.
-    bool tableExists = false;
-    // Set on when the main window is created, never turned off.
-    bool roundAgeGraded = false;
 };

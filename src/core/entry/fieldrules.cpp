@@ -59,8 +59,8 @@ bool birthYearAcceptable(QStringView faar)
     return textutil::readWholeNumber(t) != 0 && t.size() >= 4;
 }
 
-BirthYearExit leaveBirthYear(ReportContext &context, QStringView ovtekst, QStringView faar,
-                             std::uint8_t currentEventNumber)
+BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView ovtekst,
+                             QStringView faar, std::uint8_t currentEventNumber)
 {
     BirthYearExit exit;
     if (!birthYearAcceptable(faar)) {
@@ -72,11 +72,11 @@ BirthYearExit leaveBirthYear(ReportContext &context, QStringView ovtekst, QStrin
     exit.ageClass = ageClass;
     exit.classLabel = classLabel(ageClass, context.gender);
 
-    // Only for its effect on tableExists; a computation that stops before the
-    // age factor leaves the previous outcome standing.
-    computePoints(context, ovtekst, u"1", faar);
+    // Only for the table test; a computation that stops before the age
+    // factor leaves the previous outcome standing.
+    tableExists = computePoints(context, ovtekst, u"1", faar).tableExists.value_or(tableExists);
 
-    if (!context.tableExists) {
+    if (!tableExists) {
         exit.refusal =
             EntryRefusal{entrymessages::noTable(EntryMessageId::M5NoTableOnYear, *exit.classLabel),
                          EntryFocus::Oevnr};
@@ -99,19 +99,21 @@ std::optional<EntryRefusal> enterResult(QStringView ovtekst)
     return std::nullopt;
 }
 
-ResultExit leaveResult(ReportContext &context, QStringView ovtekst, QStringView resultat,
-                       QStringView faar, QStringView classLabelShown)
+ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView ovtekst,
+                       QStringView resultat, QStringView faar, QStringView classLabelShown)
 {
     ResultExit exit;
     exit.resultat = cleanNumberText(resultat);
     if (exit.resultat.isEmpty() || !isDigit(exit.resultat.front()))
         return exit;
 
-    const std::int32_t p = computePoints(context, ovtekst, exit.resultat, faar);
+    const PointsOutcome outcome = computePoints(context, ovtekst, exit.resultat, faar);
+    tableExists = outcome.tableExists.value_or(tableExists);
+    const std::int32_t p = outcome.points;
     exit.scored = true;
     exit.pointsValue = p;
     exit.points = p == kPointsCap ? u" >2000"_qs : u"  "_qs + QString::number(p);
-    if (!context.tableExists) {
+    if (!tableExists) {
         exit.refusal =
             EntryRefusal{entrymessages::noTable(EntryMessageId::M6NoTableOnResult, classLabelShown),
                          EntryFocus::Oevnr};

@@ -83,7 +83,9 @@ EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender);
 bool birthYearAcceptable(QStringView faar);
 
 // Leaving the birth-year field. Runs the table test (a points computation on
-// "1"), which updates context.tableExists.
+// "1"). `tableExists` is the entry's outcome of the last test that reached
+// the age factor: a test that reaches it sets it, one that stops before it
+// leaves it standing, and the refusal follows it.
 struct BirthYearExit
 {
     bool birthYearValid = false;
@@ -96,8 +98,8 @@ struct BirthYearExit
     // M4 (focus back to the birth year) or M5 (focus to the event number).
     std::optional<EntryRefusal> refusal;
 };
-BirthYearExit leaveBirthYear(ReportContext &context, QStringView ovtekst, QStringView faar,
-                             std::uint8_t currentEventNumber);
+BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView ovtekst,
+                             QStringView faar, std::uint8_t currentEventNumber);
 
 // Entering the result field without an event name: M3, focus to the event number.
 std::optional<EntryRefusal> enterResult(QStringView ovtekst);
@@ -117,8 +119,9 @@ struct ResultExit
     // M6 (focus to the event number) or M7 (focus goes on).
     std::optional<EntryRefusal> refusal;
 };
-ResultExit leaveResult(ReportContext &context, QStringView ovtekst, QStringView resultat,
-                       QStringView faar, QStringView classLabelShown);
+// `tableExists` as for leaveBirthYear.
+ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView ovtekst,
+                       QStringView resultat, QStringView faar, QStringView classLabelShown);
 
 // Leaving the date field: «0806» becomes «08.06».
 QString leaveDate(QStringView dato);

@@ -189,7 +189,7 @@ void ResultEntry::deltakerExit(EntryFields &fields)
 EntryFocus ResultEntry::faarExit(EntryFields &fields, EntryPrompter &prompter)
 {
     const BirthYearExit exit =
-        leaveBirthYear(m_context, fields.ovtekst, fields.faar, m_currentEventNumber);
+        leaveBirthYear(m_context, m_tableExists, fields.ovtekst, fields.faar, m_currentEventNumber);
     m_birthYearValid = exit.birthYearValid;
     if (exit.ageClass)
         m_currentAgeClass = *exit.ageClass;
@@ -213,8 +213,8 @@ EntryFocus ResultEntry::resultatEnter(EntryFields &fields, EntryPrompter &prompt
 
 EntryFocus ResultEntry::resultatExit(EntryFields &fields, EntryPrompter &prompter)
 {
-    const ResultExit exit =
-        leaveResult(m_context, fields.ovtekst, fields.resultat, fields.faar, fields.classLabel);
+    const ResultExit exit = leaveResult(m_context, m_tableExists, fields.ovtekst, fields.resultat,
+                                        fields.faar, fields.classLabel);
     fields.resultat = exit.resultat;
     fields.points = exit.points;
     if (exit.highPointsWarned) {

@@ -226,4 +226,6 @@ private:
     bool m_lookOnly = false;
     bool m_tookIn = false; // the last save took in a changed file
     std::function<QString()> m_ownerCheck;
+    // The outcome of the last table test that reached the age factor.
+    bool m_tableExists = false;
 };

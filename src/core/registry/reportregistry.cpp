@@ -57,7 +57,6 @@ void ReportRegistry::readList()
     m_reports.clear();
     for (const ReportRecord &record : readListedReports(m_file))
         m_reports.append({QString::number(record.reportNumber), record});
-    m_context.reportCount = static_cast<std::uint8_t>(reportCount());
 }
 
 RegistryFields ReportRegistry::load()
@@ -232,7 +231,6 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
         m_reports.append(listed);
     else
         m_reports[number - 1] = listed;
-    m_context.reportCount = static_cast<std::uint8_t>(reportCount());
     return {true, RegistryFocus::ClubName, true, number};
 }
 
@@ -241,7 +239,7 @@ OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &promp
 {
     namespace texts = registry::texts;
     OpenOutcome outcome;
-    if (m_context.reportCount == 0) {
+    if (reportCount() == 0) {
         prompter.inform({texts::noReports, std::nullopt});
         return outcome;
     }

@@ -148,8 +148,8 @@ public:
     // texts) for a number outside 1..reportCount().
     ListedReport report(int number) const;
 
-    // The window becomes active: creates RAPPORT.VSR when missing, reads it
-    // and sets the context's reportCount. The fields for a new report: the
+    // The window becomes active: creates RAPPORT.VSR when missing and reads
+    // it (reportCount() is then its count). The fields for a new report: the
     // first free number, everything else empty, no gender.
     RegistryFields load();
 

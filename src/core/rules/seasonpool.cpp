@@ -280,8 +280,7 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     ReportContext context;
     context.gender = gender;
     context.reportYear = reportYear;
-    context.roundAgeGraded = true;
-    context.tableExists = true;
+    bool tableExists = true;
 
     QString mark;
     QString resultat = cleanNumberText(text(ResultColumn));
@@ -291,14 +290,15 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     if (check && birthYearGood) {
         const QString ovtekst = *check->eventName;
         const BirthYearExit birthYear =
-            leaveBirthYear(context, ovtekst, faar, check->currentEventNumber);
+            leaveBirthYear(context, tableExists, ovtekst, faar, check->currentEventNumber);
         if (birthYear.refusal) {
             reasons.append(reasonOf(birthYear.refusal->message));
             tableFound = false;
         } else {
             mark = birthYear.mark.value_or(QString());
-            const ResultExit result = leaveResult(context, ovtekst, text(ResultColumn), faar,
-                                                  birthYear.classLabel.value_or(noClassLabel()));
+            const ResultExit result =
+                leaveResult(context, tableExists, ovtekst, text(ResultColumn), faar,
+                            birthYear.classLabel.value_or(noClassLabel()));
             // M7 (high points) is a warning; M6 refuses.
             if (result.refusal && !result.highPointsWarned) {
                 reasons.append(reasonOf(result.refusal->message));

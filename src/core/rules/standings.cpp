@@ -352,8 +352,8 @@ std::int32_t scoreRow(const ResultRow &row, int year, Gender gender)
     ReportContext context;
     context.gender = gender;
     context.reportYear = year;
-    context.roundAgeGraded = true;
-    return computePoints(context, row[ResultRow::EventLabel], cleaned, row[ResultRow::BirthYear]);
+    return computePoints(context, row[ResultRow::EventLabel], cleaned, row[ResultRow::BirthYear])
+        .points;
 }
 
 int reportYear(const ReceivedReport &report)

@@ -71,7 +71,7 @@ double rawPoints(const PointsTable &table, int event, double graded, bool *outsi
 }
 
 std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double performance,
-                       bool roundAgeGraded, bool &tableExists, PointsTrace *trace)
+                       bool roundAgeGraded, std::optional<bool> &tableExists, PointsTrace *trace)
 {
     if (event < 1 || event > kEventCount || ageClass < 0 || ageClass >= kAgeClassCount)
         return 0;
@@ -138,8 +138,8 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
     return static_cast<std::int32_t>(p);
 }
 
-std::int32_t computePoints(ReportContext &context, QStringView eventText, QStringView resultText,
-                           QStringView birthYearText, PointsTrace *trace)
+PointsOutcome computePoints(const ReportContext &context, QStringView eventText,
+                            QStringView resultText, QStringView birthYearText, PointsTrace *trace)
 {
     const int event = findEvent(eventText);
     const int ageClass = ageClassOf(context.reportYear, birthYearText);
@@ -150,7 +150,7 @@ std::int32_t computePoints(ReportContext &context, QStringView eventText, QStrin
         trace->ageClass = ageClass;
     }
     if (event == 0 || gender == Gender::None)
-        return 0;
+        return {};
 
     const bool electronic = isElectronic(resultText, event);
     double t = parseResult(resultText, event);
@@ -173,9 +173,10 @@ std::int32_t computePoints(ReportContext &context, QStringView eventText, QStrin
         trace->performance = t;
     }
 
-    const std::int32_t points = agePoints(pointsTableFor(gender), event, ageClass, t,
-                                          context.roundAgeGraded, context.tableExists, trace);
+    PointsOutcome outcome;
+    outcome.points =
+        agePoints(pointsTableFor(gender), event, ageClass, t, true, outcome.tableExists, trace);
     if (trace)
-        trace->points = points;
-    return points;
+        trace->points = outcome.points;
+    return outcome;
 }

@@ -21,6 +21,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 // Every step of one computation, for those who check the points by hand. The
 // computation itself records which way each of its decisions went, so that
@@ -76,11 +77,22 @@ double rawPoints(const PointsTable &table, int event, double graded, bool *outsi
 // when the factor is looked up; leaves it alone for the senior pairs that
 // score nothing without a lookup.
 std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double performance,
-                       bool roundAgeGraded, bool &tableExists, PointsTrace *trace = nullptr);
+                       bool roundAgeGraded, std::optional<bool> &tableExists,
+                       PointsTrace *trace = nullptr);
+
+struct PointsOutcome
+{
+    std::int32_t points = 0;
+    // Whether the gender's table has an age factor for the event and class;
+    // none when the computation stops before it is looked up (no event, no
+    // gender, a senior pair).
+    std::optional<bool> tableExists;
+};
 
 // The whole computation as the entry window asks for it: event field text,
-// cleaned result text (or "1" for the table test), birth-year field text.
-// Reads gender, reportYear and roundAgeGraded from the context and writes its
-// tableExists whenever the age factor is looked up.
-std::int32_t computePoints(ReportContext &context, QStringView eventText, QStringView resultText,
-                           QStringView birthYearText, PointsTrace *trace = nullptr);
+// cleaned result text (or "1" for the table test), birth-year field text,
+// with the context's gender and report year. The veteran classes' age-graded
+// performance is always rounded against the athlete.
+PointsOutcome computePoints(const ReportContext &context, QStringView eventText,
+                            QStringView resultText, QStringView birthYearText,
+                            PointsTrace *trace = nullptr);
