@@ -1,4 +1,3 @@
-#include "app/menukeys.h"
 #include "app/reportdirectory.h"
 #include "app/startup.h"
 #include "common/builtintexts.h"
@@ -20,10 +19,6 @@ private slots:
     void enterReportDirectoryRefusesWhatItCannotUse();
     void startArguments_data();
     void startArguments();
-    void menuChoiceForKey_data();
-    void menuChoiceForKey();
-    void exitKey_data();
-    void exitKey();
     void missingDisplay_data();
     void missingDisplay();
     void helpTextShape();
@@ -149,68 +144,6 @@ void TestAppCore::startArguments()
     QCOMPARE(options.problem, problem);
     QVERIFY(startUsage().contains(u"--default-directory"));
     QVERIFY(startUsage().contains(u"--version"));
-}
-
-void TestAppCore::menuChoiceForKey_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<uint>("scanCode");
-    QTest::addColumn<int>("choice");
-    const int none = Qt::NoModifier;
-    QTest::newRow("1") << int(Qt::Key_1) << none << 0u << 1;
-    QTest::newRow("2") << int(Qt::Key_2) << none << 0u << 2;
-    QTest::newRow("3") << int(Qt::Key_3) << none << 0u << 3;
-    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << 0u << 1;
-    QTest::newRow("Ctrl+Shift+Alt+2")
-        << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << 0u
-        << 2;
-    QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << 0u << 0;
-    QTest::newRow("keypad 3 with Alt")
-        << int(Qt::Key_3) << int(Qt::KeypadModifier | Qt::AltModifier) << 89u << 0;
-    QTest::newRow("4") << int(Qt::Key_4) << none << 0u << 4;
-    QTest::newRow("5") << int(Qt::Key_5) << none << 0u << 0;
-    QTest::newRow("0") << int(Qt::Key_0) << none << 0u << 0;
-    QTest::newRow("Shift+1 types !") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 10u << 1;
-    QTest::newRow("Shift+3 types #")
-        << int(Qt::Key_NumberSign) << int(Qt::ShiftModifier) << 12u << 3;
-    QTest::newRow("! without its keycode")
-        << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0u << 0;
-    QTest::newRow("Shift+4 by its keycode")
-        << int(Qt::Key_currency) << int(Qt::ShiftModifier) << 13u << 4;
-    QTest::newRow("keycode of 5") << int(Qt::Key_5) << none << 14u << 0;
-}
-
-void TestAppCore::menuChoiceForKey()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(uint, scanCode);
-    QFETCH(int, choice);
-    QCOMPARE(::menuChoiceForKey(key, Qt::KeyboardModifiers(modifiers), scanCode), choice);
-}
-
-void TestAppCore::exitKey_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("exits");
-    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true;
-    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
-    QTest::newRow("Shift+Alt+X") << int(Qt::Key_X) << int(Qt::ShiftModifier | Qt::AltModifier)
-                                 << false;
-    QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::AltModifier)
-                                << false;
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << false;
-    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier) << false;
-}
-
-void TestAppCore::exitKey()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, exits);
-    QCOMPARE(isExitKey(key, Qt::KeyboardModifiers(modifiers)), exits);
 }
 
 void TestAppCore::missingDisplay_data()

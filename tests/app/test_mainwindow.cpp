@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "app/menukeys.h"
 #include "app/programwindows.h"
 #include "common/builtintexts.h"
 #include "platform/controls.h"
@@ -120,6 +121,10 @@ private slots:
     void activationShowsReportDirectory();
     void activationAfterChildCloses();
     void rootDirectoryLeavesRegistryLabelEmpty();
+    void menuChoiceForKey_data();
+    void menuChoiceForKey();
+    void exitKey_data();
+    void exitKey();
     void menuKeys_data();
     void menuKeys();
     void keysInTextsAreTheTexts();
@@ -239,6 +244,68 @@ void TestMainWindow::rootDirectoryLeavesRegistryLabelEmpty()
     program.start();
     QCOMPARE(program.main->Label4->text(), QDir::toNativeSeparators(QDir::rootPath()));
     QCOMPARE(program.registryWindow()->Label7->text(), QString());
+}
+
+void TestMainWindow::menuChoiceForKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<uint>("scanCode");
+    QTest::addColumn<int>("choice");
+    const int none = Qt::NoModifier;
+    QTest::newRow("1") << int(Qt::Key_1) << none << 0u << 1;
+    QTest::newRow("2") << int(Qt::Key_2) << none << 0u << 2;
+    QTest::newRow("3") << int(Qt::Key_3) << none << 0u << 3;
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << int(Qt::AltModifier) << 0u << 1;
+    QTest::newRow("Ctrl+Shift+Alt+2")
+        << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << 0u
+        << 2;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << 0u << 0;
+    QTest::newRow("keypad 3 with Alt")
+        << int(Qt::Key_3) << int(Qt::KeypadModifier | Qt::AltModifier) << 89u << 0;
+    QTest::newRow("4") << int(Qt::Key_4) << none << 0u << 4;
+    QTest::newRow("5") << int(Qt::Key_5) << none << 0u << 0;
+    QTest::newRow("0") << int(Qt::Key_0) << none << 0u << 0;
+    QTest::newRow("Shift+1 types !") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 10u << 1;
+    QTest::newRow("Shift+3 types #")
+        << int(Qt::Key_NumberSign) << int(Qt::ShiftModifier) << 12u << 3;
+    QTest::newRow("! without its keycode")
+        << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0u << 0;
+    QTest::newRow("Shift+4 by its keycode")
+        << int(Qt::Key_currency) << int(Qt::ShiftModifier) << 13u << 4;
+    QTest::newRow("keycode of 5") << int(Qt::Key_5) << none << 14u << 0;
+}
+
+void TestMainWindow::menuChoiceForKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(uint, scanCode);
+    QFETCH(int, choice);
+    QCOMPARE(::menuChoiceForKey(key, Qt::KeyboardModifiers(modifiers), scanCode), choice);
+}
+
+void TestMainWindow::exitKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("exits");
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true;
+    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+    QTest::newRow("Shift+Alt+X") << int(Qt::Key_X) << int(Qt::ShiftModifier | Qt::AltModifier)
+                                 << false;
+    QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::AltModifier)
+                                << false;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Y") << int(Qt::Key_Y) << int(Qt::AltModifier) << false;
+}
+
+void TestMainWindow::exitKey()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, exits);
+    QCOMPARE(isExitKey(key, Qt::KeyboardModifiers(modifiers)), exits);
 }
 
 void TestMainWindow::menuKeys_data()

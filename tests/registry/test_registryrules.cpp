@@ -119,9 +119,6 @@ void TestRegistryRules::reportNumbers()
         QCOMPARE(reportNumberForGoTo(row.text, row.count), row.goTo);
         QCOMPARE(reportNumberOnExit(row.text, row.count), row.onExit);
     }
-    QCOMPARE(listTopRow(3, 8), 1);
-    QCOMPARE(listTopRow(20, 8), 12);
-    QCOMPARE(listTopRow(20, 7), 13);
 }
 
 void TestRegistryRules::years()

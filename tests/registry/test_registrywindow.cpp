@@ -65,6 +65,7 @@ private slots:
     void numberFieldCorrection_data();
     void numberFieldCorrection();
     void enterInNumberGoesToReport();
+    void listScrollsToTheChosenRow();
     void fieldMovesByKeys();
     void openingReport();
     void openingSavesChangedClub();
@@ -533,6 +534,36 @@ void TestRegistryWindow::enterInNumberGoesToReport()
     QTest::keyClick(w->nr, Qt::Key_Return);
     QTest::keyClick(w->nr, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), w->nr);
+}
+
+void TestRegistryWindow::listScrollsToTheChosenRow()
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 40; ++n)
+        bytes += encodeReportRecord(filledReport(n, u"Lag %1"_qs.arg(n), u"4. div  Menn"_qs));
+    QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, bytes));
+    QVERIFY(show());
+    QCOMPARE(w->arrangementsliste->row(), 41);
+
+    // Leaving the number field: eight rows above the chosen one.
+    retype(w->nr, u"20"_qs);
+    QTest::keyClick(w->nr, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w->klubbnavn);
+    QCOMPARE(w->arrangementsliste->row(), 20);
+    QCOMPARE(w->arrangementsliste->topRow(), 12);
+
+    // After a save: seven.
+    retype(w->klubbnavn, u"Lag tjue"_qs);
+    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
+    QVERIFY(program->boxes.shown.isEmpty());
+    QCOMPARE(w->arrangementsliste->row(), 20);
+    QCOMPARE(w->arrangementsliste->topRow(), 13);
+
+    // Near the top, the first row.
+    retype(w->nr, u"3"_qs);
+    QTest::keyClick(w->nr, Qt::Key_Return);
+    QCOMPARE(w->arrangementsliste->row(), 3);
+    QCOMPARE(w->arrangementsliste->topRow(), 1);
 }
 
 void TestRegistryWindow::fieldMovesByKeys()

@@ -140,7 +140,7 @@ void TestReportRegistry::savedRowKeepsTheTextsAsTyped()
     QVERIFY(outcome.saved);
     QCOMPARE(outcome.number, 1);
     QCOMPARE(outcome.focus, RegistryFocus::ClubName);
-    QVERIFY(outcome.disableSaveButton);
+    QVERIFY(outcome.nothingToSave);
     QCOMPARE(m_registry->reportCount(), 1);
     QCOMPARE(m_context.gender, Gender::Women);
 
@@ -168,30 +168,36 @@ void TestReportRegistry::refusedAndFailedSaves_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<bool>("listFileIsADirectory");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<RegistryMessageId>("id");
     QTest::addColumn<RegistryFocus>("focus");
-    QTest::addColumn<bool>("disable");
+    QTest::addColumn<bool>("nothingToSave");
     QTest::addColumn<QString>("numberAfter");
     const QString badYear = u"Årstallet er ikke korrekt notert !\rAngi årstallet med 4 siffer."_qs;
     QTest::newRow("bad year") << u"1"_qs << u"23"_qs << 2 << u"1. div"_qs << QList<bool>{} << false
-                              << badYear << RegistryFocus::Year << false << u"1"_qs;
+                              << badYear << RegistryMessageId::BadYear << RegistryFocus::Year
+                              << false << u"1"_qs;
     QTest::newRow("year not confirmed")
         << u"1"_qs << u"1999"_qs << 2 << u"1. div"_qs << QList<bool>{false} << false
-        << u"Bekreft årstallet"_qs << RegistryFocus::Year << false << u"1"_qs;
+        << u"Bekreft årstallet"_qs << RegistryMessageId::ConfirmYear << RegistryFocus::Year << false
+        << u"1"_qs;
     QTest::newRow("no gender") << u"1"_qs << u"2024"_qs << 0 << u"1. div"_qs << QList<bool>{}
-                               << false << u"Kjønn er ikke valgt !"_qs << RegistryFocus::Unchanged
-                               << false << u"1"_qs;
+                               << false << u"Kjønn er ikke valgt !"_qs
+                               << RegistryMessageId::NoGender << RegistryFocus::Unchanged << false
+                               << u"1"_qs;
     QTest::newRow("number 0") << u"0"_qs << u"2024"_qs << 2 << u"1. div"_qs << QList<bool>{}
                               << false
                               << u"Du må skrive inn alle rapportdata\rfør du kan lagre !"_qs
-                              << RegistryFocus::ClubName << true << u"0"_qs;
+                              << RegistryMessageId::IncompleteData << RegistryFocus::ClubName
+                              << true << u"0"_qs;
     QTest::newRow("division too long, number corrected")
         << u"7"_qs << u"2024"_qs << 1 << u"12. divisjon"_qs << QList<bool>{} << false
         << u"Divisjonen er for lang !\rRapporten ble ikke lagret.\r"
            u"Divisjonen kan ha inntil 11 tegn for kvinner og 14 tegn for menn."_qs
-        << RegistryFocus::Division << false << u"1"_qs;
+        << RegistryMessageId::DivisionTooLong << RegistryFocus::Division << false << u"1"_qs;
     QTest::newRow("write fails") << u"1"_qs << u"2024"_qs << 2 << u"1. div"_qs << QList<bool>{}
                                  << true << u"Rapporten ble ikke lagret."_qs
-                                 << RegistryFocus::ClubName << false << u"1"_qs;
+                                 << RegistryMessageId::SaveFailed << RegistryFocus::ClubName
+                                 << false << u"1"_qs;
 }
 
 void TestReportRegistry::refusedAndFailedSaves()
@@ -203,8 +209,9 @@ void TestReportRegistry::refusedAndFailedSaves()
     QFETCH(QList<bool>, answers);
     QFETCH(bool, listFileIsADirectory);
     QFETCH(QString, message);
+    QFETCH(RegistryMessageId, id);
     QFETCH(RegistryFocus, focus);
-    QFETCH(bool, disable);
+    QFETCH(bool, nothingToSave);
     QFETCH(QString, numberAfter);
     if (listFileIsADirectory)
         QVERIFY(QDir().mkdir(u"RAPPORT.VSR"_qs));
@@ -220,10 +227,10 @@ void TestReportRegistry::refusedAndFailedSaves()
     const SaveOutcome outcome = m_registry->save(fields, prompter, 2025);
     QCOMPARE(prompter.shown.size(), 1);
     QVERIFY2(prompter.shown[0].text.startsWith(message), qPrintable(prompter.shown[0].text));
-    QCOMPARE(prompter.shown[0].topLeft.has_value(), message.startsWith(u"Årstallet"_qs));
+    QCOMPARE(prompter.shown[0].id, id);
     QVERIFY(!outcome.saved);
     QCOMPARE(outcome.focus, focus);
-    QCOMPARE(outcome.disableSaveButton, disable);
+    QCOMPARE(outcome.nothingToSave, nothingToSave);
     QCOMPARE(fields.number, numberAfter);
     QCOMPARE(m_registry->reportCount(), 0);
     QCOMPARE(m_registry->reportCount(), 0);
@@ -277,7 +284,8 @@ void TestReportRegistry::openingMakesTheReportActive()
     QCOMPARE(refused.focus, RegistryFocus::Year);
     QCOMPARE(prompter.shown.size(), 2);
     QVERIFY(prompter.shown[0].text.startsWith(u"Velg rapport ved å klikke"_qs));
-    QCOMPARE(prompter.shown[1].topLeft, std::optional<QPoint>(QPoint(460, 180)));
+    QCOMPARE(prompter.shown[0].id, RegistryMessageId::ChooseReport);
+    QCOMPARE(prompter.shown[1].id, RegistryMessageId::BadYear);
     QCOMPARE(changes.size(), 2);
 }
 

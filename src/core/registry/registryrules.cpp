@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -97,11 +96,6 @@ int reportNumberOnExit(QStringView text, int reportCount)
     if (!reading.clean)
         return reportCount + 1;
     return reportNumberForGoTo(text, reportCount);
-}
-
-int listTopRow(int number, int rowsAbove)
-{
-    return std::max(1, number - rowsAbove);
 }
 
 bool isBadYear(QStringView text)

@@ -64,10 +64,6 @@ int reportNumberForGoTo(QStringView text, int reportCount);
 // becomes reportCount + 1.
 int reportNumberOnExit(QStringView text, int reportCount);
 
-// The list row shown at the top so that row `number` is in view: number minus
-// `rowsAbove`, at least 1.
-int listTopRow(int number, int rowsAbove);
-
 // The year of a report: Bad when empty, read as 0 or shorter than four
 // characters; Confirm when below 2000 or after `currentYear`; Ok otherwise.
 enum class YearCheck { Ok, Bad, Confirm };

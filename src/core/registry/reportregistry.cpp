@@ -145,10 +145,10 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
 
     switch (registry::checkYear(fields.year, currentYear)) {
     case registry::YearCheck::Bad:
-        prompter.inform({texts::badYear, kYearMessagePlace});
+        prompter.inform({RegistryMessageId::BadYear, texts::badYear});
         return {false, RegistryFocus::Year};
     case registry::YearCheck::Confirm:
-        if (!prompter.confirm({texts::confirmYear, std::nullopt}))
+        if (!prompter.confirm({RegistryMessageId::ConfirmYear, texts::confirmYear}))
             return {false, RegistryFocus::Year};
         break;
     case registry::YearCheck::Ok:
@@ -161,18 +161,18 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
         fields.number = QString::number(check.number);
     switch (check.problem) {
     case SaveProblem::NoGender:
-        prompter.inform({texts::noGender, std::nullopt});
+        prompter.inform({RegistryMessageId::NoGender, texts::noGender});
         return {};
     case SaveProblem::Incomplete:
-        prompter.inform({texts::incompleteData, std::nullopt});
+        prompter.inform({RegistryMessageId::IncompleteData, texts::incompleteData});
         return {false, RegistryFocus::ClubName, true};
     case SaveProblem::TooManyReports:
-        prompter.inform({texts::tooManyReports, std::nullopt});
+        prompter.inform({RegistryMessageId::TooManyReports, texts::tooManyReports});
         return {false, RegistryFocus::Number};
     case SaveProblem::DivisionTooLong:
-        prompter.inform({texts::divisionTooLong(registry::maxDivisionLength(Gender::Women),
-                                                registry::maxDivisionLength(Gender::Men)),
-                         std::nullopt});
+        prompter.inform({RegistryMessageId::DivisionTooLong,
+                         texts::divisionTooLong(registry::maxDivisionLength(Gender::Women),
+                                                registry::maxDivisionLength(Gender::Men))});
         return {false, RegistryFocus::Division};
     case SaveProblem::None:
         break;
@@ -197,8 +197,8 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
     QString backup;
     const sharedfile::Fingerprint onDisk = listFingerprint(m_file.fileName());
     if (onDisk.error.isEmpty() && !onDisk.sameFile(m_listRead)) {
-        if (!prompter.confirm(
-                {sharedfile::changedQuestion(m_file.fileName(), onDisk), std::nullopt})) {
+        if (!prompter.confirm({RegistryMessageId::ListChanged,
+                               sharedfile::changedQuestion(m_file.fileName(), onDisk)})) {
             const bool appending = number > reportCount();
             readList();
             if (appending)
@@ -210,9 +210,9 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
         QString reason;
         if (onDisk.exists && onDisk.size > 0 &&
             !sharedfile::keepBackup(m_file.fileName(), backup, reason)) {
-            prompter.inform({u"Rapporten ble ikke lagret.\nReservekopien "_qs + backup +
-                                 u" kunne ikke lages:\n"_qs + reason,
-                             std::nullopt});
+            prompter.inform(
+                {RegistryMessageId::SaveFailed, u"Rapporten ble ikke lagret.\nReservekopien "_qs +
+                                                    backup + u" kunne ikke lages:\n"_qs + reason});
             return {false, RegistryFocus::ClubName};
         }
     }
@@ -220,12 +220,13 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
     const FileResult written = m_file.write(record);
     if (!written) {
         // The list shows only what the file holds: the row stays as it was.
-        prompter.inform({written.message, std::nullopt});
+        prompter.inform({RegistryMessageId::SaveFailed, written.message});
         return {false, RegistryFocus::ClubName};
     }
     m_listRead = listFingerprint(m_file.fileName());
     if (!backup.isEmpty())
-        prompter.inform({sharedfile::backupNote(m_file.fileName(), backup), std::nullopt});
+        prompter.inform(
+            {RegistryMessageId::BackupKept, sharedfile::backupNote(m_file.fileName(), backup)});
     const ListedReport listed{fields.number, record};
     if (number > reportCount())
         m_reports.append(listed);
@@ -240,18 +241,18 @@ OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &promp
     namespace texts = registry::texts;
     OpenOutcome outcome;
     if (reportCount() == 0) {
-        prompter.inform({texts::noReports, std::nullopt});
+        prompter.inform({RegistryMessageId::NoReports, texts::noReports});
         return outcome;
     }
     const int number = registry::readNumber(fields.number).value;
     if (fields.clubName.isEmpty()) {
-        prompter.inform({texts::chooseReport, std::nullopt});
+        prompter.inform({RegistryMessageId::ChooseReport, texts::chooseReport});
         outcome.focus = RegistryFocus::ClubName;
         return outcome;
     }
     // Only the year's form is checked here; its range is asked by a save.
     if (registry::isBadYear(fields.year)) {
-        prompter.inform({texts::badYear, kYearMessagePlace});
+        prompter.inform({RegistryMessageId::BadYear, texts::badYear});
         outcome.focus = RegistryFocus::Year;
         return outcome;
     }

@@ -28,7 +28,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -37,12 +36,27 @@
 #include <memory>
 #include <optional>
 
-// One box of the registry: its text ("\r" breaks a line) and its place, the
-// top-left corner on the screen or none for centred.
+// Which of the registry's boxes a message is; the window decides where each
+// stands.
+enum class RegistryMessageId {
+    BadYear,         // the year is not four digits
+    ConfirmYear,     // a year before 2000 or after this one
+    NoGender,        // neither gender is chosen
+    IncompleteData,  // club name or number missing
+    TooManyReports,  // the list is full
+    DivisionTooLong, // the division does not fit the list with its gender word
+    NoReports,       // nothing to open: the list is empty
+    ChooseReport,    // nothing to open: no report is chosen
+    ListChanged,     // another program changed RAPPORT.VSR: write over it?
+    SaveFailed,      // RAPPORT.VSR or its backup could not be written
+    BackupKept,      // what was written over is kept as a backup
+};
+
+// One box of the registry: which one it is, and its text ("\r" breaks a line).
 struct RegistryMessage
 {
+    RegistryMessageId id;
     QString text;
-    std::optional<QPoint> topLeft;
 
     bool operator==(const RegistryMessage &) const = default;
 };
@@ -95,9 +109,10 @@ struct SaveOutcome
 {
     bool saved = false;
     RegistryFocus focus = RegistryFocus::Unchanged;
-    // After a save, and after one refused for missing data; the other
-    // refusals leave the save button as it was.
-    bool disableSaveButton = false;
+    // The fields hold nothing new to save until the user changes one: after a
+    // save, and after one refused for missing data. The other refusals leave
+    // it as it was.
+    bool nothingToSave = false;
     // The report number saved (the list row to select); 0 when not saved.
     int number = 0;
     // RAPPORT.VSR had been changed by another program, and the user took it
@@ -127,12 +142,6 @@ class ReportRegistry : public QObject
 
 public:
     static constexpr int kColumnCount = 10;
-    // Rows above the chosen one when the list is scrolled to it: after
-    // leaving the number field, and after a save.
-    static constexpr int kRowsAboveOnExit = 8;
-    static constexpr int kRowsAboveOnSave = 7;
-    // Where the year message stands: its top-left corner on the screen.
-    static constexpr QPoint kYearMessagePlace{460, 180};
 
     // The list's headings, " Nr" to " År".
     static const std::array<QString, kColumnCount> &headings();

@@ -5,7 +5,6 @@
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
-#include "registry/registryrules.h"
 #include "registry/registrytexts.h"
 #include "registry/reportregistry.h"
 
@@ -15,8 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +32,18 @@ constexpr int kDateField = 17;
 constexpr int kPhoneField = 8;
 constexpr int kYearField = 4;
 constexpr int kRowHeight = 26;
+// Rows shown above the chosen one when the list is scrolled to it: after the
+// list is loaded or the number field is left, and after a save.
+constexpr int kRowsAboveOnExit = 8;
+constexpr int kRowsAboveOnSave = 7;
+// Where the year message stands: its top-left corner on the screen. The
+// registry's other boxes stand centred.
+constexpr QPoint kYearMessagePlace{460, 180};
+
+ui::BoxPlace placeOf(RegistryMessageId id)
+{
+    return id == RegistryMessageId::BadYear ? ui::BoxPlace(kYearMessagePlace) : ui::BoxPlace();
+}
 constexpr int kColumnWidths[kColumns] = {46, 251, 240, 160, 0, 0, 0, 0, 0, 75};
 
 // The number column keeps the heading's colour, as a fixed column would.
@@ -62,13 +76,13 @@ public:
     void inform(const RegistryMessage &message) override
     {
         showNumber();
-        ui::boxes().information(message.text, message.topLeft);
+        ui::boxes().information(message.text, placeOf(message.id));
     }
 
     bool confirm(const RegistryMessage &question) override
     {
         showNumber();
-        return ui::boxes().confirm(question.text, ui::Choices::YesNo, question.topLeft) ==
+        return ui::boxes().confirm(question.text, ui::Choices::YesNo, placeOf(question.id)) ==
                ui::Answer::Yes;
     }
 
@@ -288,9 +302,9 @@ void Tstevneform::showNewReportRow(int row)
     paintNumberCell(arrangementsliste, row);
 }
 
-void Tstevneform::selectRow(int row, int topRow)
+void Tstevneform::selectRow(int row, int rowsAbove)
 {
-    arrangementsliste->setTopRow(topRow);
+    arrangementsliste->setTopRow(std::max(1, row - rowsAbove));
     arrangementsliste->setRow(row);
 }
 
@@ -396,7 +410,7 @@ void Tstevneform::loadList()
 
     uncheckGender();
     showNewReportRow(count + 1);
-    selectRow(count + 1, registry::listTopRow(count + 1, ReportRegistry::kRowsAboveOnExit));
+    selectRow(count + 1, kRowsAboveOnExit);
     writeFields(fields);
     klubbnavn->setFocus();
     SpeedButton2->setEnabled(false);
@@ -462,7 +476,7 @@ void Tstevneform::nrExit()
     const int number = reports_.leaveNumber(fields);
     if (nr->text() != fields.number)
         nr->setText(fields.number);
-    selectRow(number, registry::listTopRow(number, ReportRegistry::kRowsAboveOnExit));
+    selectRow(number, kRowsAboveOnExit);
 }
 
 void Tstevneform::moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back)
@@ -550,11 +564,10 @@ void Tstevneform::showSave(const SaveOutcome &outcome, const RegistryFields &fie
     if (outcome.saved) {
         showReport(outcome.number);
         showListSize();
-        selectRow(outcome.number,
-                  registry::listTopRow(outcome.number, ReportRegistry::kRowsAboveOnSave));
+        selectRow(outcome.number, kRowsAboveOnSave);
     }
     moveFocus(outcome.focus);
-    if (outcome.disableSaveButton)
+    if (outcome.nothingToSave)
         SpeedButton2->setEnabled(false);
 }
 

@@ -115,7 +115,9 @@ private:
     void showReport(int number);
     void showListSize();
     void showNewReportRow(int row);
-    void selectRow(int row, int topRow);
+    // Selects `row` with the list scrolled to show `rowsAbove` rows above it
+    // (fewer near the top).
+    void selectRow(int row, int rowsAbove);
     void setGenderLabels();
     void uncheckGender();
     void moveFocus(RegistryFocus focus);
