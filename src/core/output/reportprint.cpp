@@ -2,11 +2,6 @@
 
 #include "common/textutil.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <utility>
-
 namespace reportprint {
 
 namespace {
@@ -16,27 +11,10 @@ const QString kCourierNew = u"Courier New"_qs;
 
 constexpr int kIndent = 8;
 constexpr int kGroupIndent = 12;
-constexpr int kGap = 3;
-constexpr int kLabelWidth = 18;
-constexpr int kTotalWidth = 6;
-const QString kLabelEnd = u":  "_qs;
 
-// The padding helpers take 8-bit widths; widths past 255 are held there, as
-// the text file does, so a damaged row still gives a defined line.
-std::uint8_t byteWidth(int width)
-{
-    return static_cast<std::uint8_t>(std::clamp(width, 0, 255));
-}
-
-QString padRight(QStringView text, int width)
-{
-    return textutil::padRight(text, byteWidth(width));
-}
-
-QString padLeft(QStringView text, int width)
-{
-    return textutil::padLeft(text, byteWidth(width));
-}
+using reporttext::kGap;
+using reporttext::padLeft;
+using reporttext::padRight;
 
 PrintFont underlined(PrintFont font)
 {
@@ -49,11 +27,6 @@ void blanks(PrintLayout &layout, int n)
 {
     layout.write(QString(n, u' '));
     layout.output();
-}
-
-QString labelled(QStringView label, QStringView value)
-{
-    return padRight(label, kLabelWidth) + kLabelEnd + value.toString();
 }
 
 class ReportWriter
@@ -87,14 +60,12 @@ private:
         layout_.setFont(titleFont());
         layout_.endLine();
         blanks(layout_, kIndent);
-        layout_.writeLine(u"RESULTATRAPPORT VETERANSERIEN  "_qs +
-                          header_.values[ReportHeader::kYearColumn]);
+        layout_.writeLine(reporttext::titleLine(header_));
         layout_.endLine();
         layout_.setFont(headerFont());
-        for (int column = 1; column <= 8; ++column) {
+        for (const QString &line : reporttext::headerLines(header_)) {
             blanks(layout_, kIndent);
-            layout_.writeLine(
-                labelled(textutil::trimSpaces(header_.headings[column]), header_.values[column]));
+            layout_.writeLine(line);
         }
     }
 
@@ -163,14 +134,9 @@ private:
     {
         layout_.endLine();
         layout_.setFont(headerFont());
-        const std::array<std::pair<QStringView, const QString *>, 3> totals{{
-            {u"TOTALSUM", &report_.totalPointsText},
-            {u"Antall noteringer", &report_.notingCountText},
-            {u"Antall utøvere", &report_.athleteCountText},
-        }};
-        for (const auto &[label, value] : totals) {
+        for (const QString &line : reporttext::totalLines(report_)) {
             blanks(layout_, kIndent);
-            layout_.writeLine(labelled(label, padLeft(*value, kTotalWidth)));
+            layout_.writeLine(line);
         }
         layout_.endLine();
 

@@ -9,21 +9,26 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace reporttext {
+
 namespace {
 
 constexpr int kLabelWidth = 18;
 constexpr int kTotalWidth = 6;
-constexpr int kGap = 3;
-const QString kGapText(kGap, u' ');
 const QString kLabelEnd = u":  "_qs;
 
-// The padding helpers take 8-bit widths. Texts in the listing come from
-// fixed-size record fields, so real widths are far below that; a width past it
-// is held at 255, which keeps a damaged row's line defined.
+// textutil's padding takes 8-bit widths.
 std::uint8_t byteWidth(int width)
 {
     return static_cast<std::uint8_t>(std::clamp(width, 0, 255));
 }
+
+QString labelled(QStringView label, QStringView value)
+{
+    return padRight(label, kLabelWidth) + kLabelEnd + value.toString();
+}
+
+} // namespace
 
 QString padRight(QStringView text, int width)
 {
@@ -35,10 +40,35 @@ QString padLeft(QStringView text, int width)
     return textutil::padLeft(text, byteWidth(width));
 }
 
-QString labelled(QStringView label, QStringView value)
+QString titleLine(const ReportHeader &header)
 {
-    return padRight(label, kLabelWidth) + kLabelEnd + value.toString();
+    return kTitle.toString() + u"  "_qs + header.values[ReportHeader::kYearColumn];
 }
+
+QStringList headerLines(const ReportHeader &header)
+{
+    QStringList lines;
+    for (int column = 1; column <= 8; ++column)
+        lines << labelled(textutil::trimSpaces(header.headings[column]), header.values[column]);
+    return lines;
+}
+
+QStringList totalLines(const TotalReport &report)
+{
+    return {labelled(kTotalLabel, padLeft(report.totalPointsText, kTotalWidth)),
+            labelled(u"Antall noteringer", padLeft(report.notingCountText, kTotalWidth)),
+            labelled(u"Antall utøvere", padLeft(report.athleteCountText, kTotalWidth))};
+}
+
+} // namespace reporttext
+
+namespace {
+
+using reporttext::kGap;
+using reporttext::padLeft;
+using reporttext::padRight;
+
+const QString kGapText(kGap, u' ');
 
 QString listingLine(const ResultRow &row, const ColumnWidths &m)
 {
@@ -61,21 +91,7 @@ QString listingLine(const ResultRow &row, const ColumnWidths &m)
 
 ReportHeader reportHeaderFromRecord(const ReportRecord &record)
 {
-    ReportHeader header;
-    header.headings = {
-        u" Nr"_qs,      u" Klubbnavn"_qs, u" Divisjon"_qs, u" Pr. dato"_qs, u" Kontaktperson"_qs,
-        u" Adresse"_qs, u" Telefon"_qs,   u" E-post"_qs,   u" Krets"_qs,    u" År"_qs};
-    header.values = {QString::number(record.reportNumber),
-                     record.clubName,
-                     record.divisionAndGender,
-                     record.reportDate,
-                     record.contactPerson,
-                     record.address,
-                     record.phone,
-                     record.email,
-                     record.district,
-                     record.year};
-    return header;
+    return {reportHeadings(), reportTexts(record)};
 }
 
 ColumnWidths columnWidths(const QList<ResultRow> &listing)
@@ -92,10 +108,9 @@ QStringList reportTextLines(const ReportHeader &header, const TotalReport &repor
 {
     QStringList lines;
     lines << QString();
-    lines << u"RESULTATRAPPORT VETERANSERIEN  "_qs + header.values[ReportHeader::kYearColumn];
+    lines << reporttext::titleLine(header);
     lines << QString();
-    for (int column = 1; column <= 8; ++column)
-        lines << labelled(textutil::trimSpaces(header.headings[column]), header.values[column]);
+    lines << reporttext::headerLines(header);
     lines << QString();
 
     const QList<ResultRow> listing = report.listing();
@@ -104,9 +119,7 @@ QStringList reportTextLines(const ReportHeader &header, const TotalReport &repor
         lines << listingLine(row, widths);
 
     lines << QString();
-    lines << labelled(u"TOTALSUM", padLeft(report.totalPointsText, kTotalWidth));
-    lines << labelled(u"Antall noteringer", padLeft(report.notingCountText, kTotalWidth));
-    lines << labelled(u"Antall utøvere", padLeft(report.athleteCountText, kTotalWidth));
+    lines << reporttext::totalLines(report);
     lines << QString();
     for (QStringView line : declarationLines)
         lines << line.toString();

@@ -18,7 +18,7 @@
 
 #include "common/recordfile.h"
 #include "output/totalreport.h"
-#include "registry/reportlistfile.h"
+#include "registry/reportlisting.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,28 +39,55 @@ inline constexpr std::array<QStringView, 4> declarationLines = {
 };
 
 // The report's header data as the registry window's report list shows them:
-// its heading row and the active report's row, indexed by list column
-// (1 clubName, 2 divisionAndGender, 3 reportDate, 4 contactPerson, 5 address,
-// 6 phone, 7 email, 8 district, 9 year; column 0, the number, is not used).
+// its headings and a report's ten texts, indexed by list column (0 the
+// number, which the report does not print, 1 clubName ... 9 year).
 struct ReportHeader
 {
-    static constexpr int kColumnCount = 10;
     static constexpr int kYearColumn = 9;
 
-    std::array<QString, kColumnCount> headings;
-    std::array<QString, kColumnCount> values;
+    ReportTexts headings;
+    ReportTexts values;
 
     bool operator==(const ReportHeader &) const = default;
 };
 
-// The report list's headings (" Nr", " Klubbnavn", ..., " År") with the texts
-// of a stored report, for a writer that has no list to read them from.
+// The report list's headings with the texts of a stored report, for a writer
+// that has no list to read them from.
 ReportHeader reportHeaderFromRecord(const ReportRecord &record);
 
 // m0..m7: the length of the longest text of each listing column 0..7 over the
 // rows given (rows 1..lastReportRow), 0 for a column without text.
 using ColumnWidths = std::array<int, 8>;
 ColumnWidths columnWidths(const QList<ResultRow> &listing);
+
+// What the file and the printed report share, line for line: they pad with
+// these, and write these lines each in its own place and font.
+namespace reporttext {
+
+// The first words of the title line; a text without it is not a report.
+inline constexpr QStringView kTitle = u"RESULTATRAPPORT VETERANSERIEN";
+// The label of the first of the totals, where the listing ends.
+inline constexpr QStringView kTotalLabel = u"TOTALSUM";
+// Blanks between two listing columns.
+inline constexpr int kGap = 3;
+
+// Blanks after (padRight) or before (padLeft) the text up to `width`; a
+// longer text is returned whole. The texts come from fixed-size record
+// fields, so real widths are far below 255; a width past it is held at 255,
+// which keeps a damaged row's line defined.
+QString padRight(QStringView text, int width);
+QString padLeft(QStringView text, int width);
+
+// kTitle, two blanks and the report's year.
+QString titleLine(const ReportHeader &header);
+// The eight lines of columns 1..8, each heading trimmed and padded to 18,
+// then ":  " and the text: «Klubbnavn         :  Ørsta IL».
+QStringList headerLines(const ReportHeader &header);
+// TOTALSUM, Antall noteringer and Antall utøvere, labelled as the header
+// lines are, the figures right-aligned in six places.
+QStringList totalLines(const TotalReport &report);
+
+} // namespace reporttext
 
 // The lines of the file, without line ends.
 QStringList reportTextLines(const ReportHeader &header, const TotalReport &report);

@@ -1,6 +1,7 @@
 #include "output/reporttextreader.h"
 
 #include "common/windows1252.h"
+#include "output/reporttextfile.h"
 #include "output/totalreport.h"
 
 #include <QHash>
@@ -15,12 +16,10 @@ namespace {
 
 // Every label ends in blanks up to 18 characters, then this.
 constexpr QStringView kLabelEnd = u":";
-constexpr QStringView kTotalLabel = u"TOTALSUM";
 // An event label never holds this many blanks in a row; the athlete column
 // starts after such a run (the label's padding, the empty column 1 and the
 // gaps before and after it).
 constexpr int kLabelGap = 6;
-constexpr int kGap = 3;
 
 const QString kBeforeTitle = u"linjen står foran tittellinjen og hører ikke til rapporten"_qs;
 const QString kNotHeader = u"linjen passer ikke i rapportens hode"_qs;

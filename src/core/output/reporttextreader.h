@@ -53,9 +53,6 @@
 
 namespace reporttext {
 
-// The first words of the title line; a text without it is not a report.
-inline constexpr QStringView kTitle = u"RESULTATRAPPORT VETERANSERIEN";
-
 // One result read, with the file's line it came from (1-based).
 struct ReadRow
 {

@@ -7,25 +7,10 @@
 
 QStringList ListedReport::cells() const
 {
-    return {number,
-            record.clubName,
-            record.divisionAndGender,
-            record.reportDate,
-            record.contactPerson,
-            record.address,
-            record.phone,
-            record.email,
-            record.district,
-            record.year};
-}
-
-const std::array<QString, ReportRegistry::kColumnCount> &ReportRegistry::headings()
-{
-    static const std::array<QString, kColumnCount> texts = {
-        u" Nr"_qs,      u" Klubbnavn"_qs, u" Divisjon"_qs, u" Pr. dato"_qs, u" Kontaktperson"_qs,
-        u" Adresse"_qs, u" Telefon"_qs,   u" E-post"_qs,   u" Krets"_qs,    u" År"_qs,
-    };
-    return texts;
+    ReportTexts texts = reportTexts(record);
+    // The number as the list shows it, which within a visit is as typed.
+    texts[0] = number;
+    return QStringList(texts.begin(), texts.end());
 }
 
 ReportRegistry::ReportRegistry(ReportContext &context, QString listFileName)

@@ -31,7 +31,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -141,11 +140,6 @@ class ReportRegistry : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kColumnCount = 10;
-
-    // The list's headings, " Nr" to " År".
-    static const std::array<QString, kColumnCount> &headings();
-
     // The list file is RAPPORT.VSR in the working directory unless named.
     explicit ReportRegistry(ReportContext &context,
                             QString listFileName = kReportListFileName.toString());

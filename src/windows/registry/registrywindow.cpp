@@ -6,6 +6,7 @@
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
 #include "registry/registrytexts.h"
+#include "registry/reportlisting.h"
 #include "registry/reportregistry.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ namespace {
 
 using namespace ui::colours;
 
-constexpr int kColumns = ReportRegistry::kColumnCount;
+constexpr int kColumns = kReportColumnCount;
 
 // The longest text the user may type into a field (the number has no limit).
 constexpr int kLongField = 34;
@@ -262,7 +263,7 @@ void Tstevneform::FormCreate()
     ui::setLabelText(Label1, u"Rapport\npr. dato:"_qs);
     arrangementsliste->setRows(2);
     for (int column = 0; column < kColumns; ++column) {
-        arrangementsliste->setCell(column, 0, ReportRegistry::headings()[std::size_t(column)]);
+        arrangementsliste->setCell(column, 0, reportHeadings()[std::size_t(column)]);
         arrangementsliste->setColWidth(column, kColumnWidths[column]);
     }
     showNewReportRow(1);
