@@ -65,13 +65,6 @@ int eventOfCell(QStringView text)
 
 } // namespace
 
-QString columnName(int column)
-{
-    if (column < 0 || column >= kColumnCount)
-        return {};
-    return kColumnNames[static_cast<size_t>(column)].toString();
-}
-
 QString decodePoolText(QByteArrayView bytes)
 {
     QByteArrayView body = bytes;

@@ -48,9 +48,6 @@ namespace seasonpool {
 enum Column { EventColumn, AthleteColumn, BirthYearColumn, ResultColumn, PlaceColumn, DateColumn };
 constexpr int kColumnCount = 6;
 
-// «øvelse», «utøver», «fødselsår», «resultat», «sted», «dato».
-QString columnName(int column);
-
 // The file's bytes as text: UTF-8 without its byte-order mark, or
 // Windows-1252 when the bytes are not valid UTF-8.
 QString decodePoolText(QByteArrayView bytes);

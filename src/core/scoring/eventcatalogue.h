@@ -39,10 +39,6 @@ inline bool isThrowEvent(int event)
 {
     return event >= 30 && event <= 34;
 }
-inline bool isFieldEvent(int event)
-{
-    return event >= 23 && event <= 34;
-}
 
 // The part of the text before its first "(" (all of it without one), compared
 // exactly with the names 1..34; 0 when none is equal. Not trimmed: «Kule (7.26)»

@@ -552,13 +552,6 @@ void Tskrivresform::Button4Click()
     close();
 }
 
-void Tskrivresform::showTotalReportView()
-{
-    setWindowTitle(u"TOTALRAPPORT"_qs);
-    Panel6->raise();
-    Panel6->show();
-}
-
 void Tskrivresform::Button1Click()
 {
     hidePanel(Panel6);

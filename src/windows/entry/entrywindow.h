@@ -18,8 +18,9 @@
 // view has it read the open report whole (ResultEntry::readReport), select
 // the group shown before again, ask about unsaved notes, reset and close the
 // window, and takes the open report's header data from the registry model
-// (windows.reports()). The window hears of every activation reset
-// through entryReset(reportLine), which also closes the view.
+// (windows.reports()). The activation reset hides the view first
+// (Button1Click) and ends with entryReset(reportLine), which shows the report
+// line in the view.
 //
 // The active report line is the registry model's, as the main window shows it.
 
@@ -53,7 +54,7 @@ public:
     ~Tskrivresform() override;
 
     // The activation reset: no group, an empty list, cleared fields, the
-    // report line from the main window, the full event list.
+    // open report's line from the registry model, the full event list.
     void resetEntryWindow() override;
     // The group buttons' action, g = 1..5. With unsaved notes the question
     // comes first; when its save fails the group and its notes stay.
@@ -75,9 +76,9 @@ public:
     // and this window holds no unsaved notes; the folder's watcher calls it.
     void checkGroupFile();
 
-    // The total report view: shown with the caption "TOTALRAPPORT", closed
-    // (hidden, behind the entry, caption "SKRIV  RAPPORT") by Button1Click.
-    void showTotalReportView();
+    // Hides the total report view behind the entry controls, window caption
+    // "SKRIV  RAPPORT": the first step of the activation reset. (The view
+    // shows itself, caption "TOTALRAPPORT", when it is built.)
     void Button1Click();
     // "AVSLUTT": the unsaved-notes question, then the window closes.
     void Button4Click();

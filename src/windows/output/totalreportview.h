@@ -14,7 +14,7 @@
 //     Panel6 = new TotalReportView(this, windows, *this);
 //
 //     SpeedButton12 (" Totalrapport")  -> Panel6->buildTotalReport()
-//     the activation reset, first step -> Panel6->Button1Click()
+//     the activation reset, first step -> hides Panel6 (its own Button1Click)
 //     the active report line           -> Panel6->showReportLine(line) (Label7)
 //
 // The host must be a ui::Form: the editor is opened with its openModal(), so
