@@ -216,9 +216,12 @@ void Tstevneform::buildControls()
 
 void Tstevneform::wireHandlers()
 {
-    for (QLineEdit *field :
-         {nr, klubbnavn, divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar})
-        connect(field, &QLineEdit::textChanged, this, &Tstevneform::nrChange);
+    const std::array<QLineEdit *, 10> order = entryFields();
+    for (std::size_t field = 0; field < order.size(); ++field) {
+        connect(order[field], &QLineEdit::textChanged, this, &Tstevneform::nrChange);
+        events().setKeyDownHandler(order[field],
+                                   [this, field](ui::KeyDown &key) { fieldKeyDown(key, field); });
+    }
     connect(arrangementsliste, &ui::StringGrid::mouseDown, this,
             &Tstevneform::arrangementslisteMouseDown);
     connect(arrangementsliste, &ui::StringGrid::dblClick, this,
@@ -234,17 +237,7 @@ void Tstevneform::wireHandlers()
         if (on)
             MennClick();
     });
-    onKeyDown(nr, &Tstevneform::nrKeyDown);
     onExit(nr, &Tstevneform::nrExit);
-    onKeyDown(klubbnavn, &Tstevneform::klubbnavnKeyDown);
-    onKeyDown(divisjon, &Tstevneform::divisjonKeyDown);
-    onKeyDown(dato, &Tstevneform::datoKeyDown);
-    onKeyDown(kontaktperson, &Tstevneform::kontaktpersonKeyDown);
-    onKeyDown(adresse, &Tstevneform::adresseKeyDown);
-    onKeyDown(telefon, &Tstevneform::telefonKeyDown);
-    onKeyDown(mail, &Tstevneform::mailKeyDown);
-    onKeyDown(krets, &Tstevneform::kretsKeyDown);
-    onKeyDown(ar, &Tstevneform::arKeyDown);
     onKeyChar(ar, &Tstevneform::arKeyPress);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tstevneform::SpeedButton2Click);
     connect(Button3, &QPushButton::clicked, this, &Tstevneform::Button3Click);
@@ -456,18 +449,31 @@ void Tstevneform::MennClick()
     SpeedButton2->setEnabled(true);
 }
 
-void Tstevneform::nrKeyDown(ui::KeyDown &key)
+std::array<QLineEdit *, 10> Tstevneform::entryFields() const
 {
-    if (nr->text().isEmpty())
-        return;
-    if (key.isEnter()) {
-        RegistryFields fields = readFields();
-        reports_.goToNumber(fields);
-        writeFields(fields);
+    return {nr, klubbnavn, divisjon, dato, kontaktperson, adresse, telefon, mail, krets, ar};
+}
+
+void Tstevneform::fieldKeyDown(ui::KeyDown &key, std::size_t field)
+{
+    const std::array<QLineEdit *, 10> order = entryFields();
+    if (order[field] == nr) {
+        if (nr->text().isEmpty())
+            return;
+        if (key.isEnter()) {
+            RegistryFields typed = readFields();
+            reports_.goToNumber(typed);
+            writeFields(typed);
+        }
     }
-    if (key.isEnter() || key.key == Qt::Key_Down) {
+    QLineEdit *next = field + 1 < order.size() ? order[field + 1] : nullptr;
+    QLineEdit *previous = field > 0 ? order[field - 1] : nullptr;
+    if (next && (key.isEnter() || key.key == Qt::Key_Down)) {
         key.swallow();
-        klubbnavn->setFocus();
+        next->setFocus();
+    } else if (previous && key.key == Qt::Key_Up) {
+        key.swallow();
+        previous->setFocus();
     }
 }
 
@@ -478,62 +484,6 @@ void Tstevneform::nrExit()
     if (nr->text() != fields.number)
         nr->setText(fields.number);
     selectRow(number, kRowsAboveOnExit);
-}
-
-void Tstevneform::moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back)
-{
-    if (forward && (key.isEnter() || key.key == Qt::Key_Down)) {
-        key.swallow();
-        forward->setFocus();
-    } else if (back && key.key == Qt::Key_Up) {
-        key.swallow();
-        back->setFocus();
-    }
-}
-
-void Tstevneform::klubbnavnKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, divisjon, nr);
-}
-
-void Tstevneform::divisjonKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, dato, klubbnavn);
-}
-
-void Tstevneform::datoKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, kontaktperson, divisjon);
-}
-
-void Tstevneform::kontaktpersonKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, adresse, dato);
-}
-
-void Tstevneform::adresseKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, telefon, kontaktperson);
-}
-
-void Tstevneform::telefonKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, mail, adresse);
-}
-
-void Tstevneform::mailKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, krets, telefon);
-}
-
-void Tstevneform::kretsKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, ar, mail);
-}
-
-void Tstevneform::arKeyDown(ui::KeyDown &key)
-{
-    moveFocus(key, nullptr, krets);
 }
 
 void Tstevneform::arKeyPress(ui::KeyChar &key)

@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -84,17 +87,12 @@ private:
     void nrChange();
     void KvinnerClick();
     void MennClick();
-    void nrKeyDown(ui::KeyDown &key);
+    // The key-down handler of every entry field, `field` its place in
+    // entryFields(): ENTER and Down go to the next field, Up to the one before.
+    // ENTER in the number first fills the form from the report it names; an
+    // empty number keeps its keys; the year's ENTER saves (arKeyPress).
+    void fieldKeyDown(ui::KeyDown &key, std::size_t field);
     void nrExit();
-    void klubbnavnKeyDown(ui::KeyDown &key);
-    void divisjonKeyDown(ui::KeyDown &key);
-    void datoKeyDown(ui::KeyDown &key);
-    void kontaktpersonKeyDown(ui::KeyDown &key);
-    void adresseKeyDown(ui::KeyDown &key);
-    void telefonKeyDown(ui::KeyDown &key);
-    void mailKeyDown(ui::KeyDown &key);
-    void kretsKeyDown(ui::KeyDown &key);
-    void arKeyDown(ui::KeyDown &key);
     void arKeyPress(ui::KeyChar &key);
     void SpeedButton2Click();
     void Button3Click();
@@ -121,7 +119,9 @@ private:
     void setGenderLabels();
     void uncheckGender();
     void moveFocus(RegistryFocus focus);
-    void moveFocus(ui::KeyDown &key, QWidget *forward, QWidget *back);
+    // The entry fields from top to bottom of each column, left to right:
+    // the order ENTER and the arrow keys walk them in.
+    std::array<QLineEdit *, 10> entryFields() const;
     void showDirectoryName(const QString &name);
 
     WindowSet &windows_;
