@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +33,7 @@ private slots:
     void speedButtonNeverTakesTheFocus();
     void buttonIsNotTheDialogsDefault();
     void captionFitsItsTextInItsFont();
+    void helpPanelLeavesTheFocusWhereTheUserWas();
 };
 
 void TestFormKit::paintReachesItsRoles_data()
@@ -169,6 +171,77 @@ void TestFormKit::captionFitsItsTextInItsFont()
     QCOMPARE(b->size(), b->sizeHint());
     QVERIFY(b->width() > a->width());
     QVERIFY(b->height() > a->height());
+}
+
+void TestFormKit::helpPanelLeavesTheFocusWhereTheUserWas()
+{
+    QWidget form;
+    form.resize(400, 320);
+    auto *field = new QLineEdit(&form);
+    const QFont captionFont = ui::pixelFont(u"Tahoma"_qs, 16);
+    const ui::HelpPanel help =
+        ui::makeHelpPanel(&form,
+                          {.panel = "Panel9",
+                           .panelPlace = {20, 10, 300, 260},
+                           .shadow = QFrame::Sunken,
+                           .caption = "Label19",
+                           .captionPlace = {16, 8},
+                           .captionText = u"Hjelp : "_qs,
+                           .captionFont = captionFont,
+                           .captionColour = Qt::yellow,
+                           .text = "Memo1",
+                           .textPlace = {16, 32, 268, 160},
+                           .textScrollBar = Qt::ScrollBarAlwaysOn,
+                           .cross = "SpeedButton23",
+                           .crossPlace = {268, 6},
+                           .crossFont = ui::pixelFont(u"Arial"_qs, 16, true),
+                           .close = "SpeedButton1",
+                           .closePlace = {80, 210, 137, 33},
+                           .closeFont = ui::pixelFont(u"Arial"_qs, 19, true)},
+                          u"Første linje\nAndre linje"_qs);
+
+    // Every control under the form's own name and place, the panel hidden.
+    QCOMPARE(form.findChild<QFrame *>(u"Panel9"_qs), help.panel);
+    QCOMPARE(help.panel->geometry(), QRect(20, 10, 300, 260));
+    QCOMPARE(help.panel->frameShadow(), QFrame::Sunken);
+    QVERIFY(help.panel->isHidden());
+    for (QWidget *child : {static_cast<QWidget *>(help.caption), static_cast<QWidget *>(help.text),
+                           static_cast<QWidget *>(help.cross), static_cast<QWidget *>(help.close)})
+        QCOMPARE(child->parentWidget(), help.panel);
+    QCOMPARE(help.caption->objectName(), u"Label19"_qs);
+    QCOMPARE(help.caption->text(), u"Hjelp : "_qs);
+    QCOMPARE(help.caption->font(), captionFont);
+    QCOMPARE(help.caption->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    QCOMPARE(help.text->objectName(), u"Memo1"_qs);
+    QCOMPARE(help.text->geometry(), QRect(16, 32, 268, 160));
+    QCOMPARE(help.text->toPlainText(), u"Første linje\nAndre linje"_qs);
+    QVERIFY(help.text->isReadOnly());
+    QCOMPARE(help.text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(help.cross->objectName(), u"SpeedButton23"_qs);
+    QCOMPARE(help.cross->geometry(), QRect(268, 6, 24, 24));
+    QCOMPARE(help.cross->text(), u"X"_qs);
+    QCOMPARE(help.close->objectName(), u"SpeedButton1"_qs);
+    QCOMPARE(help.close->geometry(), QRect(80, 210, 137, 33));
+    QCOMPARE(help.close->text(), u"LUKK"_qs);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    help.panel->show();
+    field->setFocus();
+    // Tab passes over the text; a click on either button leaves the focus
+    // in the field.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(field->hasFocus());
+    QSignalSpy crossClicks(help.cross, &QPushButton::clicked);
+    QSignalSpy closeClicks(help.close, &QPushButton::clicked);
+    QTest::mouseClick(help.cross, Qt::LeftButton);
+    QTest::mouseClick(help.close, Qt::LeftButton);
+    QCOMPARE(crossClicks.count(), 1);
+    QCOMPARE(closeClicks.count(), 1);
+    QVERIFY(field->hasFocus());
+    // The text is read by a click into it.
+    QTest::mouseClick(help.text->viewport(), Qt::LeftButton);
+    QVERIFY(help.text->hasFocus());
 }
 
 QTEST_MAIN(TestFormKit)

@@ -26,20 +26,6 @@ using namespace ui::colours;
 // Where the pointer goes after the registry window has closed: over the menu.
 const QPoint pointerAfterRegistry(400, 360);
 
-QPlainTextEdit *makeText(QWidget *parent, const char *name, int left, int top, const QString &text)
-{
-    auto *memo = ui::make<QPlainTextEdit>(parent, name, left, top, 553, 281);
-    memo->setFont(ui::pixelFont("Arial", 13));
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Reachable by a click, skipped by Tab.
-    memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setTabStopDistance(8 * memo->fontMetrics().averageCharWidth());
-    memo->setPlainText(text);
-    return memo;
-}
-
 bool keyCodesAreX11()
 {
     const QString platform = QGuiApplication::platformName();
@@ -121,25 +107,42 @@ void Thovedprogram::buildControls()
     Label4 = ui::makeCaption(Panel2, "Label4", 192, 16, u"?"_qs, ui::pixelFont("Arial", 16));
     ui::paintText(Label4, Qt::white);
 
-    Panel9 = ui::makePanel(this, "Panel9", 24, 154, 585, 377, QFrame::Sunken);
-    ui::paint(Panel9, grey, Qt::white);
-    Label28 =
-        ui::makeCaption(Panel9, "Label28", 16, 8, u"Hjelp : "_qs, ui::pixelFont("Arial", 16, true));
-    ui::paintText(Label28, Qt::white);
-    SpeedButton23 = ui::makeSpeedButton(Panel9, "SpeedButton23", 552, 6, 24, 24, u"X"_qs,
-                                        ui::pixelFont("Arial", 16, true));
-    ui::paintText(SpeedButton23, Qt::red);
-    SpeedButton23->setToolTip(u"Lukk"_qs);
-    Memo1 = makeText(Panel9, "Memo1", 16, 41, helpText());
-    Memo2 = makeText(Panel9, "Memo2", 16, 42, statutesText());
+    // One panel for the help and the statutes: the caption says which, and
+    // only the statutes have the print button.
+    const ui::HelpPanel help = ui::makeHelpPanel(this,
+                                                 {.panel = "Panel9",
+                                                  .panelPlace = {24, 154, 585, 377},
+                                                  .shadow = QFrame::Sunken,
+                                                  .caption = "Label28",
+                                                  .captionPlace = {16, 8},
+                                                  .captionText = u"Hjelp : "_qs,
+                                                  .captionFont = ui::pixelFont("Arial", 16, true),
+                                                  .captionColour = Qt::white,
+                                                  .text = "Memo1",
+                                                  .textPlace = {16, 41, 553, 281},
+                                                  .textScrollBar = Qt::ScrollBarAlwaysOn,
+                                                  .cross = "SpeedButton23",
+                                                  .crossPlace = {552, 6},
+                                                  .crossFont = ui::pixelFont("Arial", 16, true),
+                                                  .close = "SpeedButton2",
+                                                  .closePlace = {216, 328, 137, 33},
+                                                  .closeFont = ui::pixelFont("Arial", 19, true)},
+                                                 helpText());
+    Panel9 = help.panel;
+    Label28 = help.caption;
+    Memo1 = help.text;
+    SpeedButton23 = help.cross;
+    SpeedButton2 = help.close;
+    Memo2 = ui::makeReadOnlyText(Panel9, "Memo2", {16, 42, 553, 281}, Qt::ScrollBarAlwaysOn,
+                                 statutesText());
+    // The statutes line their columns up with tabs.
+    for (QPlainTextEdit *memo : {Memo1, Memo2})
+        memo->setTabStopDistance(8 * memo->fontMetrics().averageCharWidth());
     utskriftsknapp =
         ui::makeSpeedButton(Panel9, "utskriftsknapp", 20, 338, 24, 24, QString(), font());
     utskriftsknapp->setIcon(smallPrinterIcon());
     utskriftsknapp->setIconSize(QSize(20, 20));
     utskriftsknapp->setToolTip(u"Print statutter "_qs);
-    SpeedButton2 = ui::makeSpeedButton(Panel9, "SpeedButton2", 216, 328, 137, 33, u"LUKK"_qs,
-                                       ui::pixelFont("Arial", 19, true));
-    Panel9->hide();
 }
 
 void Thovedprogram::wireHandlers()

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ui {
@@ -82,6 +83,41 @@ QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const 
     label->setFont(font);
     setLabelText(label, text);
     return label;
+}
+
+QPlainTextEdit *makeReadOnlyText(QWidget *parent, const char *name, const QRect &place,
+                                 Qt::ScrollBarPolicy verticalScrollBar, const QString &text)
+{
+    auto *memo =
+        make<QPlainTextEdit>(parent, name, place.x(), place.y(), place.width(), place.height());
+    memo->setFont(pixelFont("Arial", 13));
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(verticalScrollBar);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setPlainText(text);
+    return memo;
+}
+
+HelpPanel makeHelpPanel(QWidget *parent, const HelpPanelForm &form, const QString &text)
+{
+    HelpPanel help;
+    const QRect &p = form.panelPlace;
+    help.panel = makePanel(parent, form.panel, p.x(), p.y(), p.width(), p.height(), form.shadow);
+    paintBackground(help.panel, colours::grey);
+    help.caption = makeCaption(help.panel, form.caption, form.captionPlace.x(),
+                               form.captionPlace.y(), form.captionText, form.captionFont);
+    paintText(help.caption, form.captionColour);
+    help.text = makeReadOnlyText(help.panel, form.text, form.textPlace, form.textScrollBar, text);
+    help.cross = makeButton(help.panel, form.cross, form.crossPlace.x(), form.crossPlace.y(), 24,
+                            24, u"X"_qs, form.crossFont, Qt::NoFocus);
+    paintText(help.cross, colours::red);
+    help.cross->setToolTip(u"Lukk"_qs);
+    const QRect &c = form.closePlace;
+    help.close = makeButton(help.panel, form.close, c.x(), c.y(), c.width(), c.height(), u"LUKK"_qs,
+                            form.closeFont, Qt::NoFocus);
+    help.panel->hide();
+    return help;
 }
 
 } // namespace ui

@@ -7,11 +7,14 @@
 // differ say so where they build the control.
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
-class QFont;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -70,5 +73,52 @@ QPushButton *makeButton(QWidget *parent, const char *name, int left, int top, in
 // A caption: a label that sizes itself to its text in the given font.
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
                     const QFont &font);
+
+// A window's help panel: a grey panel with a caption at its top left, a
+// read-only text, a red X at its top right and a LUKK button below the text,
+// built hidden. The text is reached by a click and skipped by Tab; neither
+// button takes the focus, so closing the help leaves the focus where the user
+// was. The window connects both buttons to its closing handler; the key list
+// binds Esc to LUKK by its name. The names are the form's object names.
+struct HelpPanelForm
+{
+    const char *panel = nullptr;
+    QRect panelPlace;
+    QFrame::Shadow shadow = QFrame::Raised;
+
+    const char *caption = nullptr;
+    QPoint captionPlace;
+    QString captionText;
+    QFont captionFont;
+    QColor captionColour;
+
+    const char *text = nullptr;
+    QRect textPlace;
+    Qt::ScrollBarPolicy textScrollBar = Qt::ScrollBarAsNeeded;
+
+    const char *cross = nullptr;
+    QPoint crossPlace;
+    QFont crossFont;
+
+    const char *close = nullptr;
+    QRect closePlace;
+    QFont closeFont;
+};
+
+struct HelpPanel
+{
+    QFrame *panel = nullptr;
+    QLabel *caption = nullptr;
+    QPlainTextEdit *text = nullptr;
+    QPushButton *cross = nullptr; // "X"
+    QPushButton *close = nullptr; // "LUKK"
+};
+
+HelpPanel makeHelpPanel(QWidget *parent, const HelpPanelForm &form, const QString &text);
+
+// A read-only text in Arial 13 that wraps its lines and is reached by a click
+// only: the help panel's, and any other text a panel shows the same way.
+QPlainTextEdit *makeReadOnlyText(QWidget *parent, const char *name, const QRect &place,
+                                 Qt::ScrollBarPolicy verticalScrollBar, const QString &text);
 
 } // namespace ui

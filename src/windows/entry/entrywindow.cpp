@@ -272,23 +272,30 @@ void Tskrivresform::buildLowerPart()
 
 void Tskrivresform::buildHelpPanel()
 {
-    Panel3 = ui::makePanel(this, "Panel3", 149, 58, 561, 447, QFrame::Raised);
-    ui::paint(Panel3, grey, Qt::white);
-    Label5 = ui::makeCaption(Panel3, "Label5", 16, 6, u"Hjelp:  Skriv rapport "_qs,
-                             ui::pixelFont("Tahoma", 16, true));
-    ui::paintText(Label5, Qt::yellow, ui::Reach::Fields);
-    Memo2 = ui::make<QPlainTextEdit>(Panel3, "Memo2", 16, 32, 529, 353);
-    Memo2->setFont(ui::pixelFont("Arial", 13));
-    Memo2->setReadOnly(true);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setFocusPolicy(Qt::ClickFocus);
-    Memo2->setPlainText(resourceText(u":/entrytexts/entryhelp.txt"_qs));
-    SpeedButton27 = ui::makeSpeedButton(Panel3, "SpeedButton27", 531, 4, 24, 24, u"X"_qs,
-                                        ui::pixelFont("Tahoma", 16, true));
-    ui::paintText(SpeedButton27, red, ui::Reach::Fields);
-    SpeedButton15 = ui::makeSpeedButton(Panel3, "SpeedButton15", 212, 396, 137, 36, u"LUKK"_qs,
-                                        ui::pixelFont("Arial", 19, true));
-    Panel3->hide();
+    const ui::HelpPanel help = ui::makeHelpPanel(this,
+                                                 {.panel = "Panel3",
+                                                  .panelPlace = {149, 58, 561, 447},
+                                                  .shadow = QFrame::Raised,
+                                                  .caption = "Label5",
+                                                  .captionPlace = {16, 6},
+                                                  .captionText = u"Hjelp:  Skriv rapport "_qs,
+                                                  .captionFont = ui::pixelFont("Tahoma", 16, true),
+                                                  .captionColour = Qt::yellow,
+                                                  .text = "Memo2",
+                                                  .textPlace = {16, 32, 529, 353},
+                                                  .textScrollBar = Qt::ScrollBarAlwaysOn,
+                                                  .cross = "SpeedButton27",
+                                                  .crossPlace = {531, 4},
+                                                  .crossFont = ui::pixelFont("Tahoma", 16, true),
+                                                  .close = "SpeedButton15",
+                                                  .closePlace = {212, 396, 137, 36},
+                                                  .closeFont = ui::pixelFont("Arial", 19, true)},
+                                                 resourceText(u":/entrytexts/entryhelp.txt"_qs));
+    Panel3 = help.panel;
+    Label5 = help.caption;
+    Memo2 = help.text;
+    SpeedButton27 = help.cross;
+    SpeedButton15 = help.close;
 }
 
 void Tskrivresform::buildChoicePanel()

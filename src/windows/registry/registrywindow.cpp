@@ -183,23 +183,30 @@ void Tstevneform::buildControls()
         u"QHeaderView::section { background: fuchsia; color: yellow; border: none;"
         u" border-right: 1px solid silver; border-bottom: 1px solid silver; }"_qs);
 
-    Panel9 = ui::makePanel(this, "Panel9", 24, 21, 577, 397, QFrame::Raised);
-    ui::paintBackground(Panel9, grey);
-    Label19 =
-        ui::makeCaption(Panel9, "Label19", 16, 8, u"Hjelp : "_qs, ui::pixelFont("Tahoma", 16));
-    ui::paintText(Label19, yellow);
-    SpeedButton23 = ui::makeButton(Panel9, "SpeedButton23", 544, 6, 24, 24, u"X"_qs,
-                                   ui::pixelFont("Arial", 16, true), Qt::NoFocus);
-    ui::paintText(SpeedButton23, red);
-    SpeedButton23->setToolTip(u"Lukk"_qs);
-    SpeedButton1 = ui::makeButton(Panel9, "SpeedButton1", 216, 344, 137, 33, u"LUKK"_qs, buttonFont,
-                                  Qt::NoFocus);
-    Memo1 = ui::make<QPlainTextEdit>(Panel9, "Memo1", 16, 32, 545, 297);
-    Memo1->setFont(ui::pixelFont("Arial", 13));
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setPlainText(resourceText(u":/registry/registryhelp.txt"_qs));
-    Panel9->hide();
+    const ui::HelpPanel help = ui::makeHelpPanel(this,
+                                                 {.panel = "Panel9",
+                                                  .panelPlace = {24, 21, 577, 397},
+                                                  .shadow = QFrame::Raised,
+                                                  .caption = "Label19",
+                                                  .captionPlace = {16, 8},
+                                                  .captionText = u"Hjelp : "_qs,
+                                                  .captionFont = ui::pixelFont("Tahoma", 16),
+                                                  .captionColour = yellow,
+                                                  .text = "Memo1",
+                                                  .textPlace = {16, 32, 545, 297},
+                                                  .textScrollBar = Qt::ScrollBarAsNeeded,
+                                                  .cross = "SpeedButton23",
+                                                  .crossPlace = {544, 6},
+                                                  .crossFont = ui::pixelFont("Arial", 16, true),
+                                                  .close = "SpeedButton1",
+                                                  .closePlace = {216, 344, 137, 33},
+                                                  .closeFont = buttonFont},
+                                                 resourceText(u":/registry/registryhelp.txt"_qs));
+    Panel9 = help.panel;
+    Label19 = help.caption;
+    Memo1 = help.text;
+    SpeedButton23 = help.cross;
+    SpeedButton1 = help.close;
 
     setTabOrder(nr, klubbnavn);
     setTabOrder(klubbnavn, divisjon);
