@@ -7,6 +7,7 @@
 #include "support/tempworkdir.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 #include <memory>
@@ -16,6 +17,14 @@ using namespace seasonpool;
 namespace {
 
 const QByteArray kHeader = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\n";
+
+// The entry window's own messages, which a refused row gives as its reason.
+const QString kBadBirthYear =
+    u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs;
+const QString kBadResult = u"Ikke gyldig resultatformat ! Et resultat skal noteres kun med en "
+                           u"tallverdi eller en gyldig tidsangivelse !"_qs;
+const QString kBadDate = u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall "
+                         u"01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
 
 SeasonPool readMen(const QByteArray &bytes)
 {
@@ -180,26 +189,15 @@ void TestSeasonPool::columns()
 {
     QFETCH(QByteArray, header);
     QFETCH(QString, error);
-    // The row gives each column its own name as its value, so a column taken
+    // The row gives each column a value of its own, so a column taken
     // from the wrong place shows in the result.
+    const QHash<QString, QByteArray> values = {
+        {u"utøver"_qs, "Per"},    {u"fødselsår"_qs, "1971"}, {u"øvelse"_qs, "100 m"},
+        {u"resultat"_qs, "1234"}, {u"sted"_qs, "Oslo"},      {u"dato"_qs, "0806"},
+    };
     QByteArray row;
-    for (const QString &name : QString::fromUtf8(header).split(u';')) {
-        const QString key = name.trimmed().toLower();
-        if (key == u"utøver")
-            row += "Per;";
-        else if (key == u"fødselsår")
-            row += "1971;";
-        else if (key == u"øvelse")
-            row += "100 m;";
-        else if (key == u"resultat")
-            row += "1234;";
-        else if (key == u"sted")
-            row += "Oslo;";
-        else if (key == u"dato")
-            row += "0806;";
-        else
-            row += "x;";
-    }
+    for (const QString &name : QString::fromUtf8(header).split(u';'))
+        row += values.value(name.trimmed().toLower(), "x") + ';';
     const SeasonPool pool = readMen(header + "\n" + row + "\n");
     QCOMPARE(pool.error, error);
     if (error.isEmpty())
@@ -227,14 +225,11 @@ void TestSeasonPool::refusedRows_data()
         << women << QByteArray("Kari;1971;3000m H;10.12.00;Oslo;08.06")
         << u"øvelsen «3000m H» står ikke i noen gruppe for kvinner"_qs;
     QTest::newRow("birth year too short")
-        << men << QByteArray("Per;195;100 m;1234;Oslo;08.06")
-        << u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs;
-    QTest::newRow("birth year letters") << men << QByteArray("Per;abcd;100 m;1234;Oslo;08.06")
-                                        << u"Fødselsåret er ikke korrekt notert ! Angi "
-                                           u"årstallet med 4 siffer."_qs;
-    QTest::newRow("birth year too long") << men << QByteArray("Per;19711;100 m;1234;Oslo;08.06")
-                                         << u"Fødselsåret er ikke korrekt notert ! Angi "
-                                            u"årstallet med 4 siffer."_qs;
+        << men << QByteArray("Per;195;100 m;1234;Oslo;08.06") << kBadBirthYear;
+    QTest::newRow("birth year letters")
+        << men << QByteArray("Per;abcd;100 m;1234;Oslo;08.06") << kBadBirthYear;
+    QTest::newRow("birth year too long")
+        << men << QByteArray("Per;19711;100 m;1234;Oslo;08.06") << kBadBirthYear;
     QTest::newRow("no table for the class")
         << men << QByteArray("Per;1950;110m HK;20.00;Oslo;08.06")
         << u"Det finnes ikke tabell for klasse MV70-74 i denne øvelsen ! SJEKK ØVELSE eller "
@@ -242,33 +237,23 @@ void TestSeasonPool::refusedRows_data()
     QTest::newRow("no result") << men << QByteArray("Per;1971;100 m;;Oslo;08.06")
                                << u"Resultat er ikke skrevet inn !"_qs;
     QTest::newRow("letters in the result")
-        << men << QByteArray("Per;1971;100 m;12.3s;Oslo;08.06")
-        << u"Ikke gyldig resultatformat ! Et resultat skal noteres kun med en tallverdi eller "
-           u"en gyldig tidsangivelse !"_qs;
+        << men << QByteArray("Per;1971;100 m;12.3s;Oslo;08.06") << kBadResult;
     QTest::newRow("result longer than its file field")
         << men << QByteArray("Per;1971;10000 m;1.23.45.678;Oslo;08.06")
         << u"resultatet har mer enn 10 tegn: «1.23.45.678»"_qs;
-    QTest::newRow("bad date") << men << QByteArray("Per;1971;100 m;1234;Oslo;32.06")
-                              << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med "
-                                 u"tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 "
-                                 u"eller 21.11"_qs;
+    QTest::newRow("bad date") << men << QByteArray("Per;1971;100 m;1234;Oslo;32.06") << kBadDate;
     QTest::newRow("date in the year before")
         << men << QByteArray("Per;1971;100 m;1234;Oslo;08.06.2022")
         << u"datoen «08.06.2022» er fra 2022, ikke fra rapportens år 2023 (serien går fra 1. "
            u"januar til 31. desember)"_qs;
     QTest::newRow("date with slashes")
-        << men << QByteArray("Per;1971;100 m;1234;Oslo;08/06")
-        << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
-           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;08/06") << kBadDate;
     QTest::newRow("date in words")
-        << men << QByteArray("Per;1971;100 m;1234;Oslo;8. juni")
-        << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
-           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;8. juni") << kBadDate;
     QTest::newRow("no birth year")
         << men << QByteArray("Per;;100 m;1234;Oslo;08.06") << u"fødselsår mangler"_qs;
     QTest::newRow("birth year with letters at the end")
-        << men << QByteArray("Per;19xx;100 m;1234;Oslo;08.06")
-        << u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer."_qs;
+        << men << QByteArray("Per;19xx;100 m;1234;Oslo;08.06") << kBadBirthYear;
     QTest::newRow("age 34 is too young")
         << men << QByteArray("Per;1989;100 m;1234;Oslo;08.06")
         << u"fødselsåret 1989 gir alder 34 i 2023; serien er for veteraner fra 35 til 110 år"_qs;
@@ -279,21 +264,13 @@ void TestSeasonPool::refusedRows_data()
         << men
         << QByteArray("Per Olav Kristoffer Johannessen Berg;19x;100 m;12.3s;"
                       "Kristiansund Stadion N;32.06")
-        << u"navnet har mer enn 30 tegn: «Per Olav Kristoffer Johannessen Berg»; "
-           u"Fødselsåret er ikke korrekt notert ! Angi årstallet med 4 siffer.; "
-           u"Ikke gyldig resultatformat ! Et resultat skal noteres kun med en tallverdi eller "
-           u"en gyldig tidsangivelse !; "
-           u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
-           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11; "
-           u"stedet har mer enn 20 tegn: «Kristiansund Stadion N»"_qs;
+        << QStringList{u"navnet har mer enn 30 tegn: «Per Olav Kristoffer Johannessen Berg»"_qs,
+                       kBadBirthYear, kBadResult, kBadDate,
+                       u"stedet har mer enn 20 tegn: «Kristiansund Stadion N»"_qs}
+               .join(u"; "_qs);
     QTest::newRow("date that cleaning makes longer than the field")
-        << men << QByteArray("Per;1971;100 m;1234;Oslo;01'07")
-        << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med tall 01-12 Bruk . "
-           u"(punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
-    QTest::newRow("no date") << men << QByteArray("Per;1971;100 m;1234;Oslo;")
-                             << u"Feil datoangivelse! Dato må angis med tall 01-31. Måned med "
-                                u"tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 "
-                                u"eller 21.11"_qs;
+        << men << QByteArray("Per;1971;100 m;1234;Oslo;01'07") << kBadDate;
+    QTest::newRow("no date") << men << QByteArray("Per;1971;100 m;1234;Oslo;") << kBadDate;
     QTest::newRow("name too long")
         << men << QByteArray("Per Olav Kristoffer Johannessen Berg;1971;100 m;1234;Oslo;08.06")
         << u"navnet har mer enn 30 tegn: «Per Olav Kristoffer Johannessen Berg»"_qs;
@@ -301,9 +278,7 @@ void TestSeasonPool::refusedRows_data()
         << men << QByteArray("Per;1971;100 m;1234;Kristiansund Stadion N;08.06")
         << u"stedet har mer enn 20 tegn: «Kristiansund Stadion N»"_qs;
     QTest::newRow("missing fields at the end")
-        << men << QByteArray("Per;1971;100 m")
-        << u"Resultat er ikke skrevet inn !; Feil datoangivelse! Dato må angis med tall 01-31. "
-           u"Måned med tall 01-12 Bruk . (punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs;
+        << men << QByteArray("Per;1971;100 m") << u"Resultat er ikke skrevet inn !; "_qs + kBadDate;
 }
 
 void TestSeasonPool::refusedRows()
