@@ -53,26 +53,24 @@ struct Program
         windows.quitProgram = [this] {
             ++quits;
         };
-        const auto standIn = [this, creationOrder](ProgramWindow slot, const QString &name,
-                                                   StandIn **remembered, bool label = false) {
+        const auto standIn = [creationOrder](const QString &name, StandIn **remembered,
+                                             bool label = false) {
             return [=](ProgramWindows &w) {
-                if (creationOrder) {
-                    QVERIFY(w.mainWindow() && w.aboutBox());
-                    *creationOrder << name;
-                }
+                // Built after the main window and the about box, or the
+                // order shows it.
+                if (creationOrder)
+                    *creationOrder << (w.mainWindow() && w.aboutBox() ? name : u"early "_qs + name);
                 auto form = std::make_unique<StandIn>(name, w, label);
                 if (remembered)
                     *remembered = form.get();
-                w.installForm(slot, std::move(form));
+                return form;
             };
         };
         ProgramWindows::Creators creators;
-        creators.registryWindow =
-            standIn(ProgramWindow::Registry, u"stevneform"_qs, &registry, true);
-        creators.directoryChooser =
-            standIn(ProgramWindow::DirectoryChooser, u"velgkatalog"_qs, &chooser);
-        creators.entryWindow = standIn(ProgramWindow::Entry, u"skrivresform"_qs, &entry);
-        creators.editor = standIn(ProgramWindow::Editor, u"Editor"_qs, nullptr);
+        creators.registryWindow = standIn(u"stevneform"_qs, &registry, true);
+        creators.directoryChooser = standIn(u"velgkatalog"_qs, &chooser);
+        creators.entryWindow = standIn(u"skrivresform"_qs, &entry);
+        creators.editor = standIn(u"Editor"_qs, nullptr);
         windows.createWindows(creators);
         main = windows.mainWindow();
     }

@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     windows.context().editorStartMode = EditorStartMode::Report;
     windows.context().activeReportNumber = u"1"_qs;
     windows.context().gender = Gender::Men;
-    TEditor *editor = windows.install(std::make_unique<TEditor>(windows));
+    TEditor *editor = windows.install(ProgramWindow::Editor, std::make_unique<TEditor>(windows));
     EntryHost host(windows);
     host.show();
     host.view->buildTotalReport();

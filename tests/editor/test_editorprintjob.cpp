@@ -103,7 +103,7 @@ void TestEditorPrinting::init()
     m_printers = std::make_unique<RecordingPrinters>();
     m_printers->hasPrinter = true;
     m_windows = std::make_unique<ProgramWindows>();
-    m_editor = m_windows->install(std::make_unique<TEditor>(*m_windows));
+    m_editor = m_windows->install(ProgramWindow::Editor, std::make_unique<TEditor>(*m_windows));
     // Opened with no file to load: the editor stands at MEMO.TXT.
     m_windows->context().editorStartMode = EditorStartMode::None;
     m_editor->showAndActivate();

@@ -85,7 +85,7 @@ void TestEditorWindow::init()
     QVERIFY(m_dir->isValid());
     m_boxes = std::make_unique<RecordingBoxes>();
     m_windows = std::make_unique<ProgramWindows>();
-    m_editor = m_windows->install(std::make_unique<TEditor>(*m_windows));
+    m_editor = m_windows->install(ProgramWindow::Editor, std::make_unique<TEditor>(*m_windows));
 }
 
 void TestEditorWindow::cleanup()

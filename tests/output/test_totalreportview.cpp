@@ -183,7 +183,7 @@ void TestTotalReportView::init()
     auto entry = std::make_unique<EntryStandIn>(*m_windows);
     m_entry = entry.get();
     m_windows->installForm(ProgramWindow::Entry, std::move(entry));
-    m_windows->install(std::make_unique<TEditor>(*m_windows));
+    m_windows->install(ProgramWindow::Editor, std::make_unique<TEditor>(*m_windows));
     m_entry->showAndActivate();
 }
 

@@ -4,9 +4,13 @@
 #include "app/accessiblenames.h"
 #include "app/mainwindow.h"
 #include "common/builtintexts.h"
+#include "editor/editorwindow.h"
+#include "entry/entrywindow.h"
 #include "output/statutesprintjob.h"
 #include "platform/form.h"
 #include "platform/keyrouter.h"
+#include "registry/directorychooser.h"
+#include "registry/registrywindow.h"
 
 #include <QCoreApplication>
 
@@ -55,12 +59,13 @@ ProgramWindows::~ProgramWindows()
 void ProgramWindows::createWindows(const Creators &creators)
 {
     creators_ = creators;
-    install(std::make_unique<Thovedprogram>(*this));
-    install(std::make_unique<TAboutBox>());
-    applyAccessibleNames(main_, ProgramWindow::Main);
-    applyAccessibleNames(about_, ProgramWindow::About);
-    applyKeys(main_, ProgramWindow::Main);
-    applyKeys(about_, ProgramWindow::About);
+    installForm(ProgramWindow::Main, std::make_unique<Thovedprogram>(*this));
+    installForm(ProgramWindow::About, std::make_unique<TAboutBox>());
+    for (const ProgramWindow which : {ProgramWindow::Main, ProgramWindow::About}) {
+        ui::Form *window = forms_[std::size_t(which)].get();
+        applyAccessibleNames(window, which);
+        applyKeys(window, which);
+    }
 }
 
 void ProgramWindows::built(ProgramWindow which)
@@ -71,19 +76,20 @@ void ProgramWindows::built(ProgramWindow which)
     // Asked once: a creator that builds nothing is not run again, and a
     // window whose constructor asks for itself does not recurse.
     asked_[slot] = true;
-    const std::function<void(ProgramWindows &)> &creator = creatorOf(which);
+    const Creator &creator = creatorOf(which);
     if (!creator)
         return;
-    creator(*this);
-    if (ui::Form *window = forms_[slot].get()) {
-        applyAccessibleNames(window, which);
-        applyKeys(window, which);
-    }
+    std::unique_ptr<ui::Form> window = creator(*this);
+    if (!window)
+        return;
+    applyAccessibleNames(window.get(), which);
+    applyKeys(window.get(), which);
+    forms_[slot] = std::move(window);
 }
 
-const std::function<void(ProgramWindows &)> &ProgramWindows::creatorOf(ProgramWindow which) const
+const ProgramWindows::Creator &ProgramWindows::creatorOf(ProgramWindow which) const
 {
-    static const std::function<void(ProgramWindows &)> builtAtStart;
+    static const Creator builtAtStart;
     switch (which) {
     case ProgramWindow::Registry:
         return creators_.registryWindow;
@@ -106,44 +112,52 @@ ui::Form *ProgramWindows::form(ProgramWindow which)
     return forms_[std::size_t(which)].get();
 }
 
+Thovedprogram *ProgramWindows::mainWindow() const
+{
+    return qobject_cast<Thovedprogram *>(forms_[std::size_t(ProgramWindow::Main)].get());
+}
+
+TAboutBox *ProgramWindows::aboutBox() const
+{
+    return qobject_cast<TAboutBox *>(forms_[std::size_t(ProgramWindow::About)].get());
+}
+
+Tstevneform *ProgramWindows::registryWindow()
+{
+    return qobject_cast<Tstevneform *>(form(ProgramWindow::Registry));
+}
+
+Tvelgkatalog *ProgramWindows::directoryChooser()
+{
+    return qobject_cast<Tvelgkatalog *>(form(ProgramWindow::DirectoryChooser));
+}
+
+Tskrivresform *ProgramWindows::entryWindow()
+{
+    return qobject_cast<Tskrivresform *>(form(ProgramWindow::Entry));
+}
+
+TEditor *ProgramWindows::editor()
+{
+    return qobject_cast<TEditor *>(form(ProgramWindow::Editor));
+}
+
 void ProgramWindows::installForm(ProgramWindow which, std::unique_ptr<ui::Form> form)
 {
     asked_[std::size_t(which)] = true;
     forms_[std::size_t(which)] = std::move(form);
-    // A form without its own type in a window's place: that window's own
-    // accessor must not hand out the window it replaced.
-    switch (which) {
-    case ProgramWindow::Main:
-        main_ = nullptr;
-        break;
-    case ProgramWindow::About:
-        about_ = nullptr;
-        break;
-    case ProgramWindow::Registry:
-        registry_ = nullptr;
-        break;
-    case ProgramWindow::DirectoryChooser:
-        chooser_ = nullptr;
-        break;
-    case ProgramWindow::Entry:
-        entry_ = nullptr;
-        break;
-    case ProgramWindow::Editor:
-        editor_ = nullptr;
-        break;
-    }
 }
 
 void ProgramWindows::showReportDirectory(const QString &path)
 {
-    if (main_)
-        main_->showReportDirectory(path);
+    if (Thovedprogram *main = mainWindow())
+        main->showReportDirectory(path);
 }
 
 void ProgramWindows::openOverMainWindow(ui::Form &window, ui::Form &from)
 {
-    if (main_)
-        main_->openModal(window);
+    if (Thovedprogram *main = mainWindow())
+        main->openModal(window);
     else
         from.openModal(window);
 }

@@ -9,11 +9,11 @@
 // form()), so that start-up builds only the window it shows. To everyone else
 // the six windows are simply there. The main window and the about box are
 // this folder's own; the other four come from their subsystems through
-// Creators, each of which builds its window and hands it over with install():
+// Creators, each of which builds its window and hands it over:
 //
 //     ProgramWindows::Creators creators;
 //     creators.registryWindow = [](ProgramWindows &windows) {
-//         windows.install(std::make_unique<Tstevneform>(windows));
+//         return std::make_unique<Tstevneform>(windows);
 //     };
 //
 // standardCreators() (standardwindows.cpp) lists the program's own; a window
@@ -45,12 +45,14 @@ class TEditor;
 class ProgramWindows final : public WindowSet
 {
 public:
+    // Builds one window; nullptr builds none.
+    using Creator = std::function<std::unique_ptr<ui::Form>(ProgramWindows &)>;
     struct Creators
     {
-        std::function<void(ProgramWindows &)> registryWindow;
-        std::function<void(ProgramWindows &)> directoryChooser;
-        std::function<void(ProgramWindows &)> entryWindow;
-        std::function<void(ProgramWindows &)> editor;
+        Creator registryWindow;
+        Creator directoryChooser;
+        Creator entryWindow;
+        Creator editor;
     };
 
     // The creators of the windows that the program is built with.
@@ -63,7 +65,8 @@ public:
 
     // Creates the main window and the about box and keeps `creators` for the
     // others; each window's controls get the names a screen reader says
-    // (accessiblenames.h) when it is built. Call once.
+    // (accessiblenames.h) and the keys of the key list when it is built. Call
+    // once.
     void createWindows(const Creators &creators = standardCreators());
 
     ReportContext &context() override { return context_; }
@@ -72,13 +75,14 @@ public:
     // output read it.
     ReportRegistry &reports() override { return reports_; }
 
-    // The windows, built on first use; nullptr for one without a creator.
-    Thovedprogram *mainWindow() const { return main_; }
-    TAboutBox *aboutBox() const { return about_; }
-    Tstevneform *registryWindow() { return built(ProgramWindow::Registry), registry_; }
-    Tvelgkatalog *directoryChooser() { return built(ProgramWindow::DirectoryChooser), chooser_; }
-    Tskrivresform *entryWindow() { return built(ProgramWindow::Entry), entry_; }
-    TEditor *editor() { return built(ProgramWindow::Editor), editor_; }
+    // The windows by their own type, built on first use; nullptr for one
+    // without a creator or whose place holds a form of another type.
+    Thovedprogram *mainWindow() const;
+    TAboutBox *aboutBox() const;
+    Tstevneform *registryWindow();
+    Tvelgkatalog *directoryChooser();
+    Tskrivresform *entryWindow();
+    TEditor *editor();
 
     // Any of the six as a form, for opening it modally; nullptr when absent.
     ui::Form *form(ProgramWindow which) override;
@@ -89,19 +93,16 @@ public:
     // Whether `which` has been built (or put in place) yet; builds nothing.
     bool isBuilt(ProgramWindow which) const { return bool(forms_[std::size_t(which)]); }
 
-    // Takes ownership of a window of the program and makes it reachable by
-    // its own accessor and by form(). Called by the creators.
-    template <class Window> Window *install(std::unique_ptr<Window> window)
+    // Takes ownership of `form` and puts it in `which`'s place, where its own
+    // accessor (when it is of that window's type) and form() find it; its
+    // creator is not run any more. For tests that build a window themselves.
+    void installForm(ProgramWindow which, std::unique_ptr<ui::Form> form);
+    template <class Window> Window *install(ProgramWindow which, std::unique_ptr<Window> window)
     {
         Window *raw = window.get();
-        installForm(slotOf(raw), std::move(window));
-        remember(raw);
+        installForm(which, std::move(window));
         return raw;
     }
-
-    // Puts a form in a window's place without its own type (tests); that
-    // window's own accessor then returns nullptr.
-    void installForm(ProgramWindow which, std::unique_ptr<ui::Form> form);
 
     // Prints the statutes; filled by the statutes print. Empty: the print
     // button does nothing.
@@ -111,27 +112,10 @@ public:
     std::function<void()> quitProgram;
 
 private:
-    static constexpr ProgramWindow slotOf(const Thovedprogram *) { return ProgramWindow::Main; }
-    static constexpr ProgramWindow slotOf(const TAboutBox *) { return ProgramWindow::About; }
-    static constexpr ProgramWindow slotOf(const Tstevneform *) { return ProgramWindow::Registry; }
-    static constexpr ProgramWindow slotOf(const Tvelgkatalog *)
-    {
-        return ProgramWindow::DirectoryChooser;
-    }
-    static constexpr ProgramWindow slotOf(const Tskrivresform *) { return ProgramWindow::Entry; }
-    static constexpr ProgramWindow slotOf(const TEditor *) { return ProgramWindow::Editor; }
-
     // Builds `which` with its creator the first time it is asked for.
     void built(ProgramWindow which);
     // The creator of `which`; an empty one for the windows built at start.
-    const std::function<void(ProgramWindows &)> &creatorOf(ProgramWindow which) const;
-
-    void remember(Thovedprogram *window) { main_ = window; }
-    void remember(TAboutBox *window) { about_ = window; }
-    void remember(Tstevneform *window) { registry_ = window; }
-    void remember(Tvelgkatalog *window) { chooser_ = window; }
-    void remember(Tskrivresform *window) { entry_ = window; }
-    void remember(TEditor *window) { editor_ = window; }
+    const Creator &creatorOf(ProgramWindow which) const;
 
     ReportContext context_;
     ReportRegistry reports_{context_};
@@ -139,13 +123,6 @@ private:
     Creators creators_;
     // Whether a window's creator has run (or a form was put in its place).
     std::array<bool, 6> asked_{};
-
-    Thovedprogram *main_ = nullptr;
-    TAboutBox *about_ = nullptr;
-    Tstevneform *registry_ = nullptr;
-    Tvelgkatalog *chooser_ = nullptr;
-    Tskrivresform *entry_ = nullptr;
-    TEditor *editor_ = nullptr;
 
     // Indexed by ProgramWindow; destroyed from the editor back to the main
     // window, whatever order they were built in.

@@ -12,16 +12,16 @@ ProgramWindows::Creators ProgramWindows::standardCreators()
 {
     Creators creators;
     creators.registryWindow = [](ProgramWindows &windows) {
-        windows.install(std::make_unique<Tstevneform>(windows));
+        return std::make_unique<Tstevneform>(windows);
     };
     creators.directoryChooser = [](ProgramWindows &windows) {
-        windows.install(std::make_unique<Tvelgkatalog>(windows));
+        return std::make_unique<Tvelgkatalog>(windows);
     };
     creators.entryWindow = [](ProgramWindows &windows) {
-        windows.install(std::make_unique<Tskrivresform>(windows));
+        return std::make_unique<Tskrivresform>(windows);
     };
     creators.editor = [](ProgramWindows &windows) {
-        windows.install(std::make_unique<TEditor>(windows));
+        return std::make_unique<TEditor>(windows);
     };
     return creators;
 }
