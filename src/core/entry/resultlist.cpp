@@ -4,6 +4,15 @@
 
 #include <utility>
 
+const std::array<QString, ResultRow::kCellCount> &resultListHeadings()
+{
+    static const std::array<QString, ResultRow::kCellCount> headings = {
+        u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
+        u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString(),
+    };
+    return headings;
+}
+
 ResultRow &ResultList::row(int number)
 {
     return rows.at(number - 1);

@@ -38,6 +38,11 @@ struct ResultRow
     bool operator==(const ResultRow &) const = default;
 };
 
+// The headings of the result grids, the entry window's list and the total
+// report, by cell: " Øvelse", " Utøver", " F.å", " Resultat", " Poeng",
+// " Sted", " Dato", none for the spacer and the two hidden cells.
+const std::array<QString, ResultRow::kCellCount> &resultListHeadings();
+
 // Rows 1..4 of the active group (row 0 of the grid holds the headings).
 struct ResultList
 {

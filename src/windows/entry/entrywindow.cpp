@@ -4,6 +4,7 @@
 
 #include "common/builtintexts.h"
 #include "entry/boxprompter.h"
+#include "entry/resultlist.h"
 #include "output/reporttextfile.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
@@ -392,11 +393,8 @@ void Tskrivresform::FormCreate()
     for (std::size_t i = 0; i < declarationLines.size(); ++i)
         ui::setLabelText(declarationLabels[i], declarationLines[i].toString());
 
-    const QString headings[ResultRow::kCellCount] = {
-        u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
-        u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString()};
     for (int col = 0; col < ResultRow::kCellCount; ++col)
-        resultatliste->setCell(col, 0, headings[col]);
+        resultatliste->setCell(col, 0, resultListHeadings()[std::size_t(col)]);
     resultatliste->setColWidth(1, 1);
 
     // Only the name and the birth year of an alternative show.

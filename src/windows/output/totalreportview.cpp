@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "entry/resultlist.h"
 #include "output/checkpanel.h"
 #include "output/reportprintjob.h"
 #include "platform/controls.h"
@@ -23,11 +24,6 @@ using namespace ui::colours;
 const QString kReportCaption = u"TOTALRAPPORT"_qs;
 const QString kEntryCaption = u"SKRIV  RAPPORT"_qs;
 
-// The result list's headings, which the view's grid shares.
-const std::array<QString, ResultRow::kCellCount> kHeadings = {
-    u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
-    u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString(),
-};
 // Columns 1, 8 and 9 are hidden; their cells keep the row's data.
 constexpr std::array<int, ResultRow::kCellCount> kColumnWidths = {127, 1,   187, 59, 83,
                                                                   53,  175, 50,  0,  0};
@@ -82,7 +78,7 @@ void TotalReportView::buildControls()
         u"QHeaderView::section { background-color: black; color: #ff00ff;"
         u" border: 1px solid #404040; padding-left: 0px; }"_qs);
     for (int c = 0; c < ResultRow::kCellCount; ++c) {
-        StringGrid1->setCell(c, 0, kHeadings[std::size_t(c)]);
+        StringGrid1->setCell(c, 0, resultListHeadings()[std::size_t(c)]);
         StringGrid1->setColWidth(c, kColumnWidths[std::size_t(c)]);
     }
 
