@@ -7,7 +7,8 @@
 #
 # The desktop entry starts the program with --default-directory, so that it
 # opens in the report directory ~/Pontarel (created when missing), as
-# scripts/run.sh does.
+# scripts/run.sh does; a second one, «PONTAREL brukerveiledning», opens the
+# user guide in the browser.
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
     return()
@@ -16,9 +17,16 @@ include(GNUInstallDirs)
 
 install(TARGETS pontarel pontarel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/pontarel.desktop
+              ${PROJECT_SOURCE_DIR}/packaging/pontarel-brukerveiledning.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/pontarel.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The user guide in HTML with its pictures, where `pontarel --brukerveiledning`
+# (the menu entry «PONTAREL brukerveiledning») looks for it from bin/. It is
+# part of the program, not only documentation: /usr/share/doc may be left out
+# of an installation, so it lies under share/pontarel.
+install(DIRECTORY ${PONTAREL_USERGUIDE_DIR}/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/pontarel/brukerveiledning)
 # The README links its screenshots as docs/screenshots/..., so they keep that
 # place beside it.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -4,12 +4,16 @@
 #                       PONTAREL-<version>-win64.exe: installs for the user
 #                       or for all users, with a Start-menu entry that starts
 #                       the program in the report folder Documents\Pontarel
-#                       (created when missing), and an uninstaller.
+#                       (created when missing), one that opens the user guide,
+#                       and an uninstaller.
 #
 # The programs are one self-contained .exe each (static Qt and MinGW
 # runtime), so nothing else needs to go beside them.
 install(TARGETS pontarel pontarel-cli RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+# The user guide in HTML with its pictures, beside the program as in the build
+# tree; its Start-menu entry «PONTAREL brukerveiledning» opens index.html.
+install(DIRECTORY ${PONTAREL_USERGUIDE_DIR}/ DESTINATION brukerveiledning)
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME PONTAREL)

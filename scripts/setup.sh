@@ -21,6 +21,8 @@ run=(
     libglpk-dev
     # The print job asks CUPS itself through libcups.
     libcups2-dev
+    # The user guide in HTML, written from its Markdown at build time.
+    python3-markdown
 )
 # The print tests' own CUPS spooler and its admin tools; clang-format for the
 # layout check.

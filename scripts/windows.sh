@@ -123,11 +123,14 @@ try_installer() {
     rm -rf "$documents"
     "$root/scripts/wine-run.sh" "$installer" /S "/$mode"
     wineserver_wait
-    for file in pontarel.exe pontarel-cli.exe Avinstaller.exe README.md; do
+    for file in pontarel.exe pontarel-cli.exe Avinstaller.exe README.md \
+        brukerveiledning/index.html brukerveiledning/screenshots/mainwindow.png; do
         [ -f "$installed/$file" ] || { echo "Not installed: $installed/$file" >&2; return 1; }
     done
     local shortcut="$menu/PONTAREL Veteranserierapport.lnk"
+    local guide="$menu/PONTAREL brukerveiledning.lnk"
     [ -f "$shortcut" ] || { echo "No Start-menu entry: $shortcut" >&2; return 1; }
+    [ -f "$guide" ] || { echo "No Start-menu entry: $guide" >&2; return 1; }
     show_window 60 "$build/smoke/installed-$mode.png" "$root/scripts/wine-run.sh" \
         "$installed/pontarel.exe" --default-directory
     [ -d "$documents" ] || { echo "The report folder was not made: $documents" >&2; return 1; }
@@ -135,6 +138,7 @@ try_installer() {
     wineserver_wait
     [ ! -e "$installed" ] || { echo "Left after uninstalling: $installed" >&2; return 1; }
     [ ! -e "$shortcut" ] || { echo "Left after uninstalling: $shortcut" >&2; return 1; }
+    [ ! -e "$guide" ] || { echo "Left after uninstalling: $guide" >&2; return 1; }
     echo "$mode: installed in $installed, started in $documents, uninstalled."
 }
 

@@ -111,22 +111,27 @@ void TestAppCore::startArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("defaultDirectory");
+    QTest::addColumn<bool>("userGuide");
     QTest::addColumn<bool>("help");
     QTest::addColumn<bool>("version");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("none") << QStringList() << false << false << false << QString();
+    QTest::newRow("none") << QStringList() << false << false << false << false << QString();
     QTest::newRow("default directory")
-        << QStringList{u"--default-directory"_qs} << true << false << false << QString();
-    QTest::newRow("help") << QStringList{u"--help"_qs} << false << true << false << QString();
-    QTest::newRow("version") << QStringList{u"--version"_qs} << false << false << true << QString();
+        << QStringList{u"--default-directory"_qs} << true << false << false << false << QString();
+    QTest::newRow("user guide") << QStringList{u"--brukerveiledning"_qs} << false << true << false
+                                << false << QString();
+    QTest::newRow("help") << QStringList{u"--help"_qs} << false << false << true << false
+                          << QString();
+    QTest::newRow("version") << QStringList{u"--version"_qs} << false << false << false << true
+                             << QString();
     QTest::newRow("version given a value")
-        << QStringList{u"--version=1"_qs} << false << false << false
+        << QStringList{u"--version=1"_qs} << false << false << false << false
         << u"pontarel: ukjent argument «--version=1»"_qs;
-    QTest::newRow("unknown") << QStringList{u"--katalog"_qs} << false << false << false
+    QTest::newRow("unknown") << QStringList{u"--katalog"_qs} << false << false << false << false
                              << u"pontarel: ukjent argument «--katalog»"_qs;
     QTest::newRow("unknown after a known one")
-        << QStringList{u"--default-directory"_qs, u"Lag A"_qs} << true << false << false
+        << QStringList{u"--default-directory"_qs, u"Lag A"_qs} << true << false << false << false
         << u"pontarel: ukjent argument «Lag A»"_qs;
 }
 
@@ -134,16 +139,18 @@ void TestAppCore::startArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, defaultDirectory);
+    QFETCH(bool, userGuide);
     QFETCH(bool, help);
     QFETCH(bool, version);
     QFETCH(QString, problem);
     const StartOptions options = readStartArguments(arguments);
     QCOMPARE(options.defaultDirectory, defaultDirectory);
+    QCOMPARE(options.userGuide, userGuide);
     QCOMPARE(options.help, help);
     QCOMPARE(options.version, version);
     QCOMPARE(options.problem, problem);
-    QVERIFY(startUsage().contains(u"--default-directory"));
-    QVERIFY(startUsage().contains(u"--version"));
+    for (const char *option : {"--default-directory", "--brukerveiledning", "--version"})
+        QVERIFY2(startUsage().contains(QLatin1String(option)), option);
 }
 
 void TestAppCore::missingDisplay_data()

@@ -1,8 +1,10 @@
 // Installs the build into a temporary prefix with `cmake --install` and checks
 // what a desktop user gets: the two programs, a desktop entry that starts the
 // program in its report directory, the icon, the AppStream metadata and the
-// manual pages that Debian's tools accept, and the README with every
-// screenshot it shows.
+// manual pages that Debian's tools accept, the README with every screenshot
+// it shows, and the user guide with its own menu entry.
+
+#include "app/userguide.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace {
@@ -75,6 +78,8 @@ private slots:
     void manualPagesRender_data();
     void manualPagesRender();
     void readmeFindsItsScreenshots();
+    void userGuideHasItsMenuEntry();
+    void installedProgramOpensTheUserGuide();
 
 private:
     QTemporaryDir prefix_;
@@ -282,6 +287,75 @@ void TestInstall::readmeFindsItsScreenshots()
         QVERIFY2(QFileInfo(docs.filePath(relative)).size() > 0, qPrintable(relative));
     }
     QVERIFY(pictures > 0);
+}
+
+// The guide's menu entry asks the installed program to open the guide, and
+// the program finds it from its own folder, with every picture it shows.
+void TestInstall::userGuideHasItsMenuEntry()
+{
+    const QString file = path(u"share/applications/pontarel-brukerveiledning.desktop"_qs);
+    const QString entry = readText(file);
+    QVERIFY2(entry.startsWith(u"[Desktop Entry]\n"), qPrintable(file));
+    QCOMPARE(desktopValue(entry, u"Name"_qs), u"PONTAREL brukerveiledning"_qs);
+    QCOMPARE(desktopValue(entry, u"Exec"_qs), u"pontarel --brukerveiledning"_qs);
+    QCOMPARE(desktopValue(entry, u"Icon"_qs), u"pontarel"_qs);
+
+    const QString guide = userguide::find(path(u"bin"_qs));
+    QCOMPARE(guide, path(u"share/pontarel/brukerveiledning/index.html"_qs));
+    const QString page = readText(guide);
+    const QRegularExpression image(u"<img[^>]*\\ssrc=\"([^\"]+)\""_qs);
+    int images = 0;
+    for (auto match = image.globalMatch(page); match.hasNext(); ++images) {
+        const QString source = match.next().captured(1);
+        QVERIFY2(QFileInfo(QFileInfo(guide).dir().filePath(source)).size() > 0, qPrintable(source));
+    }
+    QVERIFY(images > 0);
+
+    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
+    const Run validation = run(validator, {file});
+    QVERIFY2(validation.status == 0 && validation.output.trimmed().isEmpty(),
+             qPrintable(validation.output));
+}
+
+// The installed program, started as the menu entry starts it on a desktop
+// (a virtual X display here), hands the desktop the installed guide. The
+// desktop's opener is a stand-in `xdg-open` first on PATH, which writes down
+// what it was given instead of starting a browser.
+void TestInstall::installedProgramOpensTheUserGuide()
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(u"xvfb-run"_qs);
+    if (xvfbRun.isEmpty())
+        QSKIP("xvfb-run is not installed (package xvfb)");
+    QTemporaryDir fake;
+    QVERIFY(fake.isValid());
+    const QString opener = fake.filePath(u"xdg-open"_qs);
+    const QString opened = fake.filePath(u"opened"_qs);
+    {
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+    }
+    QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name :
+         {u"QT_QPA_PLATFORM"_qs, u"XDG_CURRENT_DESKTOP"_qs, u"DESKTOP_SESSION"_qs,
+          u"KDE_FULL_SESSION"_qs, u"GNOME_DESKTOP_SESSION_ID"_qs, u"BROWSER"_qs})
+        environment.remove(name);
+    environment.insert(u"PATH"_qs, fake.path() + u':' + environment.value(u"PATH"_qs));
+    const Run result = run(xvfbRun,
+                           {u"-a"_qs, u"-s"_qs, u"-screen 0 640x480x24"_qs,
+                            path(u"bin/pontarel"_qs), u"--brukerveiledning"_qs},
+                           environment);
+    QVERIFY2(result.status == 0, qPrintable(result.output));
+
+    // The opener runs on its own; give it a moment to write.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 10000);
+    QCOMPARE(
+        readText(opened).trimmed(),
+        QUrl::fromLocalFile(path(u"share/pontarel/brukerveiledning/index.html"_qs)).toString());
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

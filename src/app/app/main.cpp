@@ -1,3 +1,4 @@
+#include "app/guidelauncher.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "app/reportdirectory.h"
@@ -58,6 +59,16 @@ int main(int argc, char *argv[])
     }
     if (options.version) {
         printText(versionLine(), stdout);
+        return 0;
+    }
+    if (options.userGuide) {
+        // The guide opens in the browser; the program itself has nothing to show.
+        const QString problem = openUserGuide(QCoreApplication::applicationDirPath());
+        if (!problem.isEmpty()) {
+            printText(problem + u'\n', stderr);
+            ui::boxes().information(problem);
+            return 1;
+        }
         return 0;
     }
     if (options.defaultDirectory) {

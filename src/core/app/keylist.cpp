@@ -17,6 +17,7 @@ constexpr std::array kKeys = {
     Key{S::Main, "SpeedButton14", u"1", u"Velg rapportkatalog", u"velger eller oppretter rapportkatalogen (også Alt+1)", B::Window},
     Key{S::Main, "SpeedButton7", u"2", u"OPPRETT / AKTIVER RAPPORT", u"åpner rapportregisteret (også Alt+2)", B::Window},
     Key{S::Main, "SpeedButton8", u"3", u"SKRIV / LES  RAPPORT", u"åpner den åpne rapporten for resultater (også Alt+3)", B::Window},
+    Key{S::Main, "serietabeller", u"4", u"Serietabeller", u"viser serieutvalgets tabeller over de innsendte rapportene (også Alt+4)", B::Window},
     Key{S::Main, "SpeedButton15", u"F1", u"Hjelp", u"viser veiledningen", B::Program},
     Key{S::Main, "SpeedButton1", u"Alt+S", u"Statutter", u"viser statuttene", B::Program},
     Key{S::Main, "utskriftsknapp", u"Alt+P", u"Print statutter", u"skriver ut statuttene mens de vises", B::Program},

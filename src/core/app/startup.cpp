@@ -35,6 +35,8 @@ StartOptions readStartArguments(const QStringList &arguments)
     for (const QString &argument : arguments) {
         if (argument == u"--default-directory"_qs) {
             options.defaultDirectory = true;
+        } else if (argument == u"--brukerveiledning"_qs) {
+            options.userGuide = true;
         } else if (argument == u"--help"_qs || argument == u"-h"_qs) {
             options.help = true;
         } else if (argument == u"--version"_qs) {
@@ -49,7 +51,7 @@ StartOptions readStartArguments(const QStringList &arguments)
 
 QString startUsage()
 {
-    return u"Bruk: pontarel [--default-directory]\n"
+    return u"Bruk: pontarel [--default-directory | --brukerveiledning]\n"
            u"Uten valg starter PONTAREL i arbeidskatalogen, som er rapportkatalogen.\n"
 #ifdef Q_OS_WIN
            u"  --default-directory  start i rapportkatalogen Dokumenter\\Pontarel (lages om den "
@@ -57,6 +59,7 @@ QString startUsage()
 #else
            u"  --default-directory  start i rapportkatalogen ~/Pontarel (lages om den mangler)\n"
 #endif
+           u"  --brukerveiledning   åpne brukerveiledningen i nettleseren\n"
            u"  --help               vis denne teksten\n"
            u"  --version            vis programmets versjon\n"_qs;
 }

@@ -10,14 +10,17 @@
 // and no QT_QPA_PLATFORM chosen); empty when a display may be there.
 QString missingDisplayMessage();
 
-// What the program's command line asks for. The program itself takes one
-// option: --default-directory starts it in the default report directory
-// (~/Pontarel, created when missing), as the desktop entry and scripts/run.sh
-// do; without it the program starts in its working directory. Qt's own
-// options are taken out by the application object before this reading.
+// What the program's command line asks for. --default-directory starts it in
+// the default report directory (~/Pontarel, created when missing), as the
+// desktop entry and scripts/run.sh do; without it the program starts in its
+// working directory. --brukerveiledning opens the user guide in the browser
+// instead of the windows, as the menu entry «PONTAREL brukerveiledning» does.
+// Qt's own options are taken out by the application object before this
+// reading.
 struct StartOptions
 {
     bool defaultDirectory = false;
+    bool userGuide = false;
     bool help = false;
     bool version = false;
     // A Norwegian message for an argument the program does not know; the
