@@ -25,8 +25,12 @@ run=(
     python3-markdown
 )
 # The print tests' own CUPS spooler and its admin tools; clang-format for the
-# layout check.
-test=(xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client clang-format)
+# layout check; the accessibility bus, its Python client and a window manager
+# for the test that reads the windows as a screen reader does.
+test=(
+    xvfb xauth poppler-utils desktop-file-utils cups-daemon cups-client clang-format
+    dbus-daemon at-spi2-core python3-pyatspi openbox
+)
 bench=(libbenchmark-dev)
 fuzz=(clang libclang-rt-dev)
 # Packaging, and Debian's own checks of the package (scripts/check-package.sh).

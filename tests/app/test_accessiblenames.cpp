@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -176,6 +178,20 @@ void TestAccessibleNames::screenReaderSaysTheName()
         QVERIFY2(reader, c.control);
         QCOMPARE(reader->text(QAccessible::Name), QString::fromUtf16(c.says));
     }
+
+    // The field of a box that can be typed in says the box's name.
+    int boxes = 0;
+    for (const ProgramWindow which : kWindows) {
+        for (const QComboBox *box : windows_.form(which)->findChildren<QComboBox *>()) {
+            if (!box->lineEdit() || isQtPart(box))
+                continue;
+            ++boxes;
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box->lineEdit());
+            QVERIFY2(reader, qPrintable(box->objectName()));
+            QCOMPARE(reader->text(QAccessible::Name), box->accessibleName());
+        }
+    }
+    QCOMPARE(boxes, 3); // the editor's margin, font size and style
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -5,11 +5,13 @@
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
 #include "reportfixtures.h"
+#include "scoring/eventcatalogue.h"
 #include "support/doubles.h"
 #include "support/tempworkdir.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,6 +133,20 @@ void TestSeasonWindow::showsEveryRowAndTheSelection()
     QCOMPARE(m_window->summer->text(), u"Rapport 1: ny sum 1572 (nå 700)"_qs);
     QVERIFY(m_window->Skrivknapp->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_window->resultater);
+
+    // Every group's title fits the group column whole, in the bold of a
+    // chosen row and in the table's own font, within the cell's margins.
+    const int column = 9;
+    QVERIFY(table->item(1, column)->font().bold());
+    for (const QFont &font : {table->item(1, column)->font(), table->font()}) {
+        for (int group = 1; group <= kGroupCount; ++group) {
+            const QString title = groupListTitle(group).toString();
+            const int needed = QFontMetrics(font).horizontalAdvance(title) + 8;
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(
+                         u"%1: %2 > %3"_qs.arg(title).arg(needed).arg(table->columnWidth(column))));
+        }
+    }
 }
 
 void TestSeasonWindow::refusedRowsStopTheWrite()

@@ -3,6 +3,8 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
@@ -183,8 +185,13 @@ void applyAccessibleNames(QWidget *window, ProgramWindow which)
         }
         if (name.isEmpty())
             name = fallbackName(control);
-        if (!name.isEmpty())
-            control->setAccessibleName(name);
+        if (name.isEmpty())
+            continue;
+        control->setAccessibleName(name);
+        // The field of a box that can be typed in is a control of its own to
+        // a screen reader, which reads it by the box's name.
+        if (const auto *box = qobject_cast<QComboBox *>(control); box && box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
     }
 }
 

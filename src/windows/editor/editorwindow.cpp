@@ -161,6 +161,9 @@ void TEditor::buildControls()
     memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the settings boxes, as in a form's text area; taking it
+    // as a character would keep the keyboard in the text for good.
+    memo1->setTabChangesFocus(true);
     {
         // The selection stays visible while the focus is elsewhere (a box,
         // the print panel), so that printing a selection shows what it prints.

@@ -136,6 +136,10 @@ void Tskrivresform::buildEntryPanel()
     Label8->setToolTip(u" vekt, hekkhøyde "_qs);
     mrk = makeField(Panel2, "mrk", 249, 28, 89);
     mrk->setReadOnly(true);
+    // Shown, not typed in: kept from Tab like the event's name (its enter
+    // handler sends the focus back to the event number, so as a tab stop it
+    // kept Shift+Tab in «Øvelse» for good).
+    mrk->setFocusPolicy(Qt::ClickFocus);
     paintField(mrk, Qt::yellow, red);
     mrk->setToolTip(u" vekt, hekkhøyde"_qs);
 
@@ -243,6 +247,8 @@ void Tskrivresform::buildLowerPart()
     Sesongknapp->setText(u"Sesongresultater ..."_qs);
     Sesongknapp->setFont(ui::pixelFont("Arial", 13, true));
     Sesongknapp->setToolTip(u" Les sesongens resultater og velg den beste rapporten "_qs);
+    // Below «Noter resultat», so next after it in the Tab cycle.
+    setTabOrder(Lagre, Sesongknapp);
 
     resultatliste = ui::make<ui::StringGrid>(this, "resultatliste", 24, 366, 789, 152);
     resultatliste->setCols(ResultRow::kCellCount);

@@ -5,8 +5,10 @@
 #include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
 #include "rules/seasonview.h"
+#include "scoring/eventcatalogue.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,7 +29,24 @@ const QStringList kColumns = {u"Kilde"_qs,    u"Øvelse"_qs, u"Utøver"_qs, u"F.
                               u"Resultat"_qs, u"Poeng"_qs,  u"Sted"_qs,   u"Dato"_qs,
                               u"Lag"_qs,      u"Gruppe"_qs, u"Merknad"_qs};
 constexpr int kColumnWidths[] = {45, 100, 150, 50, 75, 50, 95, 50, 40, 80, 230};
+constexpr int kGroupColumn = 9;
 constexpr int kNoteColumn = 10;
+
+// The group column holds every group's title whole («VALGFRIE»), with the
+// cell's margins: in the table's font, and in the bold that a chosen row gets
+// on the application's font.
+int groupColumnWidth(const QFont &tableFont)
+{
+    int widest = 0;
+    QFont chosen;
+    chosen.setBold(true);
+    for (const QFont &font : {tableFont, chosen}) {
+        const QFontMetrics metrics(font);
+        for (int group = 1; group <= kGroupCount; ++group)
+            widest = std::max(widest, metrics.horizontalAdvance(groupListTitle(group).toString()));
+    }
+    return std::max(kColumnWidths[kGroupColumn], widest + 16);
+}
 
 QLabel *caption(QWidget *parent, const char *name, int left, int top, const QString &text,
                 QWidget *buddy)
@@ -82,6 +102,7 @@ Tsesongform::Tsesongform()
     resultater->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultater->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultater->setFont(fieldFont);
+    resultater->setColumnWidth(kGroupColumn, groupColumnWidth(fieldFont));
     // A refused row's reasons are shown whole, over as many lines as they need.
     resultater->setWordWrap(true);
     resultater->setToolTip(u" Rader med mer enn 1500 poeng er bare med i utvalget når de er "
