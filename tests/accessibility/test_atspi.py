@@ -211,20 +211,23 @@ class Session:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
         })
-        self.app_process = subprocess.Popen(
-            [self.program], cwd=self.reports, env=env, start_new_session=True,
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # What it says goes to a file: a pipe nobody reads could fill and
+        # stop it.
+        self.output = os.path.join(self.root, "program-output.txt")
+        with open(self.output, "wb") as output:
+            self.app_process = subprocess.Popen(
+                [self.program], cwd=self.reports, env=env, start_new_session=True,
+                stdout=output, stderr=subprocess.STDOUT)
         self.processes.append(self.app_process)
 
     def program_output(self):
-        if self.app_process and self.app_process.stdout:
-            try:
-                return self.app_process.stdout.read().decode(errors="replace")
-            except Exception:
-                return ""
-        return ""
+        try:
+            with open(self.output, "rb") as f:
+                return f.read().decode(errors="replace")
+        except (AttributeError, OSError):
+            return ""
 
-    def stop(self):
+    def stop(self, remove=True):
         # The program first (it may still be saying goodbye to the bus), then
         # the window manager, the buses and the display: each process group
         # that was started here, by its own id.
@@ -249,6 +252,10 @@ class Session:
                 os.killpg(process.pid, signal.SIGKILL)
             except (ProcessLookupError, PermissionError):
                 pass
+        if remove:
+            self.remove()
+
+    def remove(self):
         if "--keep" in sys.argv:
             print("kept: " + self.root)
         else:
@@ -887,10 +894,11 @@ def main():
     except Stop as stop:
         fault(str(stop))
     finally:
-        session.stop()
+        session.stop(remove=False)
         output = session.program_output()
         if faults and output.strip():
             print("The program said:\n" + output)
+        session.remove()
     print("%d faults, %.1f s" % (len(faults), time.monotonic() - started))
     return 1 if faults else 0
 
