@@ -12,6 +12,8 @@ class TestTextutil : public QObject
 private slots:
     void trimAndPad();
     void appendSpacesCounts();
+    void oneLineBlanksControls_data();
+    void oneLineBlanksControls();
     void readWholeNumber_data();
     void readWholeNumber();
     void cleanNumberText_data();
@@ -34,6 +36,27 @@ void TestTextutil::trimAndPad()
     QCOMPARE(padRight(u"TOTALSUM", 5), u"TOTALSUM"_qs);
     QCOMPARE(padLeft(u"TOTALSUM", 5), u"TOTALSUM"_qs);
     QCOMPARE(padRight(u"", 0), QString());
+}
+
+void TestTextutil::oneLineBlanksControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << u"Ørsta IL"_qs << u"Ørsta IL"_qs;
+    QTest::newRow("CR LF") << u"Lag\r\nB"_qs << u"Lag  B"_qs;
+    QTest::newRow("tab") << u"a\tb"_qs << u"a b"_qs;
+    QTest::newRow("NUL and unit separator") << QString(u"a\0b\x1f"_qs) << u"a b "_qs;
+    QTest::newRow("DEL") << u"a\x7f"_qs << u"a "_qs;
+    QTest::newRow("blanks around kept") << u"  a\n "_qs << u"  a  "_qs;
+    QTest::newRow("non-breaking space and accents kept") << u"Å\u00a0é"_qs << u"Å\u00a0é"_qs;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTextutil::oneLineBlanksControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(oneLine(text), line);
 }
 
 void TestTextutil::appendSpacesCounts()

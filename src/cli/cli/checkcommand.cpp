@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/reportcommand.h"
+#include "common/textutil.h"
 #include "output/checklisting.h"
 #include "rules/reportcheck.h"
 #include "rules/seasonplan.h"
@@ -13,16 +14,6 @@ namespace checkcommand {
 namespace {
 
 using cli::writeText;
-
-// A message is one field of one line.
-QString oneLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
-    }
-    return text;
-}
 
 } // namespace
 
@@ -76,9 +67,9 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
 
     QString text;
     for (const reportcheck::FindingLine &line : check.lines()) {
-        text += u"%1\t%2\t%3\t%4\n"_qs.arg(reportcheck::kindName(line.kind).toString(),
-                                           QString::number(line.place.group),
-                                           QString::number(line.place.row), oneLine(line.message));
+        text += u"%1\t%2\t%3\t%4\n"_qs.arg(
+            reportcheck::kindName(line.kind).toString(), QString::number(line.place.group),
+            QString::number(line.place.row), textutil::oneLine(line.message));
     }
     text += u"counted\t%1\nlisted\t%2\n"_qs.arg(QString::number(check.countedTotal),
                                                 QString::number(check.listedTotal));

@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "common/recordfile.h"
+#include "common/textutil.h"
 #include "output/standingspage.h"
 #include "rules/divisionlist.h"
 #include "rules/receivedreports.h"
@@ -19,16 +20,6 @@ namespace standingscommand {
 namespace {
 
 using cli::writeText;
-
-// A text from a report as one field of one line.
-QString field(QString text)
-{
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
-    }
-    return text;
-}
 
 struct Arguments
 {
@@ -115,16 +106,16 @@ QString tableLines(const standings::Season &season)
                                                               : QString::number(table.division));
         for (const standings::Team &team : table.teams) {
             text += u"%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n"_qs.arg(
-                QString::number(team.place), field(team.club), QString::number(team.counted),
-                QString::number(team.listed), QString::number(team.findings.size()),
-                standings::markNames(team.marks),
+                QString::number(team.place), textutil::oneLine(team.club),
+                QString::number(team.counted), QString::number(team.listed),
+                QString::number(team.findings.size()), standings::markNames(team.marks),
                 team.nextDivision > 0 ? QString::number(team.nextDivision) : QString(),
-                field(team.source));
+                textutil::oneLine(team.source));
             for (const standings::TeamFinding &finding : team.findings) {
                 findings += u"FINDING\t%1\t%2\t%3\t%4\t%5\t%6\n"_qs.arg(
-                    field(team.club), field(team.divisionAndGender), finding.kind,
-                    QString::number(finding.group), QString::number(finding.row),
-                    field(finding.message));
+                    textutil::oneLine(team.club), textutil::oneLine(team.divisionAndGender),
+                    finding.kind, QString::number(finding.group), QString::number(finding.row),
+                    textutil::oneLine(finding.message));
             }
         }
     }

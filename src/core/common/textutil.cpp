@@ -54,6 +54,16 @@ QString padLeft(QStringView text, std::uint8_t width)
     return result.append(text);
 }
 
+QString oneLine(QStringView text)
+{
+    QString result = text.toString();
+    for (QChar &c : result) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = kBlank;
+    }
+    return result;
+}
+
 QString normaliseDecimal(QStringView text)
 {
     QString result = text.toString();

@@ -26,6 +26,11 @@ QString appendSpaces(QStringView text, std::uint8_t n);
 QString padRight(QStringView text, std::uint8_t width);
 QString padLeft(QStringView text, std::uint8_t width);
 
+// The text fit for one line and one field of a listing or a file: every
+// control character (a line end, a tab, anything below U+0020, and U+007F)
+// becomes a blank. Nothing is trimmed.
+QString oneLine(QStringView text);
+
 // Every "," and ":" becomes "."; a text then without "." gets one in front of
 // its last two characters: «1234» -> «12.34», «52» -> «.52», «5» -> «.5», «» -> «.».
 QString normaliseDecimal(QStringView text);

@@ -1,5 +1,6 @@
 #include "output/standingspage.h"
 
+#include "common/textutil.h"
 #include "rules/divisionlist.h"
 #include "scoring/eventcatalogue.h"
 
@@ -21,13 +22,9 @@ QString escaped(const QString &text)
 }
 
 // A text from a report on one line.
-QString oneLine(QString text)
+QString oneLine(const QString &text)
 {
-    for (QChar &c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
-    }
-    return text.trimmed();
+    return textutil::oneLine(text).trimmed();
 }
 
 QString findingText(const Team &team, const standings::TeamFinding &finding)

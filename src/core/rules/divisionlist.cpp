@@ -1,5 +1,7 @@
 #include "rules/divisionlist.h"
 
+#include "common/textutil.h"
+
 #include <QStringList>
 
 namespace divisionlist {
@@ -9,12 +11,7 @@ namespace {
 // A tab or line end inside a text would break the line into other fields.
 QString field(const QString &text)
 {
-    QString out = text.trimmed();
-    for (QChar &c : out) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
-    }
-    return out;
+    return textutil::oneLine(text.trimmed());
 }
 
 } // namespace
