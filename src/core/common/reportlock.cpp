@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -30,6 +31,32 @@ void setHidden(const QString &fileName)
 #else
     // The name begins with a full stop: hidden already.
     Q_UNUSED(fileName);
+#endif
+}
+
+// Gives the new owner file `to`'s name in one step that fails when the name is
+// taken. QFile::rename is no such step: when another copy takes the name
+// between its check and its rename, it falls back to copying over that
+// copy's file, and both copies believe they hold the report.
+bool publishExclusive(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on an existing name.
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    return ::MoveFileExW(source.c_str(), target.c_str(), 0) != 0;
+#else
+    const QByteArray source = QFile::encodeName(from);
+    if (::link(source.constData(), QFile::encodeName(to).constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    // A folder without hard links (some shared and removable ones) gets the
+    // plain rename, which is exclusive but for that narrow race.
+    if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ||
+        errno == EMLINK)
+        return QFile::rename(from, to);
+    return false;
 #endif
 }
 
@@ -239,9 +266,9 @@ LockAttempt ReportLock::create(bool replace)
         if (!aside.isEmpty())
             QFile::remove(aside);
     }
-    // QFile::rename never replaces an existing file, and the rename itself
-    // is atomic, so exactly one of several copies gets the lock.
-    if (QFile::rename(temporary, m_fileName)) {
+    // The name is given in one step that never replaces an existing file, so
+    // exactly one of several copies gets the lock.
+    if (publishExclusive(temporary, m_fileName)) {
         attempt.status = LockStatus::Taken;
         m_holding = me;
         return attempt;
