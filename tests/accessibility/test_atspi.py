@@ -874,6 +874,7 @@ def main():
         print(__doc__)
         return 2
     session = Session(os.path.abspath(args[0]))
+    program = Program()
     started = time.monotonic()
     try:
         session.start()
@@ -886,13 +887,22 @@ def main():
         pyatspi = module
         init_roles()
         session.start_program()
-        program = Program()
         program.attach()
         walk_main_window(program)
         road(program, session)
         quit_program(program, session)
     except Stop as stop:
         fault(str(stop))
+        # Where the program stood, for the log.
+        try:
+            for window in program.windows():
+                if has(window, pyatspi.STATE_SHOWING):
+                    print("  showing: %s «%s»%s" % (
+                        window.getRoleName(), window.name,
+                        " (active)" if has(window, pyatspi.STATE_ACTIVE) else ""))
+            print("  focus: " + describe(program.focus()))
+        except Exception as error:
+            print("  (the bus could not say where the program stood: %s)" % error)
     finally:
         session.stop(remove=False)
         output = session.program_output()
