@@ -41,7 +41,6 @@ void checkText(QStringView text)
     FUZZ_CHECK(fontSize >= 6 && fontSize <= 20);
     const int margin = editorMargin(text);
     FUZZ_CHECK(margin >= 0 && margin <= 30);
-    FUZZ_CHECK(textAreaLeft(margin) + textAreaWidth(margin) == 840);
 }
 
 } // namespace

@@ -461,14 +461,12 @@ void TestEditorFiles::settingsBoxes_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("marginText");
     QTest::addColumn<int>("margin");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("width");
-    QTest::newRow("defaults") << "10" << 10 << "4" << 4 << 57 << 783;
-    QTest::newRow("above the range") << "25" << 20 << "31" << 30 << 327 << 513;
-    QTest::newRow("letters") << "x" << 6 << "x" << 0 << 16 << 824;
-    QTest::newRow("leading digits") << " 14pt" << 14 << "12a" << 12 << 140 << 700;
-    QTest::newRow("below the range") << "5" << 6 << "-3" << 0 << 16 << 824;
-    QTest::newRow("wild number") << "99999999999" << 20 << "99999999999" << 30 << 327 << 513;
+    QTest::newRow("defaults") << "10" << 10 << "4" << 4;
+    QTest::newRow("above the range") << "25" << 20 << "31" << 30;
+    QTest::newRow("letters") << "x" << 6 << "x" << 0;
+    QTest::newRow("leading digits") << " 14pt" << 14 << "12a" << 12;
+    QTest::newRow("below the range") << "5" << 6 << "-3" << 0;
+    QTest::newRow("wild number") << "99999999999" << 20 << "99999999999" << 30;
 }
 
 void TestEditorFiles::settingsBoxes()
@@ -477,13 +475,8 @@ void TestEditorFiles::settingsBoxes()
     QFETCH(int, size);
     QFETCH(QString, marginText);
     QFETCH(int, margin);
-    QFETCH(int, left);
-    QFETCH(int, width);
     QCOMPARE(editorFontSize(sizeText), size);
     QCOMPARE(editorMargin(marginText), margin);
-    QCOMPARE(textAreaLeft(margin), left);
-    QCOMPARE(textAreaWidth(margin), width);
-    QCOMPARE(textAreaLeft(margin) + textAreaWidth(margin), 840);
 }
 
 QTEST_GUILESS_MAIN(TestEditorFiles)

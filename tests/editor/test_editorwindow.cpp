@@ -363,6 +363,7 @@ void TestEditorWindow::settingsBoxesHoldTheirLimits_data()
     QTest::newRow("margin 30") << u"margbox"_qs << u"30"_qs << u"30"_qs;
     QTest::newRow("margin 99") << u"margbox"_qs << u"99"_qs << u"30"_qs;
     QTest::newRow("margin 7") << u"margbox"_qs << u"7"_qs << u"7"_qs;
+    QTest::newRow("margin 12a") << u"margbox"_qs << u"12a"_qs << u"12"_qs;
 }
 
 void TestEditorWindow::settingsBoxesHoldTheirLimits()
@@ -386,6 +387,7 @@ void TestEditorWindow::settingsBoxesHoldTheirLimits()
         QCOMPARE(m_editor->marginChars(), value);
         QCOMPARE(m_editor->memo1->geometry().left(), 16 + shift);
         QCOMPARE(m_editor->memo1->width(), 824 - shift);
+        QCOMPARE(m_editor->memo1->geometry().right() + 1, 840);
     }
 
     // The boxes keep their texts to the next opening, which applies them.

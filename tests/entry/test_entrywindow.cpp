@@ -5,6 +5,7 @@
 #include "app/programwindows.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
+#include "entry/messageplaces.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/stringgrid.h"
@@ -104,6 +105,8 @@ private slots:
     void blankEventRowAsksForANumber();
     void groupChangeWhileTheNoteButtonHasTheFocus();
     void mainWindowOpensIt();
+    void messagePlaces_data();
+    void messagePlaces();
 
 private:
     void open(Gender gender = Gender::Men);
@@ -280,6 +283,17 @@ void TestEntryWindow::groupButtonLoadsItsResults()
     QCOMPARE(QFile(u"RAPP14.VSR"_qs).size(), 0);
     QCOMPARE(cell(0, 1), QString());
     QCOMPARE(w->resultatliste->row(), 1);
+    // Each group names itself on the save button.
+    const std::pair<QPushButton *, QString> captions[] = {
+        {w->SpeedButton8, u"LAGRE  KAST"_qs},
+        {w->SpeedButton1, u"LAGRE  LØP 1"_qs},
+        {w->SpeedButton6, u"LAGRE  LØP 2"_qs},
+        {w->SpeedButton9, u"LAGRE  VALGFRIE"_qs},
+    };
+    for (const auto &[button, caption] : captions) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(w->Lagreknapp->text(), caption);
+    }
 
     // Another opening starts without a group and with an empty list.
     w->hide();
@@ -1117,6 +1131,44 @@ void TestEntryWindow::mainWindowOpensIt()
     QCOMPARE(runner->opened, QStringList({w->objectName()}));
     QCOMPARE(windows->context().editorStartMode, EditorStartMode::Report);
     QCOMPARE(shownLine, kReportLine);
+}
+
+void TestEntryWindow::messagePlaces_data()
+{
+    QTest::addColumn<EntryMessageId>("id");
+    QTest::addColumn<QPoint>("topLeft"); // (-1, -1) for centred
+
+    const QPoint centred(-1, -1);
+    using Id = EntryMessageId;
+    QTest::newRow("M1") << Id::M1WrongEvent << centred;
+    QTest::newRow("M2") << Id::M2NoEventNumber << QPoint(450, 190);
+    QTest::newRow("M3") << Id::M3NoEventName << centred;
+    QTest::newRow("M4") << Id::M4BirthYear << QPoint(450, 258);
+    QTest::newRow("M5") << Id::M5NoTableOnYear << QPoint(450, 200);
+    QTest::newRow("M6") << Id::M6NoTableOnResult << centred;
+    QTest::newRow("M7") << Id::M7HighPoints << QPoint(450, 282);
+    QTest::newRow("M8") << Id::M8ResultFormat << QPoint(450, 285);
+    QTest::newRow("M9") << Id::M9NoteBirthYear << QPoint(450, 230);
+    QTest::newRow("M10") << Id::M10Date << QPoint(450, 350);
+    QTest::newRow("no group") << Id::NoGroup << centred;
+    QTest::newRow("note: wrong event") << Id::NoteWrongEvent << QPoint(450, 200);
+    QTest::newRow("note: no result") << Id::NoResult << QPoint(450, 300);
+    QTest::newRow("change a row") << Id::ConfirmChange << QPoint(450, 360);
+    QTest::newRow("delete a row") << Id::ConfirmDelete << QPoint(300, 260);
+    QTest::newRow("unsaved notes") << Id::UnsavedNotes << centred;
+    QTest::newRow("help athlete") << Id::HelpAthleteSearch << QPoint(440, 220);
+    QTest::newRow("help place") << Id::HelpPlaceSearch << QPoint(440, 316);
+    QTest::newRow("help result") << Id::HelpResultFormat << QPoint(440, 284);
+    QTest::newRow("file problem") << Id::FileProblem << centred;
+    QTest::newRow("file changed") << Id::FileChanged << centred;
+    QTest::newRow("shared folder") << Id::SharedFolder << centred;
+}
+
+void TestEntryWindow::messagePlaces()
+{
+    QFETCH(EntryMessageId, id);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(entryMessagePlace(id).value_or(QPoint(-1, -1)), topLeft);
 }
 
 QTEST_MAIN(TestEntryWindow)

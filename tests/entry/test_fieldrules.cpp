@@ -51,8 +51,8 @@ private slots:
     void resultFormat();
     void date_data();
     void date();
-    void messagePlaces_data();
-    void messagePlaces();
+    void messageTexts_data();
+    void messageTexts();
     void questionTexts();
 };
 
@@ -96,7 +96,7 @@ void TestFieldRules::eventCheck()
     QCOMPARE(check.eventName.value_or(u"-"_qs), name);
     QCOMPARE(idOf(check.refusal), message);
     if (check.refusal)
-        QCOMPARE(check.refusal->focus, EntryFocus::Oevnr);
+        QCOMPARE(check.refusal->focus, EntryFocus::EventNumber);
     QCOMPARE(int(check.currentEventNumber), eventNumber);
 }
 
@@ -182,7 +182,7 @@ void TestFieldRules::birthYearExitRefusals()
         bool tableExists = true;
         const BirthYearExit exit = leaveBirthYear(c, tableExists, u"110m HK", faar, 8);
         QCOMPARE(idOf(exit.refusal), EntryMessageId::M4BirthYear);
-        QCOMPARE(exit.refusal->focus, EntryFocus::Faar);
+        QCOMPARE(exit.refusal->focus, EntryFocus::BirthYear);
         QVERIFY(!exit.birthYearValid);
         QVERIFY(!exit.ageClass && !exit.classLabel && !exit.mark && !exit.markCaption);
         QVERIFY(tableExists);
@@ -196,7 +196,7 @@ void TestFieldRules::birthYearExitRefusals()
     QVERIFY(exit.birthYearValid);
     QCOMPARE(exit.classLabel, u" KV50-54 "_qs);
     QCOMPARE(idOf(exit.refusal), EntryMessageId::M5NoTableOnYear);
-    QCOMPARE(exit.refusal->focus, EntryFocus::Oevnr);
+    QCOMPARE(exit.refusal->focus, EntryFocus::EventNumber);
     QCOMPARE(exit.refusal->message.lines.first(),
              u"  Det finnes ikke tabell for klasse KV50-54 "_qs);
     QVERIFY(!exit.mark && !exit.markCaption);
@@ -208,10 +208,10 @@ void TestFieldRules::noTableNamesTheClassLabel()
     QCOMPARE(m5.lines, QStringList({u"  Det finnes ikke tabell for klasse MV85-89 "_qs,
                                     u"  i denne øvelsen !"_qs, QString(),
                                     u"  SJEKK ØVELSE eller DELTAKER og FØDSELSÅR !"_qs}));
-    QCOMPARE(m5.topLeft, QPoint(450, 200));
+    QCOMPARE(m5.id, EntryMessageId::M5NoTableOnYear);
     const EntryMessage m6 = entrymessages::noTable(EntryMessageId::M6NoTableOnResult, u" MV85-89 ");
     QCOMPARE(m6.lines, m5.lines);
-    QVERIFY(m6.centred());
+    QCOMPARE(m6.id, EntryMessageId::M6NoTableOnResult);
 }
 
 void TestFieldRules::tableTestKeepsOutcomeWhenLookupIsNotReached()
@@ -321,7 +321,6 @@ void TestFieldRules::capAndHighPointsWarning()
     QCOMPARE(idOf(exit.refusal), warned ? EntryMessageId::M7HighPoints : kNone);
     if (warned) {
         QCOMPARE(exit.refusal->focus, EntryFocus::Unchanged);
-        QCOMPARE(exit.refusal->message.topLeft, QPoint(450, 282));
     }
 }
 
@@ -335,8 +334,7 @@ void TestFieldRules::resultExitWithoutTable()
     QCOMPARE(exit.points, u"  0"_qs);
     QVERIFY(!exit.highPointsWarned);
     QCOMPARE(idOf(exit.refusal), EntryMessageId::M6NoTableOnResult);
-    QCOMPARE(exit.refusal->focus, EntryFocus::Oevnr);
-    QVERIFY(exit.refusal->message.centred());
+    QCOMPARE(exit.refusal->focus, EntryFocus::EventNumber);
     QCOMPARE(exit.refusal->message.lines.first(),
              u"  Det finnes ikke tabell for klasse KV50-54 "_qs);
 }
@@ -345,9 +343,8 @@ void TestFieldRules::enterResultNeedsEventName()
 {
     const auto refusal = enterResult(u"");
     QCOMPARE(idOf(refusal), EntryMessageId::M3NoEventName);
-    QCOMPARE(refusal->focus, EntryFocus::Oevnr);
+    QCOMPARE(refusal->focus, EntryFocus::EventNumber);
     QCOMPARE(refusal->message.lines, entrymessages::message(EntryMessageId::M1WrongEvent).lines);
-    QVERIFY(refusal->message.centred());
     QVERIFY(!enterResult(u"Kule"));
 }
 
@@ -373,7 +370,7 @@ void TestFieldRules::resultFormat()
     const auto refusal = checkResultFormat(resultat);
     QCOMPARE(idOf(refusal), valid ? kNone : EntryMessageId::M8ResultFormat);
     if (refusal)
-        QCOMPARE(refusal->focus, EntryFocus::Resultat);
+        QCOMPARE(refusal->focus, EntryFocus::Result);
 }
 
 void TestFieldRules::date_data()
@@ -419,51 +416,41 @@ void TestFieldRules::date()
     const auto refusal = checkDate(shown);
     QCOMPARE(idOf(refusal), valid ? kNone : EntryMessageId::M10Date);
     if (refusal)
-        QCOMPARE(refusal->focus, EntryFocus::Dato);
+        QCOMPARE(refusal->focus, EntryFocus::Date);
 }
 
-void TestFieldRules::messagePlaces_data()
+void TestFieldRules::messageTexts_data()
 {
     QTest::addColumn<EntryMessageId>("id");
-    QTest::addColumn<QPoint>("topLeft"); // (-1, -1) for centred
     QTest::addColumn<QString>("firstLine");
 
-    const QPoint centred(-1, -1);
     using Id = EntryMessageId;
-    QTest::newRow("M1") << Id::M1WrongEvent << centred << "Feil øvelse eller øvelse er ikke valgt!";
-    QTest::newRow("M2") << Id::M2NoEventNumber << QPoint(450, 190)
-                        << "Øvelse må angis med en tallkode (nr) !";
-    QTest::newRow("M3") << Id::M3NoEventName << centred
-                        << "Feil øvelse eller øvelse er ikke valgt!";
-    QTest::newRow("M4") << Id::M4BirthYear << QPoint(450, 258)
-                        << "Fødselsåret er ikke korrekt notert !";
-    QTest::newRow("M7") << Id::M7HighPoints << QPoint(450, 282)
-                        << "  Poengsummen tilsier at resultatet";
-    QTest::newRow("M8") << Id::M8ResultFormat << QPoint(450, 285) << "Ikke gyldig resultatformat !";
-    QTest::newRow("M9") << Id::M9NoteBirthYear << QPoint(450, 230)
-                        << "Årstallet er ikke korrekt notert !";
-    QTest::newRow("M10") << Id::M10Date << QPoint(450, 350) << "Feil datoangivelse!";
-    QTest::newRow("no group") << Id::NoGroup << centred << "Øvelse-gruppe er ikke valgt !";
+    QTest::newRow("M1") << Id::M1WrongEvent << "Feil øvelse eller øvelse er ikke valgt!";
+    QTest::newRow("M2") << Id::M2NoEventNumber << "Øvelse må angis med en tallkode (nr) !";
+    QTest::newRow("M3") << Id::M3NoEventName << "Feil øvelse eller øvelse er ikke valgt!";
+    QTest::newRow("M4") << Id::M4BirthYear << "Fødselsåret er ikke korrekt notert !";
+    QTest::newRow("M7") << Id::M7HighPoints << "  Poengsummen tilsier at resultatet";
+    QTest::newRow("M8") << Id::M8ResultFormat << "Ikke gyldig resultatformat !";
+    QTest::newRow("M9") << Id::M9NoteBirthYear << "Årstallet er ikke korrekt notert !";
+    QTest::newRow("M10") << Id::M10Date << "Feil datoangivelse!";
+    QTest::newRow("no group") << Id::NoGroup << "Øvelse-gruppe er ikke valgt !";
     QTest::newRow("note: wrong event")
-        << Id::NoteWrongEvent << QPoint(450, 200) << "Feil øvelse eller øvelse er ikke valgt!";
-    QTest::newRow("note: no result")
-        << Id::NoResult << QPoint(450, 300) << "Resultat er ikke skrevet inn !";
-    QTest::newRow("help athlete") << Id::HelpAthleteSearch << QPoint(440, 220)
+        << Id::NoteWrongEvent << "Feil øvelse eller øvelse er ikke valgt!";
+    QTest::newRow("note: no result") << Id::NoResult << "Resultat er ikke skrevet inn !";
+    QTest::newRow("help athlete") << Id::HelpAthleteSearch
                                   << "Dersom samme navn er skrevet inn tidligere,";
-    QTest::newRow("help place") << Id::HelpPlaceSearch << QPoint(440, 316)
+    QTest::newRow("help place") << Id::HelpPlaceSearch
                                 << "Dersom samme stedsnavn er skrevet inn tidligere,";
-    QTest::newRow("help result") << Id::HelpResultFormat << QPoint(440, 284)
+    QTest::newRow("help result") << Id::HelpResultFormat
                                  << "Løp: Manuelle tider må noteres med 1 decimal,";
 }
 
-void TestFieldRules::messagePlaces()
+void TestFieldRules::messageTexts()
 {
     QFETCH(EntryMessageId, id);
-    QFETCH(QPoint, topLeft);
     QFETCH(QString, firstLine);
     const EntryMessage m = entrymessages::message(id);
     QCOMPARE(m.id, id);
-    QCOMPARE(m.topLeft.value_or(QPoint(-1, -1)), topLeft);
     QCOMPARE(m.lines.first(), firstLine);
     QCOMPARE(m.buttons, EntryButtons::Ok);
 }
@@ -473,19 +460,19 @@ void TestFieldRules::questionTexts()
     const EntryMessage change = entrymessages::confirmChange(1, u"Kule(7.26)", u"Ola Nordmann");
     QCOMPARE(change.text(), u"Bekreft at du vil endre registrering nr. 1   \n\n"
                             "[ Kule(7.26)  :  Ola Nordmann ]"_qs);
-    QCOMPARE(change.topLeft, QPoint(450, 360));
+    QCOMPARE(change.id, EntryMessageId::ConfirmChange);
     QCOMPARE(change.buttons, EntryButtons::YesNoCancel);
 
     const EntryMessage del = entrymessages::confirmDelete(2, u"100 m", u"Kari");
     QCOMPARE(del.text(),
              u"Bekreft at du vil slette registrering nr. 2   \n\n[ 100 m  :  Kari ]"_qs);
-    QCOMPARE(del.topLeft, QPoint(300, 260));
+    QCOMPARE(del.id, EntryMessageId::ConfirmDelete);
     QCOMPARE(del.buttons, EntryButtons::YesNoCancel);
 
     const EntryMessage unsaved = entrymessages::unsavedNotes();
     QCOMPARE(unsaved.text(),
              u"Resultnoteringer er ikke lagret !\nSkal resultatnoteringene lagres ?"_qs);
-    QVERIFY(unsaved.centred());
+    QCOMPARE(unsaved.id, EntryMessageId::UnsavedNotes);
     QCOMPARE(unsaved.buttons, EntryButtons::YesNo);
 }
 

@@ -249,8 +249,6 @@ void TestGroupResultFile::newGroupCreatesEmptyFile()
     QCOMPARE(list, ResultList());
     QCOMPARE(load.currentRow, 1);
     QCOMPARE(load.recordsRead, 0);
-    QCOMPARE(load.saveButtonCaption, u"LAGRE  LØP 2"_qs);
-    QCOMPARE(loadGroup(u"3", 5, list, totals).saveButtonCaption, u"LAGRE  VALGFRIE"_qs);
     QCOMPARE(totals.notingCount, 0);
 }
 
@@ -299,7 +297,6 @@ void TestGroupResultFile::loadFillsRowsAndTotals()
     QVERIFY(load.status.ok);
     QCOMPARE(load.recordsRead, 4);
     QCOMPARE(load.currentRow, 1); // all four filled
-    QCOMPARE(load.saveButtonCaption, u"LAGRE  LØP 1"_qs);
 
     const ResultRow &row = list.row(1);
     QCOMPARE(row[ResultRow::EventLabel], u"Kule(4.00)"_qs);
@@ -546,7 +543,6 @@ void TestGroupResultFile::unreadableFileIsReported()
     QCOMPARE(load.recordsRead, 0);
     QCOMPARE(list, ResultList());
     QCOMPARE(load.currentRow, 1);
-    QCOMPARE(load.saveButtonCaption, u"LAGRE  LØP 1"_qs);
 }
 
 void TestGroupResultFile::failedSaveIsReportedAndKeepsTheOldFile()

@@ -59,15 +59,15 @@ void TestLookup::athleteSearch_data()
     QTest::addColumn<EntryFocus>("focus");
 
     QTest::newRow("Ab: two") << "Ab" << QStringList{u"Ab Cd"_qs, u"Ij Ab"_qs}
-                             << EntryFocus::ChoiceList;
-    QTest::newRow("Ab C: one") << "Ab C" << QStringList{u"Ab Cd"_qs} << EntryFocus::Resultat;
-    QTest::newRow("ab: none, case counts") << "ab" << QStringList{} << EntryFocus::Faar;
+                             << EntryFocus::Alternatives;
+    QTest::newRow("Ab C: one") << "Ab C" << QStringList{u"Ab Cd"_qs} << EntryFocus::Result;
+    QTest::newRow("ab: none, case counts") << "ab" << QStringList{} << EntryFocus::BirthYear;
     QTest::newRow("parts in either order")
-        << "Gh Ef" << QStringList{u"Ef Gh"_qs} << EntryFocus::Resultat;
+        << "Gh Ef" << QStringList{u"Ef Gh"_qs} << EntryFocus::Result;
     QTest::newRow("blanks around")
-        << "  Ab  " << QStringList{u"Ab Cd"_qs, u"Ij Ab"_qs} << EntryFocus::ChoiceList;
-    QTest::newRow("both parts needed") << "Ab Gh" << QStringList{} << EntryFocus::Faar;
-    QTest::newRow("longer than every name") << "Ab Cde" << QStringList{} << EntryFocus::Faar;
+        << "  Ab  " << QStringList{u"Ab Cd"_qs, u"Ij Ab"_qs} << EntryFocus::Alternatives;
+    QTest::newRow("both parts needed") << "Ab Gh" << QStringList{} << EntryFocus::BirthYear;
+    QTest::newRow("longer than every name") << "Ab Cde" << QStringList{} << EntryFocus::BirthYear;
 }
 
 void TestLookup::athleteSearch()
@@ -82,7 +82,6 @@ void TestLookup::athleteSearch()
     QCOMPARE(lookup.focus(), focus);
     QCOMPARE(lookup.showsChoices(), found.size() >= 2);
     if (lookup.showsChoices()) {
-        QCOMPARE(lookup.panelTop(), 136);
         QCOMPARE(lookup.panelTitle(), u"Alternative utøvere"_qs);
     }
     // An athlete search that finds nothing leaves the choice list alone.
@@ -128,11 +127,11 @@ void TestLookup::placeSearch_data()
     QTest::addColumn<EntryFocus>("focus");
 
     QTest::newRow("Arena: both, list order")
-        << "Arena" << QStringList{u"Arena"_qs, u"Arena Nord"_qs} << EntryFocus::ChoiceList;
-    QTest::newRow("Nord: one") << "Nord" << QStringList{u"Arena Nord"_qs} << EntryFocus::Dato;
+        << "Arena" << QStringList{u"Arena"_qs, u"Arena Nord"_qs} << EntryFocus::Alternatives;
+    QTest::newRow("Nord: one") << "Nord" << QStringList{u"Arena Nord"_qs} << EntryFocus::Date;
     QTest::newRow("whole text, blank included")
-        << "a N" << QStringList{u"Arena Nord"_qs} << EntryFocus::Dato;
-    QTest::newRow("arena: none") << "arena" << QStringList{} << EntryFocus::Dato;
+        << "a N" << QStringList{u"Arena Nord"_qs} << EntryFocus::Date;
+    QTest::newRow("arena: none") << "arena" << QStringList{} << EntryFocus::Date;
 }
 
 void TestLookup::placeSearch()
@@ -149,7 +148,6 @@ void TestLookup::placeSearch()
     // A place search sets the rows also when nothing matched.
     QCOMPARE(lookup.choiceRowCount(), std::optional<int>(7));
     if (lookup.showsChoices()) {
-        QCOMPARE(lookup.panelTop(), 198);
         QCOMPARE(lookup.panelTitle(), u"Alternative stedsnavn"_qs);
     }
 }

@@ -135,7 +135,7 @@ void TestResultEntry::noteNeedsGroup()
     m_prompter.clear();
     const NoteOutcome outcome = m_entry->note(f, m_prompter);
     QCOMPARE(outcome.status, NoteStatus::Refused);
-    QCOMPARE(outcome.focus, EntryFocus::Oevnr);
+    QCOMPARE(outcome.focus, EntryFocus::EventNumber);
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::NoGroup});
     QCOMPARE(f, before);
     QVERIFY(m_entry->list().row(1).isEmpty());
@@ -151,7 +151,6 @@ void TestResultEntry::roadOfOneResult()
 {
     const std::optional<GroupLoad> load = m_entry->selectGroup(kKast, m_prompter);
     QVERIFY(load && load->status);
-    QCOMPARE(load->saveButtonCaption, u"LAGRE  KAST"_qs);
     QVERIFY(QFileInfo::exists(u"RAPP34.VSR"_qs));
     QCOMPARE(fileSize(u"RAPP34.VSR"_qs), 0);
     QCOMPARE(m_entry->currentRow(), 1);
@@ -171,7 +170,7 @@ void TestResultEntry::roadOfOneResult()
 
     const NoteOutcome outcome = m_entry->note(f, m_prompter);
     QCOMPARE(outcome.status, NoteStatus::Noted);
-    QCOMPARE(outcome.focus, EntryFocus::Oevnr);
+    QCOMPARE(outcome.focus, EntryFocus::EventNumber);
     QCOMPARE(outcome.writtenRow, 1);
     QCOMPARE(f, EntryFields{});
     QVERIFY(m_entry->unsavedChanges());
@@ -203,23 +202,24 @@ void TestResultEntry::noteRefusals_data()
     QTest::addColumn<EntryMessageId>("message");
     QTest::addColumn<EntryFocus>("focus");
 
-    QTest::newRow("no event name") << "ovtekst"
-                                   << "" << EntryMessageId::NoteWrongEvent << EntryFocus::Oevnr;
+    QTest::newRow("no event name")
+        << "ovtekst"
+        << "" << EntryMessageId::NoteWrongEvent << EntryFocus::EventNumber;
     QTest::newRow("event of another group")
         << "ovtekst"
-        << "100 m" << EntryMessageId::NoteWrongEvent << EntryFocus::Oevnr;
+        << "100 m" << EntryMessageId::NoteWrongEvent << EntryFocus::EventNumber;
     QTest::newRow("no result") << "resultat"
-                               << "" << EntryMessageId::NoResult << EntryFocus::Resultat;
+                               << "" << EntryMessageId::NoResult << EntryFocus::Result;
     QTest::newRow("result with a letter")
         << "resultat"
-        << "12.3a" << EntryMessageId::M8ResultFormat << EntryFocus::Resultat;
+        << "12.3a" << EntryMessageId::M8ResultFormat << EntryFocus::Result;
     QTest::newRow("birth year short")
         << "faar"
-        << "195" << EntryMessageId::M9NoteBirthYear << EntryFocus::Faar;
+        << "195" << EntryMessageId::M9NoteBirthYear << EntryFocus::BirthYear;
     QTest::newRow("date short") << "dato"
-                                << "8.6" << EntryMessageId::M10Date << EntryFocus::Dato;
+                                << "8.6" << EntryMessageId::M10Date << EntryFocus::Date;
     QTest::newRow("month 13") << "dato"
-                              << "08.13" << EntryMessageId::M10Date << EntryFocus::Dato;
+                              << "08.13" << EntryMessageId::M10Date << EntryFocus::Date;
 }
 
 void TestResultEntry::noteRefusals()
@@ -317,7 +317,7 @@ void TestResultEntry::choosingRowFillsFields()
 
     EntryFields f;
     f.markCaption = u"Mrk:"_qs;
-    QCOMPARE(m_entry->chooseRow(1, f, m_prompter), EntryFocus::Oevnr);
+    QCOMPARE(m_entry->chooseRow(1, f, m_prompter), EntryFocus::EventNumber);
     QVERIFY(m_prompter.shown.isEmpty());
     QCOMPARE(f.oevnr, u"30"_qs);
     QCOMPARE(f.ovtekst, u"Kule"_qs); // the event check puts back the plain name
@@ -467,7 +467,7 @@ void TestResultEntry::deletionKeepsRecordUntilNextSave()
     QVERIFY(outcome.savedBefore);
     QCOMPARE(m_prompter.shown.last().text(), u"Bekreft at du vil slette registrering nr. 2   \n\n"
                                              "[ Kule(7.26)  :  B ]"_qs);
-    QCOMPARE(m_prompter.shown.last().topLeft, QPoint(300, 260));
+    QCOMPARE(m_prompter.shown.last().id, EntryMessageId::ConfirmDelete);
     QCOMPARE(column(ResultRow::Athlete), QStringList({u"A"_qs, u"C"_qs, QString(), QString()}));
     QCOMPARE(m_entry->currentRow(), 3);
     QCOMPARE(f, EntryFields{});
@@ -540,7 +540,6 @@ void TestResultEntry::failedSaveStaysUnsaved()
     QVERIFY(!m_entry->save(m_prompter));
     QVERIFY(m_entry->unsavedChanges());
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::FileProblem});
-    QVERIFY(m_prompter.shown.last().centred());
     QVERIFY(m_prompter.shown.last().text().contains(u"RAPP34.VSR"_qs));
 
     // Yes to the question when the group is left saves, fails again, and
@@ -588,7 +587,7 @@ void TestResultEntry::notedNamesAndPlacesFeedLookup()
     f.ovtekst = u"Kule"_qs;
     f.deltaker = u"Nord"_qs;
     Lookup lookup = m_entry->searchAthlete(f, m_prompter);
-    QCOMPARE(lookup.focus(), EntryFocus::Resultat);
+    QCOMPARE(lookup.focus(), EntryFocus::Result);
     QCOMPARE(f.deltaker, u"Kari Nord"_qs);
     QCOMPARE(f.faar, u"1970"_qs);
     QCOMPARE(f.classLabel, u" MV50-54 "_qs);
@@ -596,9 +595,9 @@ void TestResultEntry::notedNamesAndPlacesFeedLookup()
     // Several: the first is filled in, the second can be taken.
     f.deltaker = u"Kari"_qs;
     lookup = m_entry->searchAthlete(f, m_prompter);
-    QCOMPARE(lookup.focus(), EntryFocus::ChoiceList);
+    QCOMPARE(lookup.focus(), EntryFocus::Alternatives);
     QCOMPARE(f.deltaker, u"Kari Nord"_qs);
-    QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Resultat);
+    QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Result);
     QCOMPARE(f.deltaker, u"Kari Sør"_qs);
     QCOMPARE(f.faar, u"1971"_qs);
 
@@ -606,7 +605,7 @@ void TestResultEntry::notedNamesAndPlacesFeedLookup()
     lookup = m_entry->searchPlace(f);
     QCOMPARE(lookup.matches.size(), 2);
     QCOMPARE(f.sted, u"Arena"_qs);
-    QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Dato);
+    QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Date);
     QCOMPARE(f.sted, u"Arena Nord"_qs);
     QVERIFY(m_prompter.shown.isEmpty());
 }

@@ -388,13 +388,3 @@ int editorMargin(QStringView text)
 {
     return std::clamp(textutil::readWholeNumber(text), 0, 30);
 }
-
-int textAreaLeft(int marginChars)
-{
-    return 16 + marginChars * 1039 / 100;
-}
-
-int textAreaWidth(int marginChars)
-{
-    return 824 - marginChars * 1039 / 100;
-}

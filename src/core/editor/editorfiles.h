@@ -184,7 +184,3 @@ private:
 // Settings boxes: each text read as a whole number and held to its range.
 int editorFontSize(QStringView text); // 6..20 points
 int editorMargin(QStringView text);   // 0..30 characters
-// The text area's left edge and width in pixels for a margin, so that its
-// right edge stays at 840: left 16 + T, width 824 − T, T = 10.39 × margin cut.
-int textAreaLeft(int marginChars);
-int textAreaWidth(int marginChars);

@@ -14,14 +14,9 @@ QString joined(std::initializer_list<QStringView> parts)
     return text;
 }
 
-EntryMessage at(EntryMessageId id, QStringList lines, int left, int top)
+EntryMessage ok(EntryMessageId id, QStringList lines)
 {
-    return EntryMessage{id, std::move(lines), QPoint(left, top), EntryButtons::Ok};
-}
-
-EntryMessage centred(EntryMessageId id, QStringList lines)
-{
-    return EntryMessage{id, std::move(lines), std::nullopt, EntryButtons::Ok};
+    return EntryMessage{id, std::move(lines), EntryButtons::Ok};
 }
 
 QStringList wrongEventLines()
@@ -37,12 +32,12 @@ QStringList noTableLines(QStringView classLabel)
 }
 
 EntryMessage confirmRow(EntryMessageId id, QStringView verb, int row, QStringView eventLabel,
-                        QStringView athlete, int left, int top)
+                        QStringView athlete)
 {
     const QString first =
         joined({u"Bekreft at du vil ", verb, u" registrering nr. ", QString::number(row), u"   "});
     const QString last = joined({u"[ ", eventLabel, u"  :  ", athlete, u" ]"});
-    return EntryMessage{id, {first, QString(), last}, QPoint(left, top), EntryButtons::YesNoCancel};
+    return EntryMessage{id, {first, QString(), last}, EntryButtons::YesNoCancel};
 }
 
 } // namespace
@@ -52,49 +47,41 @@ EntryMessage message(EntryMessageId id)
     using Id = EntryMessageId;
     switch (id) {
     case Id::M1WrongEvent:
-        return centred(id, wrongEventLines());
+        return ok(id, wrongEventLines());
     case Id::M2NoEventNumber:
-        return at(id,
+        return ok(id,
                   {u"Øvelse må angis med en tallkode (nr) !"_qs, u"(se øvelse-lista til høyre)"_qs,
-                   u"Du kan også dobbelklikke en øvelse i lista."_qs},
-                  450, 190);
+                   u"Du kan også dobbelklikke en øvelse i lista."_qs});
     case Id::M3NoEventName:
-        return centred(id, wrongEventLines());
+        return ok(id, wrongEventLines());
     case Id::M4BirthYear:
-        return at(id,
-                  {u"Fødselsåret er ikke korrekt notert !"_qs, u"Angi årstallet med 4 siffer."_qs},
-                  450, 258);
+        return ok(id,
+                  {u"Fødselsåret er ikke korrekt notert !"_qs, u"Angi årstallet med 4 siffer."_qs});
     case Id::M5NoTableOnYear:
-        return at(id, noTableLines({}), 450, 200);
+        return ok(id, noTableLines({}));
     case Id::M6NoTableOnResult:
-        return centred(id, noTableLines({}));
+        return ok(id, noTableLines({}));
     case Id::M7HighPoints:
-        return at(id,
+        return ok(id,
                   {u"  Poengsummen tilsier at resultatet"_qs, u"  eller øvelsen kan være feil !"_qs,
-                   QString(), u"  SJEKK RESULTATET eller ØVELSEN !"_qs},
-                  450, 282);
+                   QString(), u"  SJEKK RESULTATET eller ØVELSEN !"_qs});
     case Id::M8ResultFormat:
-        return at(id,
-                  {u"Ikke gyldig resultatformat !"_qs,
-                   u"Et resultat skal noteres kun med en tallverdi"_qs,
-                   u"eller en gyldig tidsangivelse !"_qs},
-                  450, 285);
+        return ok(id, {u"Ikke gyldig resultatformat !"_qs,
+                       u"Et resultat skal noteres kun med en tallverdi"_qs,
+                       u"eller en gyldig tidsangivelse !"_qs});
     case Id::M9NoteBirthYear:
-        return at(id,
-                  {u"Årstallet er ikke korrekt notert !"_qs, u"Angi årstallet med 4 siffer."_qs},
-                  450, 230);
+        return ok(id,
+                  {u"Årstallet er ikke korrekt notert !"_qs, u"Angi årstallet med 4 siffer."_qs});
     case Id::M10Date:
-        return at(id,
-                  {u"Feil datoangivelse!"_qs,
-                   u"Dato må angis med tall 01-31. Måned med tall 01-12"_qs,
-                   u"Bruk . (punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs},
-                  450, 350);
+        return ok(id, {u"Feil datoangivelse!"_qs,
+                       u"Dato må angis med tall 01-31. Måned med tall 01-12"_qs,
+                       u"Bruk . (punkt) mellom dag og måned f.eks. 05.09 eller 21.11"_qs});
     case Id::NoGroup:
-        return centred(id, {u"Øvelse-gruppe er ikke valgt !"_qs});
+        return ok(id, {u"Øvelse-gruppe er ikke valgt !"_qs});
     case Id::NoteWrongEvent:
-        return at(id, wrongEventLines(), 450, 200);
+        return ok(id, wrongEventLines());
     case Id::NoResult:
-        return at(id, {u"Resultat er ikke skrevet inn !"_qs}, 450, 300);
+        return ok(id, {u"Resultat er ikke skrevet inn !"_qs});
     case Id::ConfirmChange:
         return confirmChange(0, {}, {});
     case Id::ConfirmDelete:
@@ -102,27 +89,21 @@ EntryMessage message(EntryMessageId id)
     case Id::UnsavedNotes:
         return unsavedNotes();
     case Id::HelpAthleteSearch:
-        return at(id,
-                  {u"Dersom samme navn er skrevet inn tidligere,"_qs,
-                   u"kan du søke på navnet. Skriv en eller flere"_qs,
-                   u"bokstaver i navnet og tast ENTER."_qs, QString(),
-                   u"NB! Søkefunksjonen skiller mellom store og små bokstaver"_qs,
-                   u"dvs. at [A] og [a] betraktes som ulike bokstaver."_qs},
-                  440, 220);
+        return ok(id, {u"Dersom samme navn er skrevet inn tidligere,"_qs,
+                       u"kan du søke på navnet. Skriv en eller flere"_qs,
+                       u"bokstaver i navnet og tast ENTER."_qs, QString(),
+                       u"NB! Søkefunksjonen skiller mellom store og små bokstaver"_qs,
+                       u"dvs. at [A] og [a] betraktes som ulike bokstaver."_qs});
     case Id::HelpPlaceSearch:
-        return at(id,
-                  {u"Dersom samme stedsnavn er skrevet inn tidligere,"_qs,
-                   u"kan du søke på stedsnavnet ved å skrive en eller flere"_qs,
-                   u"bokstaver i stedsnavnet og deretter taste ENTER."_qs, QString(),
-                   u"NB! Søkefunksjonen skiller mellom store [A] og små [a] bokstaver."_qs},
-                  440, 316);
+        return ok(id, {u"Dersom samme stedsnavn er skrevet inn tidligere,"_qs,
+                       u"kan du søke på stedsnavnet ved å skrive en eller flere"_qs,
+                       u"bokstaver i stedsnavnet og deretter taste ENTER."_qs, QString(),
+                       u"NB! Søkefunksjonen skiller mellom store [A] og små [a] bokstaver."_qs});
     case Id::HelpResultFormat:
-        return at(id,
-                  {u"Løp: Manuelle tider må noteres med 1 decimal,"_qs,
-                   u"       elektroniske tider med 2 decimaler."_qs, QString(),
-                   u"       Resultater i teksniske øvelser kan noteres i "_qs,
-                   u"       meter eller centimeter."_qs},
-                  440, 284);
+        return ok(id, {u"Løp: Manuelle tider må noteres med 1 decimal,"_qs,
+                       u"       elektroniske tider med 2 decimaler."_qs, QString(),
+                       u"       Resultater i teksniske øvelser kan noteres i "_qs,
+                       u"       meter eller centimeter."_qs});
     case Id::FileProblem:
         return fileProblem({});
     case Id::FileChanged:
@@ -130,7 +111,7 @@ EntryMessage message(EntryMessageId id)
     case Id::SharedFolder:
         return sharedFolder({});
     }
-    return centred(id, {});
+    return ok(id, {});
 }
 
 EntryMessage noTable(EntryMessageId id, QStringView classLabel)
@@ -142,12 +123,12 @@ EntryMessage noTable(EntryMessageId id, QStringView classLabel)
 
 EntryMessage confirmChange(int row, QStringView eventLabel, QStringView athlete)
 {
-    return confirmRow(EntryMessageId::ConfirmChange, u"endre", row, eventLabel, athlete, 450, 360);
+    return confirmRow(EntryMessageId::ConfirmChange, u"endre", row, eventLabel, athlete);
 }
 
 EntryMessage confirmDelete(int row, QStringView eventLabel, QStringView athlete)
 {
-    return confirmRow(EntryMessageId::ConfirmDelete, u"slette", row, eventLabel, athlete, 300, 260);
+    return confirmRow(EntryMessageId::ConfirmDelete, u"slette", row, eventLabel, athlete);
 }
 
 EntryMessage unsavedNotes()
@@ -155,7 +136,6 @@ EntryMessage unsavedNotes()
     return EntryMessage{
         EntryMessageId::UnsavedNotes,
         {u"Resultnoteringer er ikke lagret !"_qs, u"Skal resultatnoteringene lagres ?"_qs},
-        std::nullopt,
         EntryButtons::YesNo};
 }
 
@@ -164,7 +144,7 @@ EntryMessage fileProblem(QStringView text)
     QStringList lines;
     for (QStringView line : text.split(u'\n'))
         lines.append(line.toString());
-    return centred(EntryMessageId::FileProblem, lines);
+    return ok(EntryMessageId::FileProblem, lines);
 }
 
 namespace {
@@ -183,14 +163,14 @@ QStringList brokenLines(QStringView text)
 
 EntryMessage fileChanged(QStringView question)
 {
-    EntryMessage m = centred(EntryMessageId::FileChanged, brokenLines(question));
+    EntryMessage m = ok(EntryMessageId::FileChanged, brokenLines(question));
     m.buttons = EntryButtons::YesNo;
     return m;
 }
 
 EntryMessage sharedFolder(QStringView text)
 {
-    return centred(EntryMessageId::SharedFolder, brokenLines(text));
+    return ok(EntryMessageId::SharedFolder, brokenLines(text));
 }
 
 EntryMessage setAside(const QStringList &results)
@@ -200,7 +180,7 @@ EntryMessage setAside(const QStringList &results)
     lines += results;
     if (!results.isEmpty())
         lines += {QString(), u"Det første står i feltene; trykk «Noter resultat»."_qs};
-    return centred(EntryMessageId::SharedFolder, lines);
+    return ok(EntryMessageId::SharedFolder, lines);
 }
 
 } // namespace entrymessages

@@ -4,16 +4,13 @@
 // refusals of a note, the three questions and the three "?" help messages. The
 // window shows what these give it; it never spells a message itself.
 //
-// A box is either centred on the screen or placed with its top-left corner at
-// a fixed screen position. Its lines are shown one under the other; text()
-// joins them with "\n".
+// Each message says which it is (its id); the window decides where its box
+// stands. Its lines are shown one under the other; text() joins them with
+// "\n".
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <optional>
 
 enum class EntryMessageId {
     // Field entry.
@@ -55,12 +52,9 @@ struct EntryMessage
 {
     EntryMessageId id;
     QStringList lines;
-    // Top-left corner on the screen; none means centred.
-    std::optional<QPoint> topLeft;
     EntryButtons buttons = EntryButtons::Ok;
 
     QString text() const { return lines.join(u'\n'); }
-    bool centred() const { return !topLeft.has_value(); }
     bool operator==(const EntryMessage &) const = default;
 };
 
@@ -76,26 +70,26 @@ EntryMessage message(EntryMessageId id);
 EntryMessage noTable(EntryMessageId id, QStringView classLabel);
 
 // "Bekreft at du vil endre registrering nr. 3   " / "" / "[ Kule(7.26)  :  Ola ]",
-// Yes, No and Cancel at 450, 360.
+// Yes, No and Cancel.
 EntryMessage confirmChange(int row, QStringView eventLabel, QStringView athlete);
 
-// As confirmChange with "slette" for "endre", at 300, 260.
+// As confirmChange with "slette" for "endre".
 EntryMessage confirmDelete(int row, QStringView eventLabel, QStringView athlete);
 
 // "Resultnoteringer er ikke lagret !" / "Skal resultatnoteringene lagres ?",
-// Yes and No, centred.
+// Yes and No.
 EntryMessage unsavedNotes();
 
-// A file that could not be read or written, centred: the lines of the
+// A file that could not be read or written: the lines of the
 // message the file operation composed (its lines separated by "\n"), which
 // end with the system's reason.
 EntryMessage fileProblem(QStringView text);
 
-// The question of sharedfile::changedQuestion, Yes and No, centred; its lines
+// The question of sharedfile::changedQuestion, Yes and No; its lines
 // broken at "\r" or "\n".
 EntryMessage fileChanged(QStringView question);
 
-// A note about the shared folder, centred, lines broken at "\r" or "\n".
+// A note about the shared folder, lines broken at "\r" or "\n".
 EntryMessage sharedFolder(QStringView text);
 
 // The note after a changed file was taken in: the results that were noted but

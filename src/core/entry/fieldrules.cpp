@@ -44,9 +44,9 @@ EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender)
         if (groupAcceptsEvent(activeGroup, gender, n))
             check.eventName = eventName(n).toString();
         else
-            check.refusal = refuse(EntryMessageId::M1WrongEvent, EntryFocus::Oevnr);
+            check.refusal = refuse(EntryMessageId::M1WrongEvent, EntryFocus::EventNumber);
     } else if (n == 0) {
-        check.refusal = refuse(EntryMessageId::M2NoEventNumber, EntryFocus::Oevnr);
+        check.refusal = refuse(EntryMessageId::M2NoEventNumber, EntryFocus::EventNumber);
     }
     return check;
 }
@@ -64,7 +64,7 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
 {
     BirthYearExit exit;
     if (!birthYearAcceptable(faar)) {
-        exit.refusal = refuse(EntryMessageId::M4BirthYear, EntryFocus::Faar);
+        exit.refusal = refuse(EntryMessageId::M4BirthYear, EntryFocus::BirthYear);
         return exit;
     }
     exit.birthYearValid = true;
@@ -79,7 +79,7 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
     if (!tableExists) {
         exit.refusal =
             EntryRefusal{entrymessages::noTable(EntryMessageId::M5NoTableOnYear, *exit.classLabel),
-                         EntryFocus::Oevnr};
+                         EntryFocus::EventNumber};
         return exit;
     }
     if (currentEventNumber >= 1 && currentEventNumber <= kEventCount) {
@@ -95,7 +95,7 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
 std::optional<EntryRefusal> enterResult(QStringView ovtekst)
 {
     if (ovtekst.isEmpty())
-        return refuse(EntryMessageId::M3NoEventName, EntryFocus::Oevnr);
+        return refuse(EntryMessageId::M3NoEventName, EntryFocus::EventNumber);
     return std::nullopt;
 }
 
@@ -116,7 +116,7 @@ ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringV
     if (!tableExists) {
         exit.refusal =
             EntryRefusal{entrymessages::noTable(EntryMessageId::M6NoTableOnResult, classLabelShown),
-                         EntryFocus::Oevnr};
+                         EntryFocus::EventNumber};
     } else if (p > kHighPoints) {
         exit.refusal = refuse(EntryMessageId::M7HighPoints, EntryFocus::Unchanged);
         exit.highPointsWarned = true;
@@ -133,7 +133,7 @@ std::optional<EntryRefusal> checkResultFormat(QStringView resultat)
 {
     for (QChar c : resultat) {
         if (c < u'.' || c > u':')
-            return refuse(EntryMessageId::M8ResultFormat, EntryFocus::Resultat);
+            return refuse(EntryMessageId::M8ResultFormat, EntryFocus::Result);
     }
     return std::nullopt;
 }
@@ -141,7 +141,7 @@ std::optional<EntryRefusal> checkResultFormat(QStringView resultat)
 std::optional<EntryRefusal> checkNoteBirthYear(QStringView faar)
 {
     if (!birthYearAcceptable(faar))
-        return refuse(EntryMessageId::M9NoteBirthYear, EntryFocus::Faar);
+        return refuse(EntryMessageId::M9NoteBirthYear, EntryFocus::BirthYear);
     return std::nullopt;
 }
 
@@ -155,5 +155,5 @@ std::optional<EntryRefusal> checkDate(QStringView dato)
         if (day >= 1 && day <= 31 && month >= 1 && month <= 12)
             return std::nullopt;
     }
-    return refuse(EntryMessageId::M10Date, EntryFocus::Dato);
+    return refuse(EntryMessageId::M10Date, EntryFocus::Date);
 }

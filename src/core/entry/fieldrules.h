@@ -47,8 +47,19 @@ struct EntryFields
     bool operator==(const EntryFields &) const = default;
 };
 
-// Where the focus goes after a rule has run.
-enum class EntryFocus { Unchanged, Oevnr, Deltaker, Faar, Resultat, Sted, Dato, ChoiceList };
+// Where the focus goes after a rule has run: it stays, or goes to one of the
+// entry's fields, or to the list of alternatives a search offers. The window
+// knows which of its controls each is.
+enum class EntryFocus {
+    Unchanged,
+    EventNumber,
+    Athlete,
+    BirthYear,
+    Result,
+    Place,
+    Date,
+    Alternatives,
+};
 
 // The class label shown while no class is known, and after clearing the entry.
 QString noClassLabel();

@@ -107,12 +107,6 @@ QString groupFileName(QStringView reportNumber, int group)
     return name + QString::number(group) + u".VSR"_qs;
 }
 
-QString saveButtonCaption(int group)
-{
-    QString caption = u"LAGRE  "_qs;
-    return caption.append(groupListTitle(group));
-}
-
 int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList &list,
                     ReportTotals &totals)
 {
@@ -144,7 +138,6 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
         return load;
     }
     list.clear();
-    load.saveButtonCaption = saveButtonCaption(group);
 
     QFile file(fileName);
     if (!QFileInfo::exists(fileName)) {

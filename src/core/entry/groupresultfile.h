@@ -80,15 +80,10 @@ ResultRecord recordFromRow(const ResultRow &row);
 // "RAPP" + the report number exactly as given + the group digit + ".VSR".
 QString groupFileName(QStringView reportNumber, int group);
 
-// "LAGRE  " + the group's list title: «LAGRE  LØP 2».
-QString saveButtonCaption(int group);
-
 struct GroupLoad
 {
     // The row the next note writes: the first empty one, 1 when all are full.
     int currentRow = 1;
-    // Caption of the save button, which the window then disables.
-    QString saveButtonCaption;
     // Whole records read (and counted into the totals), also those past row 4.
     int recordsRead = 0;
     // A file that could not be created or read. The list then holds what was

@@ -18,11 +18,6 @@ qsizetype windowOf(qsizetype size)
 
 } // namespace
 
-int Lookup::panelTop() const
-{
-    return target == LookupTarget::Athlete ? 136 : 198;
-}
-
 QString Lookup::panelTitle() const
 {
     return target == LookupTarget::Athlete ? u"Alternative utøvere"_qs
@@ -49,10 +44,10 @@ EntryFocus Lookup::focus() const
     if (!searched)
         return EntryFocus::Unchanged;
     if (matches.size() >= 2)
-        return EntryFocus::ChoiceList;
+        return EntryFocus::Alternatives;
     if (target == LookupTarget::Place)
-        return EntryFocus::Dato;
-    return matches.isEmpty() ? EntryFocus::Faar : EntryFocus::Resultat;
+        return EntryFocus::Date;
+    return matches.isEmpty() ? EntryFocus::BirthYear : EntryFocus::Result;
 }
 
 Lookup searchAthletes(const AthleteList &athletes, QStringView sok)

@@ -46,8 +46,7 @@ struct Lookup
 
     // Several matches are offered in the choice panel.
     bool showsChoices() const { return matches.size() >= 2; }
-    // The choice panel's top within the window and its title.
-    int panelTop() const;
+    // The choice panel's title.
     QString panelTitle() const;
     // Rows of the choice list, its hidden heading row included: the matches
     // and a heading, at least 7. None leaves the row count as it is (an

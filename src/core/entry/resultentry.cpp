@@ -260,12 +260,12 @@ EntryFocus ResultEntry::takeAlternative(const Lookup &lookup, int row, EntryFiel
     const LookupMatch chosen = lookup.choiceRow(row);
     if (lookup.target == LookupTarget::Place) {
         fields.sted = chosen.text;
-        return EntryFocus::Dato;
+        return EntryFocus::Date;
     }
     fields.deltaker = chosen.text;
     fields.faar = chosen.birthYear;
     faarExit(fields, prompter);
-    return EntryFocus::Resultat;
+    return EntryFocus::Result;
 }
 
 NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
@@ -279,7 +279,7 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
     };
 
     if (m_activeGroup == 0)
-        return refuse({entrymessages::message(EntryMessageId::NoGroup), EntryFocus::Oevnr});
+        return refuse({entrymessages::message(EntryMessageId::NoGroup), EntryFocus::EventNumber});
 
     bool eventFound = false;
     for (const EventListRow &row : groupEventList(m_activeGroup, m_context.gender)) {
@@ -289,9 +289,10 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
         }
     }
     if (!eventFound)
-        return refuse({entrymessages::message(EntryMessageId::NoteWrongEvent), EntryFocus::Oevnr});
+        return refuse(
+            {entrymessages::message(EntryMessageId::NoteWrongEvent), EntryFocus::EventNumber});
     if (fields.resultat.isEmpty())
-        return refuse({entrymessages::message(EntryMessageId::NoResult), EntryFocus::Resultat});
+        return refuse({entrymessages::message(EntryMessageId::NoResult), EntryFocus::Result});
     for (const auto &check : {checkResultFormat(fields.resultat), checkNoteBirthYear(fields.faar),
                               checkDate(fields.dato)}) {
         if (check)
@@ -341,7 +342,7 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
     m_currentRow = m_list.firstFreeRow();
 
     outcome.status = NoteStatus::Noted;
-    outcome.focus = EntryFocus::Oevnr;
+    outcome.focus = EntryFocus::EventNumber;
     return outcome;
 }
 
@@ -349,7 +350,7 @@ EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &p
 {
     setCurrentRow(row);
     fillFields(m_list.row(m_currentRow), fields, prompter);
-    return EntryFocus::Oevnr;
+    return EntryFocus::EventNumber;
 }
 
 void ResultEntry::fillFields(const ResultRow &chosen, EntryFields &fields, EntryPrompter &prompter)

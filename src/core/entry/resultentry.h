@@ -98,7 +98,7 @@ public:
     // first (Yes saves the group still active), then empties the list and the
     // warning, makes `group` (1..5) active and loads its file. The fields stay.
     // A file that could not be created or read is told to the user. The
-    // result gives the save button's caption. None when nothing happened: the
+    // result tells how the loading went. None when nothing happened: the
     // save after Yes failed (the list stays, still unsaved, so the notes are
     // not lost by the reload), or `group` is not 1..5.
     std::optional<GroupLoad> selectGroup(int group, EntryPrompter &prompter);

@@ -35,6 +35,19 @@ const QPoint kScreenPlace(40, 40);
 // width follow the margin.
 constexpr int kTextTop = 58;
 constexpr int kTextHeight = 592;
+
+// The text area's left edge and width in pixels for a margin in characters,
+// so that its right edge stays at 840: left 16 + T, width 824 − T,
+// T = 10.39 × margin cut.
+int textAreaLeft(int marginChars)
+{
+    return 16 + marginChars * 1039 / 100;
+}
+
+int textAreaWidth(int marginChars)
+{
+    return 824 - marginChars * 1039 / 100;
+}
 // "Slett tekst" puts the text back to this size, whatever the box shows.
 constexpr int kClearedFontSize = 10;
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shows the result entry's messages and questions in the platform's boxes:
-// centred or with their top-left corner at the message's screen position.
+// Shows the result entry's messages and questions in the platform's boxes,
+// each where entryMessagePlace puts it.
 
+#include "entry/messageplaces.h"
 #include "entry/resultentry.h"
 #include "platform/messageboxes.h"
 
@@ -11,7 +12,7 @@ class BoxPrompter final : public EntryPrompter
 public:
     void inform(const EntryMessage &message) override
     {
-        ui::boxes().information(message.lines, message.topLeft);
+        ui::boxes().information(message.lines, entryMessagePlace(message.id));
     }
 
     bool confirm(const EntryMessage &question) override
@@ -19,6 +20,7 @@ public:
         const ui::Choices choices = question.buttons == EntryButtons::YesNoCancel
                                         ? ui::Choices::YesNoCancel
                                         : ui::Choices::YesNo;
-        return ui::boxes().confirm(question.lines, choices, question.topLeft) == ui::Answer::Yes;
+        return ui::boxes().confirm(question.lines, choices, entryMessagePlace(question.id)) ==
+               ui::Answer::Yes;
     }
 };

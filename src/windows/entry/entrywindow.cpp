@@ -501,7 +501,7 @@ void Tskrivresform::selectGroup(int g)
     ui::setLabelText(Label1, groupListTitle(g).toString());
     oevnr->setFocus();
     markActiveGroup();
-    Lagreknapp->setText(load->saveButtonCaption);
+    Lagreknapp->setText(u"LAGRE  "_qs + groupListTitle(g).toString());
     showResultList();
     selectCurrentRow();
     syncSaveButton();
@@ -686,25 +686,25 @@ void Tskrivresform::moveFocus(EntryFocus focus)
     switch (focus) {
     case EntryFocus::Unchanged:
         return;
-    case EntryFocus::Oevnr:
+    case EntryFocus::EventNumber:
         oevnr->setFocus();
         return;
-    case EntryFocus::Deltaker:
+    case EntryFocus::Athlete:
         deltaker->setFocus();
         return;
-    case EntryFocus::Faar:
+    case EntryFocus::BirthYear:
         faar->setFocus();
         return;
-    case EntryFocus::Resultat:
+    case EntryFocus::Result:
         resultat->setFocus();
         return;
-    case EntryFocus::Sted:
+    case EntryFocus::Place:
         sted->setFocus();
         return;
-    case EntryFocus::Dato:
+    case EntryFocus::Date:
         dato->setFocus();
         return;
-    case EntryFocus::ChoiceList:
+    case EntryFocus::Alternatives:
         sokeliste->setFocus();
         return;
     }

@@ -260,7 +260,8 @@ void Tskrivresform::showLookup(const Lookup &lookup)
     }
     if (!lookup.showsChoices())
         return;
-    Panel10->move(Panel10->x(), lookup.panelTop());
+    // Beside the field searched.
+    Panel10->move(Panel10->x(), lookup.target == LookupTarget::Athlete ? 136 : 198);
     ui::setLabelText(Label29, lookup.panelTitle());
     Panel10->show();
     Panel10->raise();
