@@ -9,6 +9,13 @@ programs is changed for the measure). Reports the median of each and their
 ratio. Not a test: the figures depend on the machine.
 
     bench/startup.py [--pairs N] [--no-build]
+    bench/startup.py --fresh-clone [--runs N]
+
+With --fresh-clone it measures instead what a new user waits for: the tree
+as committed (HEAD) is cloned into a temporary directory and its
+scripts/run.sh started with an empty compiler cache, timed from the start of
+run.sh until the program's window is mapped. The Debian packages are taken
+to be present already.
 
 Runs on $DISPLAY when set, otherwise on a virtual display of its own (Xvfb).
 A window manager on that display, when one is wanted, is started by the
@@ -101,10 +108,38 @@ def build(no_build):
                        + flags, check=True)
 
 
+def fresh_clone(display, runs):
+    """Seconds from scripts/run.sh in a fresh clone until the window shows."""
+    times = []
+    for _ in range(runs):
+        with tempfile.TemporaryDirectory() as scratch:
+            clone = os.path.join(scratch, "pontarel")
+            subprocess.run(["git", "clone", "--quiet", "--no-hardlinks", ROOT, clone], check=True)
+            env = dict(os.environ, HOME=scratch, CCACHE_DIR=os.path.join(scratch, "ccache"))
+            env.pop("CCACHE_BASEDIR", None)
+            display.drain()
+            start = time.monotonic()
+            process = subprocess.Popen([os.path.join(clone, "scripts", "run.sh")], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       start_new_session=True)
+            mapped = display.wait_for_map(start + 900)
+            os.killpg(process.pid, 15)
+            process.wait()
+            if mapped is None:
+                sys.exit("startup.py: the fresh clone showed no window within 900 s")
+            times.append(mapped - start)
+            print(f"fresh clone  {times[-1]:6.1f} s", flush=True)
+    if runs > 1:
+        print(f"fresh clone  median {statistics.median(times):.1f} s ({runs} runs)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pairs", type=int, default=15, help="alternating pairs (15)")
     parser.add_argument("--no-build", action="store_true", help="use the programs as built")
+    parser.add_argument("--fresh-clone", action="store_true",
+                        help="time scripts/run.sh in a fresh clone with an empty compiler cache")
+    parser.add_argument("--runs", type=int, default=1, help="fresh-clone runs (1)")
     args = parser.parse_args()
 
     if not os.environ.get("DISPLAY"):
@@ -113,6 +148,9 @@ def main():
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
                                sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
 
+    if args.fresh_clone:
+        fresh_clone(Display(), args.runs)
+        return
     build(args.no_build)
     display = Display()
     program, bare = [], []
