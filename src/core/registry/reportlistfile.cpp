@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TextField
+struct ReportTextField
 {
     QString ReportRecord::*member;
     qsizetype offset;
@@ -22,7 +22,7 @@ constexpr qsizetype kNumberOffset = 0;
 
 // Field order and offsets of the record; each field is its length byte plus
 // its maximum, laid end to end from offset 4 up to the two unused last bytes.
-const TextField kTextFields[] = {
+const ReportTextField kReportTextFields[] = {
     {&ReportRecord::clubName, 4, ReportRecord::clubNameMax},
     {&ReportRecord::divisionAndGender, 40, ReportRecord::divisionAndGenderMax},
     {&ReportRecord::reportDate, 61, ReportRecord::reportDateMax},
@@ -61,7 +61,7 @@ QByteArray encodeReportRecord(const ReportRecord &record)
 {
     QByteArray bytes(kReportRecordSize, '\0');
     recordfile::writeInt32(bytes, kNumberOffset, record.reportNumber);
-    for (const TextField &field : kTextFields)
+    for (const ReportTextField &field : kReportTextFields)
         recordfile::writeText(bytes, field.offset, field.maxLength, record.*field.member);
     return bytes;
 }
@@ -71,7 +71,7 @@ ReportRecord decodeReportRecord(QByteArrayView bytes)
     bytes = bytes.first(std::min(bytes.size(), kReportRecordSize));
     ReportRecord record;
     record.reportNumber = recordfile::readInt32(bytes, kNumberOffset);
-    for (const TextField &field : kTextFields)
+    for (const ReportTextField &field : kReportTextFields)
         record.*field.member = recordfile::readText(bytes, field.offset, field.maxLength);
     return record;
 }
