@@ -117,16 +117,24 @@ def fresh_clone(display, runs):
             subprocess.run(["git", "clone", "--quiet", "--no-hardlinks", ROOT, clone], check=True)
             env = dict(os.environ, HOME=scratch, CCACHE_DIR=os.path.join(scratch, "ccache"))
             env.pop("CCACHE_BASEDIR", None)
-            display.drain()
-            start = time.monotonic()
-            process = subprocess.Popen([os.path.join(clone, "scripts", "run.sh")], env=env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                       start_new_session=True)
-            mapped = display.wait_for_map(start + 900)
-            os.killpg(process.pid, 15)
-            process.wait()
+            log_path = os.path.join(scratch, "run.log")
+            with open(log_path, "wb") as log:
+                display.drain()
+                start = time.monotonic()
+                process = subprocess.Popen([os.path.join(clone, "scripts", "run.sh")], env=env,
+                                           stdout=log, stderr=subprocess.STDOUT,
+                                           start_new_session=True)
+                mapped = None
+                while mapped is None and process.poll() is None \
+                        and time.monotonic() - start < 900:
+                    mapped = display.wait_for_map(time.monotonic() + 1)
+                if process.poll() is None:
+                    os.killpg(process.pid, 15)
+                process.wait()
             if mapped is None:
-                sys.exit("startup.py: the fresh clone showed no window within 900 s")
+                with open(log_path, "rb") as log:
+                    sys.stderr.write(log.read()[-3000:].decode(errors="replace"))
+                sys.exit("startup.py: the fresh clone showed no window")
             times.append(mapped - start)
             print(f"fresh clone  {times[-1]:6.1f} s", flush=True)
     if runs > 1:
