@@ -15,7 +15,7 @@ namespace reporttext {
 namespace {
 
 // Every label ends in blanks up to 18 characters, then this.
-constexpr QStringView kLabelEnd = u":";
+constexpr QStringView kLabelColon = u":";
 // An event label never holds this many blanks in a row; the athlete column
 // starts after such a run (the label's padding, the empty column 1 and the
 // gaps before and after it).
@@ -100,7 +100,7 @@ struct Labelled
 
 std::optional<Labelled> labelled(QStringView line)
 {
-    const qsizetype colon = line.indexOf(kLabelEnd);
+    const qsizetype colon = line.indexOf(kLabelColon);
     if (colon < 0)
         return std::nullopt;
     // The writer puts two blanks after the colon; an editor may have left one.

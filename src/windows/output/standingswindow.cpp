@@ -25,12 +25,12 @@
 
 namespace {
 
-const QStringList kColumns = {u"Plass"_qs, u"Klubb"_qs,   u"Tellende"_qs, u"Ført"_qs,
-                              u"Funn"_qs,  u"Merknad"_qs, u"Neste år"_qs};
-constexpr int kColumnWidths[] = {55, 260, 80, 70, 50, 230, 70};
+const QStringList kTableColumns = {u"Plass"_qs, u"Klubb"_qs,   u"Tellende"_qs, u"Ført"_qs,
+                                   u"Funn"_qs,  u"Merknad"_qs, u"Neste år"_qs};
+constexpr int kTableColumnWidths[] = {55, 260, 80, 70, 50, 230, 70};
 
-QLabel *caption(QWidget *parent, const char *name, int left, int top, const QString &text,
-                QWidget *buddy)
+QLabel *boldCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
+                    QWidget *buddy)
 {
     QLabel *label = ui::makeLabel(parent, name, left, top, text);
     label->setFont(ui::pointFont("Arial", 11, true));
@@ -85,13 +85,13 @@ Tserietabeller::Tserietabeller()
     mappe = ui::make<QLineEdit>(this, "mappe", 210, 12, 620, 26);
     mappe->setAccessibleName(u"Mappe med mottatte rapporter"_qs);
     mappe->setToolTip(u" Mappen med rapportfilene og rapportkatalogene lagene har sendt "_qs);
-    caption(this, "Label1", 12, 16, u"&Mottatte rapporter:"_qs, mappe);
+    boldCaption(this, "Label1", 12, 16, u"&Mottatte rapporter:"_qs, mappe);
     Mappeknapp = button(this, "Mappeknapp", 840, 10, 148, u"&Velg mappe ..."_qs, u"Velg mappen"_qs);
 
     fjorliste = ui::make<QLineEdit>(this, "fjorliste", 210, 46, 620, 26);
     fjorliste->setAccessibleName(u"Fjorårets divisjonsliste, kan stå tom"_qs);
     fjorliste->setPlaceholderText(u"(ingen: lagene står i divisjonen rapporten oppgir)"_qs);
-    caption(this, "Label2", 12, 50, u"&Fjorårets liste:"_qs, fjorliste);
+    boldCaption(this, "Label2", 12, 50, u"&Fjorårets liste:"_qs, fjorliste);
     Listeknapp = button(this, "Listeknapp", 840, 44, 148, u"Velg &liste ..."_qs,
                         u"Velg fjorårets divisjonsliste"_qs);
 
@@ -104,14 +104,14 @@ Tserietabeller::Tserietabeller()
     tabellvalg = ui::make<QComboBox>(this, "tabellvalg", 210, 122, 300, 26);
     tabellvalg->setAccessibleName(u"Tabell"_qs);
     tabellvalg->setFont(fieldFont);
-    caption(this, "Label3", 12, 126, u"&Tabell:"_qs, tabellvalg);
+    boldCaption(this, "Label3", 12, 126, u"&Tabell:"_qs, tabellvalg);
 
     lagtabell = ui::make<QTableWidget>(this, "lagtabell", 12, 156, 976, 270);
     lagtabell->setAccessibleName(u"Lagene i tabellen"_qs);
-    lagtabell->setColumnCount(int(kColumns.size()));
-    lagtabell->setHorizontalHeaderLabels(kColumns);
-    for (int c = 0; c < int(kColumns.size()); ++c)
-        lagtabell->setColumnWidth(c, kColumnWidths[c]);
+    lagtabell->setColumnCount(int(kTableColumns.size()));
+    lagtabell->setHorizontalHeaderLabels(kTableColumns);
+    for (int c = 0; c < int(kTableColumns.size()); ++c)
+        lagtabell->setColumnWidth(c, kTableColumnWidths[c]);
     lagtabell->horizontalHeader()->setStretchLastSection(true);
     lagtabell->verticalHeader()->hide();
     lagtabell->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,7 +124,7 @@ Tserietabeller::Tserietabeller()
     funn->setReadOnly(true);
     funn->setAccessibleName(u"Funn for laget"_qs);
     funn->setFont(ui::pointFont("Arial", 10));
-    caption(this, "Label4", 12, 434, u"F&unn:"_qs, funn);
+    boldCaption(this, "Label4", 12, 434, u"F&unn:"_qs, funn);
 
     Apneknapp = button(this, "Apneknapp", 12, 650, 170, u"Å&pne rapport"_qs,
                        u"Åpne lagets mottatte rapport"_qs);

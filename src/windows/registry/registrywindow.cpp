@@ -25,7 +25,7 @@ namespace {
 
 using namespace ui::colours;
 
-constexpr int kColumns = kReportColumnCount;
+constexpr int kListColumns = kReportColumnCount;
 
 // The longest text the user may type into a field (the number has no limit).
 constexpr int kLongField = 34;
@@ -45,7 +45,7 @@ ui::BoxPlace placeOf(RegistryMessageId id)
 {
     return id == RegistryMessageId::BadYear ? ui::BoxPlace(kYearMessagePlace) : ui::BoxPlace();
 }
-constexpr int kColumnWidths[kColumns] = {46, 251, 240, 160, 0, 0, 0, 0, 0, 75};
+constexpr int kListColumnWidths[kListColumns] = {46, 251, 240, 160, 0, 0, 0, 0, 0, 75};
 
 // The number column keeps the heading's colour, as a fixed column would.
 void paintNumberCell(ui::StringGrid *grid, int row)
@@ -174,7 +174,7 @@ void Tstevneform::buildControls()
     arrangementsliste->setFocusPolicy(Qt::ClickFocus);
     arrangementsliste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     arrangementsliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    arrangementsliste->setCols(kColumns);
+    arrangementsliste->setCols(kListColumns);
     arrangementsliste->setDefaultRowHeight(kRowHeight);
     arrangementsliste->setHeadingHeight(kRowHeight);
     arrangementsliste->setStyleSheet(
@@ -262,9 +262,9 @@ void Tstevneform::FormCreate()
 {
     ui::setLabelText(Label1, u"Rapport\npr. dato:"_qs);
     arrangementsliste->setRows(2);
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < kListColumns; ++column) {
         arrangementsliste->setCell(column, 0, reportHeadings()[std::size_t(column)]);
-        arrangementsliste->setColWidth(column, kColumnWidths[column]);
+        arrangementsliste->setColWidth(column, kListColumnWidths[column]);
     }
     showNewReportRow(1);
     setGenderLabels();
@@ -284,7 +284,7 @@ int Tstevneform::reportCount() const
 void Tstevneform::showReport(int number)
 {
     const QStringList cells = reports_.report(number).cells();
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < kListColumns; ++column)
         arrangementsliste->setCell(column, number, cells[column]);
     paintNumberCell(arrangementsliste, number);
 }
