@@ -101,6 +101,16 @@ QPlainTextEdit *makeArea(QWidget *parent, const char *name)
 
 } // namespace
 
+// The dialog hides itself as it is destroyed; an editable box that has the
+// focus then reports its text as chosen, which must not reach this window's
+// handlers once its own part is gone.
+TEditor::~TEditor()
+{
+    for (QComboBox *box : {skrift, Stil, margbox})
+        if (box)
+            box->disconnect(this);
+}
+
 TEditor::TEditor(WindowSet &windows) : windows_(windows)
 {
     setObjectName(u"Editor"_qs);

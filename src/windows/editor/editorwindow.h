@@ -43,6 +43,7 @@ class TEditor : public ui::Form
 
 public:
     explicit TEditor(WindowSet &windows);
+    ~TEditor() override;
 
     // Window state, for printing and tests.
     const EditorFiles &files() const { return files_; }
