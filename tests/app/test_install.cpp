@@ -60,6 +60,18 @@ QString desktopValue(const QString &entry, const QString &key)
     return line.match(entry).captured(1);
 }
 
+// Called last in a test: a skip or a failure here ends that test as its own
+// would.
+void checkDesktopFileValid(const QString &file)
+{
+    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
+    const Run validation = run(validator, {file});
+    QVERIFY2(validation.status == 0 && validation.output.trimmed().isEmpty(),
+             qPrintable(validation.output));
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -139,12 +151,7 @@ void TestInstall::desktopEntryStartsInTheReportDirectory()
     QVERIFY(desktopValue(entry, u"Comment"_qs).contains(u"veteranserien"));
     QVERIFY(desktopValue(entry, u"Categories"_qs).split(u';').contains(u"Office"_qs));
 
-    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
-    if (validator.isEmpty())
-        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
-    const Run validation = run(validator, {file});
-    QVERIFY2(validation.status == 0 && validation.output.trimmed().isEmpty(),
-             qPrintable(validation.output));
+    checkDesktopFileValid(file);
 }
 
 void TestInstall::iconIsScalable()
@@ -311,12 +318,7 @@ void TestInstall::userGuideHasItsMenuEntry()
     }
     QVERIFY(images > 0);
 
-    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_qs);
-    if (validator.isEmpty())
-        QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
-    const Run validation = run(validator, {file});
-    QVERIFY2(validation.status == 0 && validation.output.trimmed().isEmpty(),
-             qPrintable(validation.output));
+    checkDesktopFileValid(file);
 }
 
 // The installed program, started as the menu entry starts it on a desktop
