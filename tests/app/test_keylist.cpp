@@ -6,6 +6,7 @@
 #include "app/keylist.h"
 #include "app/programwindows.h"
 #include "entry/seasonwindow.h"
+#include "output/standingswindow.h"
 #include "platform/form.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@ private:
 
     ProgramWindows windows_;
     std::unique_ptr<Tsesongform> season_;
+    std::unique_ptr<Tserietabeller> standings_;
+    std::unique_ptr<Tmottattrapport> received_;
 };
 
 void TestKeyList::initTestCase()
@@ -44,6 +47,8 @@ void TestKeyList::initTestCase()
     };
     windows_.createWindows();
     season_ = std::make_unique<Tsesongform>();
+    standings_ = std::make_unique<Tserietabeller>();
+    received_ = std::make_unique<Tmottattrapport>();
 }
 
 QWidget *TestKeyList::windowOf(Screen screen)
@@ -64,6 +69,10 @@ QWidget *TestKeyList::windowOf(Screen screen)
         return season_.get();
     case Screen::Editor:
         return windows_.form(ProgramWindow::Editor);
+    case Screen::Standings:
+        return standings_.get();
+    case Screen::ReceivedReport:
+        return received_.get();
     }
     return nullptr;
 }
@@ -106,8 +115,9 @@ void TestKeyList::everyKeyFindsItsControl()
                          control->accessibleDescription() + u"»"_qs);
         switch (key.binding) {
         case Binding::Program:
-            if (!qobject_cast<QAbstractButton *>(control))
-                wrong.append(where + u": not a button"_qs);
+            // A button is pressed; any other control must be able to take the focus.
+            if (!qobject_cast<QAbstractButton *>(control) && control->focusPolicy() == Qt::NoFocus)
+                wrong.append(where + u": neither a button nor a control that takes the focus"_qs);
             break;
         case Binding::Mnemonic: {
             // The button's own caption, or the caption of a label whose buddy it is.

@@ -9,7 +9,9 @@
 #include "editor/editorwindow.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
+#include "entry/seasonwindow.h"
 #include "output/checkpanel.h"
+#include "output/standingswindow.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/directorylist.h"
@@ -66,6 +68,7 @@ private slots:
     void cleanup();
     void oneResultByKeysAlone();
     void escClosesEveryHelpPanel();
+    void escClosesTheWindowsWithoutHelp();
 
 private:
     void chooseFolder(Tvelgkatalog &chooser);
@@ -201,6 +204,19 @@ void TestKeyboardRoad::typeResult(Tskrivresform &entry)
     QVERIFY(!entry.Lagreknapp->isEnabled());
     QCOMPARE(QFile(groupFileName(u"1", 1)).size(), kResultRecordSize);
 
+    // The result list, which only a click reached: Alt+V, the arrow keys and
+    // ENTER bring a noted result back into the fields for a correction.
+    key(Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(focused(), entry.resultatliste);
+    key(Qt::Key_Up);
+    QCOMPARE(entry.resultatliste->row(), 1);
+    key(Qt::Key_Return);
+    QCOMPARE(focused(), entry.oevnr);
+    QCOMPARE(entry.deltaker->text(), u"Ola Nordmann"_qs);
+    QCOMPARE(entry.resultat->text(), u"12.8"_qs);
+    QVERIFY(!entry.Lagreknapp->isEnabled());
+    noBoxesShown();
+
     // The window's help, and Esc.
     key(Qt::Key_F1);
     QVERIFY(entry.Panel3->isVisible());
@@ -290,6 +306,29 @@ void TestKeyboardRoad::escClosesEveryHelpPanel()
     });
     key(Qt::Key_2);
     QVERIFY(p.modal.done());
+}
+
+// The windows without a help panel close on Esc, as «Lukk» does.
+void TestKeyboardRoad::escClosesTheWindowsWithoutHelp()
+{
+    Tserietabeller tables;
+    tables.show();
+    QVERIFY(activate(&tables));
+    key(Qt::Key_Escape);
+    QVERIFY(!tables.isVisible());
+
+    Tmottattrapport received;
+    received.showReport(u"1"_qs, u"RAPPORT"_qs);
+    received.show();
+    QVERIFY(activate(&received));
+    key(Qt::Key_Escape);
+    QVERIFY(!received.isVisible());
+
+    Tsesongform season;
+    season.show();
+    QVERIFY(activate(&season));
+    key(Qt::Key_Escape);
+    QVERIFY(!season.isVisible());
 }
 
 QTEST_MAIN(TestKeyboardRoad)

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void keyPressesTheFirstReachableButton();
     void keyWithoutReachableButtonGoesToTheControl();
     void otherKeysAndOtherWindowsAreLeftAlone();
+    void keyGivesAListTheFocus();
     void descriptionsNameTheKeys();
 
 private:
@@ -116,6 +118,26 @@ void TestKeyRouter::otherKeysAndOtherWindowsAreLeftAlone()
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QTest::keyClick(otherField, Qt::Key_Escape);
     QCOMPARE(closeClicks.size(), 0);
+}
+
+// A list that only a click could reach takes the focus from its key, and
+// nothing when the help panel lies over it.
+void TestKeyRouter::keyGivesAListTheFocus()
+{
+    auto *list = new QListWidget(window_.get());
+    list->setGeometry(130, 60, 120, 100);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->stackUnder(panel_);
+    list->show();
+    ui::bindKey(window_.get(), QKeySequence(u"Alt+V"_qs), list);
+
+    panel_->show();
+    QTest::keyClick(field_, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(window_->focusWidget(), field_);
+
+    panel_->hide();
+    QTest::keyClick(field_, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(window_->focusWidget(), list);
 }
 
 void TestKeyRouter::descriptionsNameTheKeys()

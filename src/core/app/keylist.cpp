@@ -53,6 +53,8 @@ constexpr std::array kKeys = {
     Key{S::Entry, "sted", u"Return", u"Sted", u"søker stedet blant dem som er skrevet før; pil ned går videre uten søk", B::Window},
     Key{S::Entry, "dato", u"Return", u"Dato", u"går til Noter resultat", B::Window},
     Key{S::Entry, "Lagre", u"Return", u"Noter resultat", u"noterer resultatet på resultatlista", B::Window},
+    Key{S::Entry, "resultatliste", u"Alt+V", u"resultatlista", u"går til resultatlista; piltastene merker en rad", B::Program},
+    Key{S::Entry, "resultatliste", u"Return", u"resultatlista", u"henter den merkede raden til feltene for retting eller sletting", B::Window},
     Key{S::Entry, "SpeedButton4", u"Alt+Del", u"Slett resultat", u"sletter den valgte raden på resultatlista", B::Program},
     Key{S::Entry, "Lagreknapp", u"Alt+L", u"LAGRE", u"lagrer gruppens resultater", B::Program},
     Key{S::Entry, "SpeedButton12", u"Alt+T", u"Totalrapport", u"viser hele rapporten med summer", B::Program},
@@ -79,6 +81,7 @@ constexpr std::array kKeys = {
     Key{S::Season, "resultater", u"Space", u"Merknad", u"tar med eller utelater en rad med mer enn 1500 poeng", B::Window},
     Key{S::Season, "Skrivknapp", u"Alt+S", u"Skriv utvalget ...", u"skriver utvalget til rapportens grupper (spør først)", B::Mnemonic},
     Key{S::Season, "Lukkknapp", u"Alt+K", u"Lukk", u"lukker vinduet", B::Mnemonic},
+    Key{S::Season, "Lukkknapp", u"Esc", u"Lukk", u"lukker vinduet", B::Program},
 
     Key{S::Editor, "Lagre1", u"Ctrl+L", u"Lagre", u"lagrer filen", B::Menu},
     Key{S::Editor, "Lagre1", u"Ctrl+S", u"Lagre", u"lagrer filen", B::Menu},
@@ -93,6 +96,23 @@ constexpr std::array kKeys = {
     Key{S::Editor, "SpeedButton5", u"Alt+U", u"Utskrift", u"viser utskriftspanelet", B::Program},
     Key{S::Editor, "SpeedButton10", u"Esc", u"X", u"lukker utskriftspanelet", B::Program},
     Key{S::Editor, "SpeedButton6", u"Alt+X", u"X", u"avslutter editoren (spør om ulagret tekst)", B::Program},
+
+    Key{S::Standings, "mappe", u"Alt+M", u"Mottatte rapporter", u"til feltet for mappen med rapportene lagene har sendt", B::Mnemonic},
+    Key{S::Standings, "Mappeknapp", u"Alt+V", u"Velg mappe ...", u"velger mappen", B::Mnemonic},
+    Key{S::Standings, "fjorliste", u"Alt+F", u"Fjorårets liste", u"til feltet for fjorårets divisjonsliste (kan stå tomt)", B::Mnemonic},
+    Key{S::Standings, "Listeknapp", u"Alt+L", u"Velg liste ...", u"velger fjorårets divisjonsliste", B::Mnemonic},
+    Key{S::Standings, "Beregnknapp", u"Alt+B", u"Beregn tabellene", u"leser rapportene og beregner tabellene", B::Mnemonic},
+    Key{S::Standings, "tabellvalg", u"Alt+T", u"Tabell", u"til valget av tabell; piltastene bytter tabell", B::Mnemonic},
+    Key{S::Standings, "funn", u"Alt+U", u"Funn", u"til funnene for laget som er merket i tabellen", B::Mnemonic},
+    Key{S::Standings, "Apneknapp", u"Alt+P", u"Åpne rapport", u"viser lagets mottatte rapport", B::Mnemonic},
+    Key{S::Standings, "Nettknapp", u"Alt+N", u"Lagre nettside ...", u"lagrer tabellene som nettside", B::Mnemonic},
+    Key{S::Standings, "Pdfknapp", u"Alt+D", u"Lagre PDF ...", u"lagrer tabellene som PDF", B::Mnemonic},
+    Key{S::Standings, "Nesteknapp", u"Alt+I", u"Lagre divisjonsliste ...", u"lagrer neste års divisjonsliste", B::Mnemonic},
+    Key{S::Standings, "Lukkknapp", u"Alt+K", u"Lukk", u"lukker vinduet", B::Mnemonic},
+    Key{S::Standings, "Lukkknapp", u"Esc", u"Lukk", u"lukker vinduet", B::Program},
+
+    Key{S::ReceivedReport, "Lukkknapp", u"Alt+K", u"Lukk", u"lukker rapporten", B::Mnemonic},
+    Key{S::ReceivedReport, "Lukkknapp", u"Esc", u"Lukk", u"lukker rapporten", B::Program},
 };
 // clang-format on
 
@@ -122,6 +142,10 @@ QString screenName(Screen screen)
         return u"Sesongresultater"_qs;
     case Screen::Editor:
         return u"Editor"_qs;
+    case Screen::Standings:
+        return u"Serietabeller"_qs;
+    case Screen::ReceivedReport:
+        return u"Mottatt rapport"_qs;
     }
     return {};
 }

@@ -31,11 +31,14 @@ enum class Screen {
     TotalReport, // a panel of the entry window: one window, one set of keys
     Season,
     Editor,
+    Standings,      // the series committee's tables
+    ReceivedReport, // one received report, opened from the tables
 };
 
 // Who gives the key its meaning.
 enum class Binding {
-    Program,  // bound from this list: the key presses `control` when it can be reached
+    Program,  // bound from this list: the key presses `control` when it can be reached,
+              // or gives it the focus when it is no button
     Window,   // the window's own key handling, as it always was
     Mnemonic, // the underlined letter of the control's caption (Alt+letter)
     Menu,     // a menu item's shortcut

@@ -15,8 +15,17 @@ namespace {
 struct Binding
 {
     QKeyCombination key;
-    QPointer<QAbstractButton> button;
+    QPointer<QWidget> control;
 };
+
+// A button is pressed; any other control (a list) takes the focus.
+void use(QWidget *control)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->click();
+    else
+        control->setFocus(Qt::ShortcutFocusReason);
+}
 
 // One filter on the application: it sees a key press before the focused
 // control and before the control's own key handlers.
@@ -33,13 +42,13 @@ public:
         return *router;
     }
 
-    void bind(QWidget *window, QKeyCombination key, QAbstractButton *button)
+    void bind(QWidget *window, QKeyCombination key, QWidget *control)
     {
         if (!bindings_.contains(window)) {
             connect(window, &QObject::destroyed, this,
                     [this, window] { bindings_.remove(window); });
         }
-        bindings_[window].append({key, button});
+        bindings_[window].append({key, control});
     }
 
 protected:
@@ -56,8 +65,8 @@ protected:
                                           ~(Qt::KeypadModifier | Qt::GroupSwitchModifier),
                                       Qt::Key(press->key()));
         for (const Binding &binding : *found) {
-            if (binding.key == pressed && binding.button && canReach(binding.button)) {
-                binding.button->click();
+            if (binding.key == pressed && binding.control && canReach(binding.control)) {
+                use(binding.control);
                 return true;
             }
         }
@@ -81,11 +90,11 @@ bool canReach(const QWidget *control)
     return top == control || (top && control->isAncestorOf(top));
 }
 
-void bindKey(QWidget *window, const QKeySequence &key, QAbstractButton *button)
+void bindKey(QWidget *window, const QKeySequence &key, QWidget *control)
 {
-    if (key.isEmpty() || !button)
+    if (key.isEmpty() || !control)
         return;
-    KeyRouter::instance().bind(window, key[0], button);
+    KeyRouter::instance().bind(window, key[0], control);
 }
 
 void applyKeyList(QWidget *window, std::initializer_list<keylist::Screen> screens)
@@ -102,7 +111,7 @@ void applyKeyList(QWidget *window, std::initializer_list<keylist::Screen> screen
         if (key.binding != keylist::Binding::Program)
             continue;
         bindKey(window, QKeySequence::fromString(key.keys.toString(), QKeySequence::PortableText),
-                qobject_cast<QAbstractButton *>(control));
+                control);
     }
     for (auto it = keysOf.cbegin(); it != keysOf.cend(); ++it)
         it.key()->setAccessibleDescription(u"Hurtigtast: "_qs + it.value().join(u", "_qs));

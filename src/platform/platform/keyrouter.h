@@ -2,7 +2,8 @@
 
 // Keys that press a window's buttons from wherever the focus is in it, for
 // the buttons the classic toolkit's speed buttons kept from the keyboard
-// (they are no tab stops), and the accessible description that names them.
+// (they are no tab stops) and the lists only a click reached, and the
+// accessible description that names them.
 //
 //     ui::applyKeyList(entryWindow, {keylist::Screen::Entry, keylist::Screen::TotalReport});
 //
@@ -17,7 +18,6 @@
 
 #include <initializer_list>
 
-class QAbstractButton;
 class QWidget;
 
 namespace ui {
@@ -27,8 +27,9 @@ namespace ui {
 bool canReach(const QWidget *control);
 
 // From now on `key` (one key with its modifiers) pressed anywhere in
-// `window` clicks `button` while the user can reach it.
-void bindKey(QWidget *window, const QKeySequence &key, QAbstractButton *button);
+// `window` clicks `control` while the user can reach it, or gives it the
+// focus when it is no button (a list that only the mouse could reach).
+void bindKey(QWidget *window, const QKeySequence &key, QWidget *control);
 
 // Binds the keys of `screens` marked keylist::Binding::Program to the
 // window's controls of those names, and gives every listed control an

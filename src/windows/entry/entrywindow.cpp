@@ -377,6 +377,7 @@ void Tskrivresform::wireHandlers()
     connect(SpeedButton4, &QPushButton::clicked, this, &Tskrivresform::SpeedButton4Click);
     connect(resultatliste, &ui::StringGrid::mouseDown, this,
             &Tskrivresform::resultatlisteMouseDown);
+    onKeyDown(resultatliste, &Tskrivresform::resultatlisteKeyDown);
     connect(sokeliste, &ui::StringGrid::dblClick, this, &Tskrivresform::sokelisteDblClick);
     onKeyDown(sokeliste, &Tskrivresform::sokelisteKeyDown);
     connect(SpeedButton21, &QPushButton::clicked, this, &Tskrivresform::SpeedButton21Click);

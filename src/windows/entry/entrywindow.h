@@ -216,6 +216,8 @@ private:
     void LagreknappClick();
     void SpeedButton4Click();
     void resultatlisteMouseDown(Qt::MouseButton button, QPoint position);
+    // ENTER on a row marked with the arrow keys chooses it as a click does.
+    void resultatlisteKeyDown(ui::KeyDown &key);
     void SpeedButton5Click();
     void SpeedButton16Click();
     void sokelisteDblClick();

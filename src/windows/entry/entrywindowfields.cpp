@@ -229,6 +229,14 @@ void Tskrivresform::resultatlisteMouseDown(Qt::MouseButton, QPoint)
     moveFocus(focus);
 }
 
+void Tskrivresform::resultatlisteKeyDown(ui::KeyDown &key)
+{
+    if (!key.isEnter() || key.modifiers != Qt::NoModifier || resultatliste->row() < 1)
+        return;
+    key.swallow();
+    resultatlisteMouseDown(Qt::LeftButton, {});
+}
+
 void Tskrivresform::SpeedButton5Click()
 {
     EntryFields fields = readFields();

@@ -4,6 +4,7 @@
 #include "output/reporttextreader.h"
 #include "output/standingspage.h"
 #include "platform/controls.h"
+#include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
 #include "platform/printjob.h"
 #include "rules/divisionlist.h"
@@ -62,6 +63,7 @@ Tmottattrapport::Tmottattrapport()
     tekst->setAccessibleName(u"Rapportens tekst"_qs);
     Lukkknapp = button(this, "Lukkknapp", 760, 556, 128, u"Lu&kk"_qs, u"Lukk rapporten"_qs);
     connect(Lukkknapp, &QPushButton::clicked, this, &QDialog::accept);
+    ui::applyKeyList(this, {keylist::Screen::ReceivedReport});
 }
 
 void Tmottattrapport::showReport(const QString &title, const QString &text)
@@ -160,6 +162,7 @@ Tserietabeller::Tserietabeller()
     connect(Pdfknapp, &QPushButton::clicked, this, &Tserietabeller::PdfknappClick);
     connect(Nesteknapp, &QPushButton::clicked, this, &Tserietabeller::NesteknappClick);
     connect(Lukkknapp, &QPushButton::clicked, this, &QDialog::accept);
+    ui::applyKeyList(this, {keylist::Screen::Standings});
 }
 
 void Tserietabeller::FormActivate()
