@@ -24,7 +24,8 @@ namespace {
 
 // A received report as the program writes it, its points right.
 QByteArray receivedReport(const QString &club, const QString &division,
-                          const QList<std::pair<QString, QString>> &runners)
+                          const QList<std::pair<QString, QString>> &runners,
+                          const QString &district = {})
 {
     const Gender gender = division.contains(u"Menn") ? Gender::Men : Gender::Women;
     ReportTotals totals;
@@ -38,7 +39,8 @@ QByteArray receivedReport(const QString &club, const QString &division,
         bytes += encodeResultRecord(record);
     }
     addGroupRecords(bytes, 1, 0, lists[0], totals);
-    const ReportRecord header = reportRecord(1, club, division, {.year = u"2023"_qs});
+    const ReportRecord header =
+        reportRecord(1, club, division, {.district = district, .year = u"2023"_qs});
     return encodeReportText(reportHeaderFromRecord(header), composeTotalReport(lists, totals));
 }
 
@@ -64,6 +66,7 @@ private slots:
     void opensAReceivedReport();
     void savesPagePdfAndList();
     void missingFolderIsTold();
+    void districtSeries();
 
 private:
     void compute(const QString &folder);
@@ -186,6 +189,56 @@ void TestStandingsWindow::missingFolderIsTold()
     QCOMPARE(m_boxes->shown.size(), 2);
     QCOMPARE(m_boxes->shown[1].text, u"Mappen har ingen rapport som kan leses."_qs);
     QVERIFY(!m_window->Pdfknapp->isEnabled());
+}
+
+// A district's own series: only the reports that name it (letter case aside),
+// winners only, no list for next season, and last season's list refused.
+void TestStandingsWindow::districtSeries()
+{
+    QVERIFY(QDir().mkpath(u"krets"_qs));
+    QVERIFY(writeBytes(u"krets/orsta.txt"_qs,
+                       receivedReport(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Ola Nordmann"_qs, u"12.34"_qs}}, u"Sunnmøre"_qs)));
+    QVERIFY(writeBytes(u"krets/volda.txt"_qs,
+                       receivedReport(u"Volda TI"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Per"_qs, u"12.10"_qs}}, u"Sunnmøre"_qs)));
+    QVERIFY(writeBytes(u"krets/eid.txt"_qs,
+                       receivedReport(u"Eid IL"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Nils"_qs, u"11.90"_qs}}, u"Nordfjord"_qs)));
+
+    QTest::keyClicks(m_window->krets, u"sunnmøre"_qs);
+    compute(u"krets"_qs);
+    QVERIFY(m_boxes->shown.isEmpty());
+    QCOMPARE(m_window->status->text(), u"2 rapporter for 2023 i kretsen sunnmøre, 1 tabeller"_qs);
+    QCOMPARE(m_window->lagtabell->rowCount(), 2);
+    QCOMPARE(rowTexts(m_window->lagtabell, 0).value(1), u"Volda TI"_qs);
+    QCOMPARE(rowTexts(m_window->lagtabell, 1).value(1), u"Ørsta IL"_qs);
+    QVERIFY(m_window->Pdfknapp->isEnabled());
+    QVERIFY(!m_window->Nesteknapp->isEnabled());
+
+    m_boxes->fileNames = {u"krets.html"_qs};
+    QTest::mouseClick(m_window->Nettknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 1);
+    QCOMPARE(m_boxes->shown[0].suggestedPath, u"kretsserien-sunnmøre-2023.html"_qs);
+    QVERIFY(fileBytes(u"krets.html"_qs).contains("Kretsserien sunnmøre 2023"));
+
+    // A district no report names.
+    m_window->krets->setText(u"Romsdal"_qs);
+    m_window->mappe->setFocus();
+    QTest::mouseClick(m_window->Beregnknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 2);
+    QCOMPARE(m_boxes->shown[1].text,
+             u"Mappen har ingen rapport fra kretsen Romsdal som kan leses."_qs);
+    QVERIFY(!m_window->Pdfknapp->isEnabled());
+
+    // Last season's list has no meaning for a district: refused before reading.
+    m_window->fjorliste->setText(u"divisjoner-2022.tsv"_qs);
+    QTest::mouseClick(m_window->Beregnknapp, Qt::LeftButton);
+    QCOMPARE(m_boxes->shown.size(), 3);
+    QCOMPARE(m_boxes->shown[2].lines,
+             (QStringList{u"Fjorårets liste kan ikke brukes med en krets:"_qs,
+                          u"kretsserien har ingen opp- og nedrykk."_qs}));
+    QCOMPARE(QApplication::focusWidget(), m_window->fjorliste);
 }
 
 QTEST_MAIN(TestStandingsWindow)

@@ -101,6 +101,7 @@ constexpr std::array kKeys = {
     Key{S::Standings, "Mappeknapp", u"Alt+V", u"Velg mappe ...", u"velger mappen", B::Mnemonic},
     Key{S::Standings, "fjorliste", u"Alt+F", u"Fjorårets liste", u"til feltet for fjorårets divisjonsliste (kan stå tomt)", B::Mnemonic},
     Key{S::Standings, "Listeknapp", u"Alt+L", u"Velg liste ...", u"velger fjorårets divisjonsliste", B::Mnemonic},
+    Key{S::Standings, "krets", u"Alt+R", u"Krets", u"til feltet for kretsen: tomt gir hele serien, et kretsnavn kretsserien for den kretsen", B::Mnemonic},
     Key{S::Standings, "Beregnknapp", u"Alt+B", u"Beregn tabellene", u"leser rapportene og beregner tabellene", B::Mnemonic},
     Key{S::Standings, "tabellvalg", u"Alt+T", u"Tabell", u"til valget av tabell; piltastene bytter tabell", B::Mnemonic},
     Key{S::Standings, "funn", u"Alt+U", u"Funn", u"til funnene for laget som er merket i tabellen", B::Mnemonic},

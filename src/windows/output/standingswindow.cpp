@@ -97,18 +97,24 @@ Tserietabeller::Tserietabeller()
     Listeknapp = button(this, "Listeknapp", 840, 44, 148, u"Velg &liste ..."_qs,
                         u"Velg fjorårets divisjonsliste"_qs);
 
-    Beregnknapp = button(this, "Beregnknapp", 210, 82, 220, u"&Beregn tabellene"_qs,
+    krets = ui::make<QLineEdit>(this, "krets", 210, 80, 620, 26);
+    krets->setAccessibleName(u"Krets, kan stå tom"_qs);
+    krets->setPlaceholderText(u"(tom: hele serien; et kretsnavn gir kretsserien)"_qs);
+    krets->setToolTip(u" Bare rapportene fra denne kretsen, uten opp- og nedrykk "_qs);
+    boldCaption(this, "Label5", 12, 84, u"K&rets:"_qs, krets);
+
+    Beregnknapp = button(this, "Beregnknapp", 210, 116, 220, u"&Beregn tabellene"_qs,
                          u"Les rapportene og beregn tabellene"_qs);
-    status = ui::make<QLabel>(this, "status", 440, 82, 548, 30);
+    status = ui::make<QLabel>(this, "status", 440, 116, 548, 30);
     status->setFont(fieldFont);
     status->setAccessibleName(u"Hva som ble lest"_qs);
 
-    tabellvalg = ui::make<QComboBox>(this, "tabellvalg", 210, 122, 300, 26);
+    tabellvalg = ui::make<QComboBox>(this, "tabellvalg", 210, 156, 300, 26);
     tabellvalg->setAccessibleName(u"Tabell"_qs);
     tabellvalg->setFont(fieldFont);
-    boldCaption(this, "Label3", 12, 126, u"&Tabell:"_qs, tabellvalg);
+    boldCaption(this, "Label3", 12, 160, u"&Tabell:"_qs, tabellvalg);
 
-    lagtabell = ui::make<QTableWidget>(this, "lagtabell", 12, 156, 976, 270);
+    lagtabell = ui::make<QTableWidget>(this, "lagtabell", 12, 190, 976, 236);
     lagtabell->setAccessibleName(u"Lagene i tabellen"_qs);
     lagtabell->setColumnCount(int(kTableColumns.size()));
     lagtabell->setHorizontalHeaderLabels(kTableColumns);
@@ -142,7 +148,8 @@ Tserietabeller::Tserietabeller()
     setTabOrder(mappe, Mappeknapp);
     setTabOrder(Mappeknapp, fjorliste);
     setTabOrder(fjorliste, Listeknapp);
-    setTabOrder(Listeknapp, Beregnknapp);
+    setTabOrder(Listeknapp, krets);
+    setTabOrder(krets, Beregnknapp);
     setTabOrder(Beregnknapp, tabellvalg);
     setTabOrder(tabellvalg, lagtabell);
     setTabOrder(lagtabell, funn);
@@ -172,8 +179,10 @@ void Tserietabeller::FormActivate()
 
 void Tserietabeller::setSaving(bool on)
 {
-    for (QPushButton *b : {Apneknapp, Nettknapp, Pdfknapp, Nesteknapp})
+    for (QPushButton *b : {Apneknapp, Nettknapp, Pdfknapp})
         b->setEnabled(on);
+    // A district's series moves no team up or down: there is no list for next year.
+    Nesteknapp->setEnabled(on && district_.isEmpty());
 }
 
 void Tserietabeller::MappeknappClick()
@@ -205,9 +214,17 @@ void Tserietabeller::BeregnknappClick()
         mappe->setFocus();
         return;
     }
+    const QString district = krets->text().trimmed();
+    const QString listFile = fjorliste->text().trimmed();
+    if (!district.isEmpty() && !listFile.isEmpty()) {
+        ui::boxes().information({u"Fjorårets liste kan ikke brukes med en krets:"_qs,
+                                 u"kretsserien har ingen opp- og nedrykk."_qs});
+        fjorliste->setFocus();
+        return;
+    }
+    district_ = district;
     problems_.clear();
     QList<standings::ListedTeam> previous;
-    const QString listFile = fjorliste->text().trimmed();
     if (!listFile.isEmpty()) {
         QFile file(listFile);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -227,6 +244,8 @@ void Tserietabeller::BeregnknappClick()
     standings::Options options;
     if (!listFile.isEmpty())
         options.previous = &previous;
+    if (!district_.isEmpty())
+        options.district = district_;
     season_ = standings::computeSeason(received_.reports, options);
     for (const standings::Skipped &skipped : season_.skipped)
         problems_ << u"%1: %2"_qs.arg(skipped.source, skipped.reason);
@@ -236,13 +255,17 @@ void Tserietabeller::BeregnknappClick()
         lagtabell->setRowCount(0);
         funn->setPlainText(problems_.join(u'\n'));
         status->setText(u"Ingen rapport kunne leses."_qs);
-        ui::boxes().information({u"Mappen har ingen rapport som kan leses."_qs});
+        ui::boxes().information(
+            {district_.isEmpty()
+                 ? u"Mappen har ingen rapport som kan leses."_qs
+                 : u"Mappen har ingen rapport fra kretsen %1 som kan leses."_qs.arg(district_)});
         mappe->setFocus();
         return;
     }
     computed_ = true;
-    status->setText(u"%1 rapporter for %2, %3 tabeller%4"_qs.arg(season_.reportsUsed)
+    status->setText(u"%1 rapporter for %2%3, %4 tabeller%5"_qs.arg(season_.reportsUsed)
                         .arg(season_.year)
+                        .arg(district_.isEmpty() ? QString() : u" i kretsen "_qs + district_)
                         .arg(season_.tables.size())
                         .arg(problems_.isEmpty() ? QString()
                                                  : u"; %1 ting kunne ikke brukes (se Funn)"_qs.arg(
@@ -353,13 +376,12 @@ void Tserietabeller::NettknappClick()
 {
     if (!computed_)
         return;
-    const QString path = ui::boxes().saveFileName(u"Lagre tabellene som nettside"_qs,
-                                                  u"serietabeller-%1.html"_qs.arg(season_.year),
-                                                  u"Nettsider (*.html)"_qs);
+    const QString path = ui::boxes().saveFileName(
+        u"Lagre tabellene som nettside"_qs, suggestedName(u"html"_qs), u"Nettsider (*.html)"_qs);
     if (path.isEmpty())
         return;
     const FileResult written = recordfile::replaceFile(
-        path, standingspage::html(season_, QString()).toUtf8(), u"Nettsiden ble ikke skrevet."_qs);
+        path, standingspage::html(season_, district_).toUtf8(), u"Nettsiden ble ikke skrevet."_qs);
     if (!written.ok)
         ui::boxes().information({written.message});
 }
@@ -368,23 +390,33 @@ void Tserietabeller::PdfknappClick()
 {
     if (!computed_)
         return;
-    const QString path = ui::boxes().saveFileName(u"Lagre tabellene som PDF"_qs,
-                                                  u"serietabeller-%1.pdf"_qs.arg(season_.year),
-                                                  u"PDF-filer (*.pdf)"_qs);
+    const QString path = ui::boxes().saveFileName(
+        u"Lagre tabellene som PDF"_qs, suggestedName(u"pdf"_qs), u"PDF-filer (*.pdf)"_qs);
     if (path.isEmpty())
         return;
-    const PrintPieces pieces = standingspage::printPieces(season_, QString());
+    const PrintPieces pieces = standingspage::printPieces(season_, district_);
     const ui::PrintOutcome outcome =
         ui::writePdf(QDir::current().absoluteFilePath(path), QPageLayout::Portrait,
-                     standingspage::title(season_, QString()),
+                     standingspage::title(season_, district_),
                      [&pieces](ui::TextPrinter &printer) { ui::play(printer, pieces); });
     if (outcome.status != ui::PrintOutcome::Status::SavedAsPdf)
         ui::boxes().information({u"PDF-fila ble ikke skrevet."_qs, outcome.error});
 }
 
+QString Tserietabeller::suggestedName(const QString &suffix) const
+{
+    if (district_.isEmpty())
+        return u"serietabeller-%1.%2"_qs.arg(season_.year).arg(suffix);
+    // The district's name as typed may hold characters a file name must not.
+    QString name;
+    for (const QChar c : district_)
+        name += c.isLetterOrNumber() ? c.toLower() : u'-';
+    return u"kretsserien-%1-%2.%3"_qs.arg(name).arg(season_.year).arg(suffix);
+}
+
 void Tserietabeller::NesteknappClick()
 {
-    if (!computed_)
+    if (!computed_ || !district_.isEmpty())
         return;
     const QString path = ui::boxes().saveFileName(u"Lagre neste års divisjonsliste"_qs,
                                                   u"divisjoner-%1.tsv"_qs.arg(season_.year + 1),

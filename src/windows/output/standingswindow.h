@@ -56,6 +56,7 @@ public:
     QPushButton *Mappeknapp = nullptr;  // "Velg mappe ..."
     QLineEdit *fjorliste = nullptr;     // last season's list, optional
     QPushButton *Listeknapp = nullptr;  // "Velg liste ..."
+    QLineEdit *krets = nullptr;         // a district for its own series, optional
     QPushButton *Beregnknapp = nullptr; // "Beregn tabellene"
     QComboBox *tabellvalg = nullptr;    // which table
     QTableWidget *lagtabell = nullptr;  // the chosen table's teams
@@ -83,9 +84,12 @@ protected:
 private:
     const standings::Team *chosenTeam() const;
     void setSaving(bool on);
+    // «serietabeller-2023.html», or «kretsserien-sunnmøre-2023.html» for a district.
+    QString suggestedName(const QString &suffix) const;
 
     receivedreports::Received received_;
     standings::Season season_;
     QStringList problems_;
+    QString district_; // the district the tables were computed for; empty: the whole series
     bool computed_ = false;
 };
