@@ -651,6 +651,9 @@ def showing(window, name):
 
 def walk_main_window(program):
     main = program.window(MAIN)
+    # The program's own window, not one more dialog.
+    if main.getRole() != pyatspi.ROLE_FRAME:
+        fault("main window: announced as %s, not as a window" % main.getRoleName())
     # Its menu is chosen by the keys 1 to 4; no control takes the focus.
     check_window(program, main, "main window", focus_expected=False)
     # The help and the statutes, each closed with Esc.
@@ -687,7 +690,7 @@ def walk_main_window(program):
     key("4")
     tables = program.window(TABLES)
     check_window(program, tables, "committee's tables")
-    press(find(tables, "Lukk serietabellene"))
+    key("Escape")
     program.gone(TABLES)
 
     program.window(MAIN)

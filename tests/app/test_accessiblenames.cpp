@@ -192,6 +192,17 @@ void TestAccessibleNames::screenReaderSaysTheName()
         }
     }
     QCOMPARE(boxes, 3); // the editor's margin, font size and style
+
+    // The main window is the program's window; the others are dialogs.
+    QAccessibleInterface *main =
+        QAccessible::queryAccessibleInterface(windows_.form(ProgramWindow::Main));
+    QVERIFY(main);
+    QCOMPARE(main->role(), QAccessible::Window);
+    QCOMPARE(main->text(QAccessible::Name), u"Skriv rapport for veteranserien"_qs);
+    QAccessibleInterface *registry =
+        QAccessible::queryAccessibleInterface(windows_.form(ProgramWindow::Registry));
+    QVERIFY(registry);
+    QCOMPARE(registry->role(), QAccessible::Dialog);
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -170,6 +171,26 @@ bool needsAccessibleName(const QWidget *widget, const QWidget *window)
             return false;
     }
     return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton *>(widget);
+}
+
+namespace {
+
+QAccessibleInterface *mainWindowInterface(const QString &className, QObject *object)
+{
+    if (className == u"Thovedprogram"_qs && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void announceMainWindowAsWindow()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(mainWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void applyAccessibleNames(QWidget *window, ProgramWindow which)

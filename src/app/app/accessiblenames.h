@@ -35,6 +35,12 @@ void applyAccessibleNames(ProgramWindows &windows);
 // Names the controls below `window` with the table entries for `which`.
 void applyAccessibleNames(QWidget *window, ProgramWindow which);
 
+// Every window of the program is a dialog to Qt, and a screen reader says
+// «dialog» for each. The main window stays open the whole run and is the
+// program's own window: from this call on (once, before it is built) it is
+// announced as a window. Calling it again does nothing.
+void announceMainWindowAsWindow();
+
 // Whether a screen reader needs a name for `widget`: it takes the focus or it
 // is a button. Parts of a control that Qt builds inside it (the edit field of
 // a combo box, the corner button of a grid) go by their control's name.

@@ -59,6 +59,7 @@ ProgramWindows::~ProgramWindows()
 void ProgramWindows::createWindows(const Creators &creators)
 {
     creators_ = creators;
+    announceMainWindowAsWindow();
     installForm(ProgramWindow::Main, std::make_unique<Thovedprogram>(*this));
     installForm(ProgramWindow::About, std::make_unique<TAboutBox>());
     for (const ProgramWindow which : {ProgramWindow::Main, ProgramWindow::About}) {
