@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -285,6 +286,11 @@ void TestKeyboardRoad::escClosesEveryHelpPanel()
     QVERIFY(activate(main));
     key(Qt::Key_F1);
     QVERIFY(main->Panel9->isVisible());
+    // The pages of the help turn by keys, with no click into the text.
+    key(Qt::Key_PageDown);
+    QVERIFY(main->Memo1->verticalScrollBar()->value() > 0);
+    key(Qt::Key_PageUp);
+    QCOMPARE(main->Memo1->verticalScrollBar()->value(), 0);
     key(Qt::Key_Escape);
     QVERIFY(!main->Panel9->isVisible());
     key(Qt::Key_S, Qt::AltModifier);

@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +25,7 @@ private slots:
     void keyWithoutReachableButtonGoesToTheControl();
     void otherKeysAndOtherWindowsAreLeftAlone();
     void keyGivesAListTheFocus();
+    void pageKeysTurnAHelpText();
     void descriptionsNameTheKeys();
 
 private:
@@ -138,6 +141,36 @@ void TestKeyRouter::keyGivesAListTheFocus()
     panel_->hide();
     QTest::keyClick(field_, Qt::Key_V, Qt::AltModifier);
     QCOMPARE(window_->focusWidget(), list);
+}
+
+// A help text lying over the fields turns its pages while the focus stays in
+// the field; hidden, it leaves the page keys to the field.
+void TestKeyRouter::pageKeysTurnAHelpText()
+{
+    auto *text = new QPlainTextEdit(panel_);
+    text->setGeometry(10, 45, 150, 80);
+    text->setReadOnly(true);
+    text->setFocusPolicy(Qt::ClickFocus);
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << u"Linje %1"_qs.arg(i);
+    text->setPlainText(lines.join(u'\n'));
+    ui::bindKey(window_.get(), QKeySequence(Qt::Key_PageDown), text);
+    ui::bindKey(window_.get(), QKeySequence(Qt::Key_PageUp), text);
+    const QScrollBar *bar = text->verticalScrollBar();
+
+    QTest::keyClick(field_, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 0);
+
+    panel_->show();
+    QTest::keyClick(field_, Qt::Key_PageDown);
+    const int firstPage = bar->value();
+    QVERIFY(firstPage > 0);
+    QTest::keyClick(field_, Qt::Key_PageDown);
+    QVERIFY(bar->value() > firstPage);
+    QTest::keyClick(field_, Qt::Key_PageUp);
+    QCOMPARE(bar->value(), firstPage);
+    QCOMPARE(window_->focusWidget(), field_);
 }
 
 void TestKeyRouter::descriptionsNameTheKeys()

@@ -22,6 +22,10 @@ constexpr std::array kKeys = {
     Key{S::Main, "SpeedButton1", u"Alt+S", u"Statutter", u"viser statuttene", B::Program},
     Key{S::Main, "utskriftsknapp", u"Alt+P", u"Print statutter", u"skriver ut statuttene mens de vises", B::Program},
     Key{S::Main, "SpeedButton2", u"Esc", u"LUKK", u"lukker hjelpen eller statuttene", B::Program},
+    Key{S::Main, "Memo1", u"PgDown", u"Veiledning", u"blar en side fram i veiledningen", B::Program},
+    Key{S::Main, "Memo1", u"PgUp", u"Veiledning", u"blar en side tilbake i veiledningen", B::Program},
+    Key{S::Main, "Memo2", u"PgDown", u"Statutter", u"blar en side fram i statuttene", B::Program},
+    Key{S::Main, "Memo2", u"PgUp", u"Statutter", u"blar en side tilbake i statuttene", B::Program},
     Key{S::Main, "SpeedButton16", u"Alt+O", u"Om", u"viser hvem som har laget programmet", B::Program},
     Key{S::Main, "SpeedButton18", u"Alt+X", u"AVSLUTT", u"spør, og avslutter programmet på Ja", B::Window},
 
@@ -39,6 +43,8 @@ constexpr std::array kKeys = {
     Key{S::Registry, "Button3", u"Alt+Å", u"ÅPNE   RAPPORT", u"åpner rapporten for resultater", B::Program},
     Key{S::Registry, "SpeedButton3", u"F1", u"?", u"viser hjelpen", B::Program},
     Key{S::Registry, "SpeedButton1", u"Esc", u"LUKK", u"lukker hjelpen", B::Program},
+    Key{S::Registry, "Memo1", u"PgDown", u"Hjelp", u"blar en side fram i hjelpen", B::Program},
+    Key{S::Registry, "Memo1", u"PgUp", u"Hjelp", u"blar en side tilbake i hjelpen", B::Program},
     Key{S::Registry, "Button2", u"Esc", u"AVBRYT", u"lukker registeret når hjelpen ikke vises", B::Program},
 
     Key{S::Entry, "SpeedButton1", u"Alt+1", u"LØP 1", u"velger gruppen LØP 1", B::Program},
@@ -61,6 +67,8 @@ constexpr std::array kKeys = {
     Key{S::Entry, "Sesongknapp", u"Alt+N", u"Sesongresultater ...", u"leser sesongens resultater og velger den beste rapporten", B::Program},
     Key{S::Entry, "SpeedButton2", u"F1", u"?", u"viser hjelpen", B::Program},
     Key{S::Entry, "SpeedButton15", u"Esc", u"LUKK", u"lukker hjelpen", B::Program},
+    Key{S::Entry, "Memo2", u"PgDown", u"Hjelp", u"blar en side fram i hjelpen", B::Program},
+    Key{S::Entry, "Memo2", u"PgUp", u"Hjelp", u"blar en side tilbake i hjelpen", B::Program},
     Key{S::Entry, "SpeedButton21", u"Esc", u"X", u"lukker lista over alternative navn (det første står i feltet)", B::Program},
     Key{S::Entry, "Button4", u"Alt+A", u"AVSLUTT", u"lukker vinduet (spør først om ulagrede resultater)", B::Program},
 
@@ -157,6 +165,8 @@ QString keyText(QStringView portable)
     text.replace(u"Return"_qs, u"Enter"_qs);
     text.replace(u"Space"_qs, u"Mellomrom"_qs);
     text.replace(u"Del"_qs, u"Delete"_qs);
+    text.replace(u"PgDown"_qs, u"Page Down"_qs);
+    text.replace(u"PgUp"_qs, u"Page Up"_qs);
     return text;
 }
 

@@ -1,11 +1,13 @@
 #include "platform/keyrouter.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace ui {
@@ -18,13 +20,23 @@ struct Binding
     QPointer<QWidget> control;
 };
 
-// A button is pressed; any other control (a list) takes the focus.
-void use(QWidget *control)
+// A button is pressed. A page key turns a page of a text that only a click
+// would reach (a help text lying over the window's fields, which keep the
+// focus). Any other key gives the control the focus (a list).
+void use(QWidget *control, QKeyCombination key)
 {
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->click();
-    else
-        control->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    auto *text = qobject_cast<QAbstractScrollArea *>(control);
+    if (text && (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp)) {
+        text->verticalScrollBar()->triggerAction(key.key() == Qt::Key_PageDown
+                                                     ? QAbstractSlider::SliderPageStepAdd
+                                                     : QAbstractSlider::SliderPageStepSub);
+        return;
+    }
+    control->setFocus(Qt::ShortcutFocusReason);
 }
 
 // One filter on the application: it sees a key press before the focused
@@ -66,7 +78,7 @@ protected:
                                       Qt::Key(press->key()));
         for (const Binding &binding : *found) {
             if (binding.key == pressed && binding.control && canReach(binding.control)) {
-                use(binding.control);
+                use(binding.control, pressed);
                 return true;
             }
         }

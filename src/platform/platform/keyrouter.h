@@ -2,8 +2,8 @@
 
 // Keys that press a window's buttons from wherever the focus is in it, for
 // the buttons the classic toolkit's speed buttons kept from the keyboard
-// (they are no tab stops) and the lists only a click reached, and the
-// accessible description that names them.
+// (they are no tab stops), the lists only a click reached and the pages of
+// the help texts, and the accessible description that names them.
 //
 //     ui::applyKeyList(entryWindow, {keylist::Screen::Entry, keylist::Screen::TotalReport});
 //
@@ -28,7 +28,8 @@ bool canReach(const QWidget *control);
 
 // From now on `key` (one key with its modifiers) pressed anywhere in
 // `window` clicks `control` while the user can reach it, or gives it the
-// focus when it is no button (a list that only the mouse could reach).
+// focus when it is no button (a list that only the mouse could reach). Page
+// Up and Page Down turn the pages of a text (a help text) instead.
 void bindKey(QWidget *window, const QKeySequence &key, QWidget *control);
 
 // Binds the keys of `screens` marked keylist::Binding::Program to the
