@@ -272,7 +272,7 @@ void TestFieldRules::resultExit()
     bool tableExists = true;
     const ResultExit exit =
         leaveResult(context(Gender::Men), tableExists, event, typed, u"1971", u" MV50-54 ");
-    QCOMPARE(exit.resultat, shown);
+    QCOMPARE(exit.result, shown);
     QCOMPARE(exit.scored, scored);
     QVERIFY(!exit.refusal);
     if (scored) {
@@ -330,7 +330,7 @@ void TestFieldRules::resultExitWithoutTable()
     const ResultExit exit = leaveResult(context(Gender::Women), tableExists, u"110m HK", u"1500",
                                         u"1970", u" KV50-54 ");
     QVERIFY(!tableExists);
-    QCOMPARE(exit.resultat, u"15.00"_qs);
+    QCOMPARE(exit.result, u"15.00"_qs);
     QCOMPARE(exit.points, u"  0"_qs);
     QVERIFY(!exit.highPointsWarned);
     QCOMPARE(idOf(exit.refusal), EntryMessageId::M6NoTableOnResult);

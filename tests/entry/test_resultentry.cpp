@@ -21,7 +21,7 @@ constexpr int kKast = 4;
 
 struct Typed
 {
-    QString oevnr;
+    QString eventNumber;
     QString athlete;
     QString born;
     QString result;
@@ -50,17 +50,17 @@ private:
     EntryFields type(const Typed &t)
     {
         EntryFields f;
-        f.oevnr = t.oevnr;
+        f.eventNumber = t.eventNumber;
         m_entry->deltakerEnter(f, m_prompter);
-        f.deltaker = t.athlete;
+        f.athlete = t.athlete;
         m_entry->deltakerExit(f);
-        f.faar = t.born;
+        f.birthYear = t.born;
         m_entry->faarExit(f, m_prompter);
         m_entry->resultatEnter(f, m_prompter);
-        f.resultat = t.result;
+        f.result = t.result;
         m_entry->resultatExit(f, m_prompter);
-        f.sted = t.place;
-        f.dato = t.date;
+        f.place = t.place;
+        f.date = t.date;
         m_entry->datoExit(f);
         return f;
     }
@@ -157,13 +157,13 @@ void TestResultEntry::roadOfOneResult()
 
     EntryFields f = type({u"30"_qs, u" Ola Nordmann "_qs, u"1950"_qs, u"1234"_qs});
     QVERIFY(m_prompter.shown.isEmpty());
-    QCOMPARE(f.ovtekst, u"Kule"_qs);
-    QCOMPARE(f.deltaker, u"Ola Nordmann"_qs);
+    QCOMPARE(f.eventName, u"Kule"_qs);
+    QCOMPARE(f.athlete, u"Ola Nordmann"_qs);
     QCOMPARE(f.classLabel, u" MV70-74 "_qs);
     QCOMPARE(f.markCaption, u"Vekt:"_qs);
-    QCOMPARE(f.mrk, u"(4)"_qs);
-    QCOMPARE(f.resultat, u"12.34"_qs);
-    QCOMPARE(f.dato, u"08.06"_qs);
+    QCOMPARE(f.mark, u"(4)"_qs);
+    QCOMPARE(f.result, u"12.34"_qs);
+    QCOMPARE(f.date, u"08.06"_qs);
     const int points = computePoints(m_context, u"Kule", u"12.34", u"1950").points;
     QVERIFY(points > 0 && points < 1500);
     QCOMPARE(f.points, u"  "_qs + QString::number(points));
@@ -231,10 +231,10 @@ void TestResultEntry::noteRefusals()
 
     m_entry->selectGroup(kKast, m_prompter);
     EntryFields f = type({u"30"_qs, u"Ola"_qs, u"1950"_qs, u"1234"_qs});
-    QString *target = field == u"ovtekst"    ? &f.ovtekst
-                      : field == u"resultat" ? &f.resultat
-                      : field == u"faar"     ? &f.faar
-                                             : &f.dato;
+    QString *target = field == u"ovtekst"    ? &f.eventName
+                      : field == u"resultat" ? &f.result
+                      : field == u"faar"     ? &f.birthYear
+                                             : &f.date;
     *target = text;
     const EntryFields before = f;
     m_prompter.clear();
@@ -295,8 +295,8 @@ void TestResultEntry::chosenRowIsChangedInPlace()
     EntryFields f;
     m_entry->chooseRow(3, f, m_prompter);
     QCOMPARE(m_entry->currentRow(), 3);
-    QCOMPARE(f.deltaker, u"Ola 1200"_qs);
-    f.resultat = u"1450"_qs;
+    QCOMPARE(f.athlete, u"Ola 1200"_qs);
+    f.result = u"1450"_qs;
     m_entry->resultatExit(f, m_prompter);
     m_prompter.answers = {true};
     const NoteOutcome outcome = m_entry->note(f, m_prompter);
@@ -319,13 +319,13 @@ void TestResultEntry::choosingRowFillsFields()
     f.markCaption = u"Mrk:"_qs;
     QCOMPARE(m_entry->chooseRow(1, f, m_prompter), EntryFocus::EventNumber);
     QVERIFY(m_prompter.shown.isEmpty());
-    QCOMPARE(f.oevnr, u"30"_qs);
-    QCOMPARE(f.ovtekst, u"Kule"_qs); // the event check puts back the plain name
-    QCOMPARE(f.deltaker, u"Ola"_qs);
-    QCOMPARE(f.faar, u"1950"_qs);
-    QCOMPARE(f.resultat, u"12.34"_qs);
+    QCOMPARE(f.eventNumber, u"30"_qs);
+    QCOMPARE(f.eventName, u"Kule"_qs); // the event check puts back the plain name
+    QCOMPARE(f.athlete, u"Ola"_qs);
+    QCOMPARE(f.birthYear, u"1950"_qs);
+    QCOMPARE(f.result, u"12.34"_qs);
     QCOMPARE(f.points, u"  "_qs + m_entry->list().row(1)[ResultRow::Points]);
-    QCOMPARE(f.mrk, u"(4)"_qs);
+    QCOMPARE(f.mark, u"(4)"_qs);
     QCOMPARE(f.classLabel, u" MV70-74 "_qs);
     QCOMPARE(f.markCaption, u"Vekt:"_qs);
     QCOMPARE(m_entry->currentEventNumber(), 30);
@@ -351,7 +351,7 @@ void TestResultEntry::resultWithoutPoints()
     m_entry->chooseRow(4, f, m_prompter);
     m_prompter.answers = {true};
     f = type({u"30"_qs, u"Kort"_qs, {}, u"12"_qs});
-    QCOMPARE(f.resultat, u".12"_qs);
+    QCOMPARE(f.result, u".12"_qs);
     QCOMPARE(f.points, QString());
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_entry->list().row(4)[ResultRow::Athlete], u"Kort"_qs);
@@ -361,7 +361,7 @@ void TestResultEntry::resultWithoutPoints()
     m_prompter.clear();
     m_prompter.answers.clear();
     m_entry->chooseRow(4, f, m_prompter);
-    f.resultat = u"1000"_qs;
+    f.result = u"1000"_qs;
     m_entry->resultatExit(f, m_prompter);
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_prompter.unexpectedQuestions, 0);
@@ -376,7 +376,7 @@ void TestResultEntry::cappedPointsWarnOnceAndSortLow()
     m_prompter.clear();
 
     EntryFields f = type({u"1"_qs, u"Gammel"_qs, u"1920"_qs, u"800"_qs});
-    QCOMPARE(f.ovtekst, u"60 m"_qs);
+    QCOMPARE(f.eventName, u"60 m"_qs);
     QCOMPARE(f.points, u" >2000"_qs);
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::M7HighPoints});
     QVERIFY(m_entry->highPointsWarned());
@@ -398,11 +398,11 @@ void TestResultEntry::noteScoresAgainUnlessWarned()
     m_entry->selectGroup(kKast, m_prompter);
     EntryFields f = type({u"30"_qs, u"Ola"_qs, {}, u"1200"_qs});
     const QString scored = f.points;
-    f.points = u"  1"_qs;     // stale, as after an edit that left the field another way
-    f.resultat = u"12,00"_qs; // and not yet cleaned
+    f.points = u"  1"_qs;   // stale, as after an edit that left the field another way
+    f.result = u"12,00"_qs; // and not yet cleaned
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Refused); // "," is refused first
 
-    f.resultat = u"12.00"_qs;
+    f.result = u"12.00"_qs;
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(u"  "_qs + m_entry->list().row(1)[ResultRow::Points], scored);
 }
@@ -438,9 +438,9 @@ void TestResultEntry::correctionAfterWarningIsScoredAgain()
     EntryFields f = type({u"1"_qs, u"Ola"_qs, u"1950"_qs, u"1.6"_qs});
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::M7HighPoints});
 
-    f.ovtekst = event;
-    f.faar = born;
-    f.resultat = result;
+    f.eventName = event;
+    f.birthYear = born;
+    f.result = result;
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>(warnings, EntryMessageId::M7HighPoints));
     const ResultRow &row = m_entry->list().row(1);
@@ -483,7 +483,7 @@ void TestResultEntry::deletionNeedsRowAndYes()
     m_entry->selectGroup(kKast, m_prompter);
     typeAndNote({u"30"_qs, u"A"_qs, {}, u"1400"_qs});
     EntryFields f;
-    f.deltaker = u"typed"_qs;
+    f.athlete = u"typed"_qs;
 
     // The current row is the empty row 2: nothing is asked.
     QCOMPARE(m_entry->deleteCurrentRow(f, m_prompter).status, DeleteStatus::NothingToDelete);
@@ -584,29 +584,29 @@ void TestResultEntry::notedNamesAndPlacesFeedLookup()
 
     // One match fills name and birth year and shows the class at once.
     EntryFields f;
-    f.ovtekst = u"Kule"_qs;
-    f.deltaker = u"Nord"_qs;
+    f.eventName = u"Kule"_qs;
+    f.athlete = u"Nord"_qs;
     Lookup lookup = m_entry->searchAthlete(f, m_prompter);
     QCOMPARE(lookup.focus(), EntryFocus::Result);
-    QCOMPARE(f.deltaker, u"Kari Nord"_qs);
-    QCOMPARE(f.faar, u"1970"_qs);
+    QCOMPARE(f.athlete, u"Kari Nord"_qs);
+    QCOMPARE(f.birthYear, u"1970"_qs);
     QCOMPARE(f.classLabel, u" MV50-54 "_qs);
 
     // Several: the first is filled in, the second can be taken.
-    f.deltaker = u"Kari"_qs;
+    f.athlete = u"Kari"_qs;
     lookup = m_entry->searchAthlete(f, m_prompter);
     QCOMPARE(lookup.focus(), EntryFocus::Alternatives);
-    QCOMPARE(f.deltaker, u"Kari Nord"_qs);
+    QCOMPARE(f.athlete, u"Kari Nord"_qs);
     QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Result);
-    QCOMPARE(f.deltaker, u"Kari Sør"_qs);
-    QCOMPARE(f.faar, u"1971"_qs);
+    QCOMPARE(f.athlete, u"Kari Sør"_qs);
+    QCOMPARE(f.birthYear, u"1971"_qs);
 
-    f.sted = u"Arena"_qs;
+    f.place = u"Arena"_qs;
     lookup = m_entry->searchPlace(f);
     QCOMPARE(lookup.matches.size(), 2);
-    QCOMPARE(f.sted, u"Arena"_qs);
+    QCOMPARE(f.place, u"Arena"_qs);
     QCOMPARE(m_entry->takeAlternative(lookup, 2, f, m_prompter), EntryFocus::Date);
-    QCOMPARE(f.sted, u"Arena Nord"_qs);
+    QCOMPARE(f.place, u"Arena Nord"_qs);
     QVERIFY(m_prompter.shown.isEmpty());
 }
 
@@ -615,7 +615,7 @@ void TestResultEntry::resetEmptiesListKeepsLists()
     m_entry->selectGroup(kKast, m_prompter);
     typeAndNote({u"30"_qs, u"A"_qs, {}, u"1400"_qs, u"Arena"_qs});
     EntryFields f;
-    f.deltaker = u"typed"_qs;
+    f.athlete = u"typed"_qs;
     m_entry->reset(f);
     QCOMPARE(f, EntryFields{});
     QCOMPARE(m_entry->activeGroup(), 0);

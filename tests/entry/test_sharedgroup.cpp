@@ -39,17 +39,17 @@ struct Copy
     EntryFields type(const QString &oevnr, const QString &athlete, const QString &result)
     {
         EntryFields f;
-        f.oevnr = oevnr;
+        f.eventNumber = oevnr;
         entry->deltakerEnter(f, prompter);
-        f.deltaker = athlete;
+        f.athlete = athlete;
         entry->deltakerExit(f);
-        f.faar = u"1950"_qs;
+        f.birthYear = u"1950"_qs;
         entry->faarExit(f, prompter);
         entry->resultatEnter(f, prompter);
-        f.resultat = result;
+        f.result = result;
         entry->resultatExit(f, prompter);
-        f.sted = u"Bislett"_qs;
-        f.dato = u"0806"_qs;
+        f.place = u"Bislett"_qs;
+        f.date = u"0806"_qs;
         entry->datoExit(f);
         return f;
     }
@@ -168,9 +168,9 @@ void TestSharedGroup::secondSaveTakesInAndNotesAgain()
     EntryFields fields;
     QVERIFY(b.entry->restoreSetAside(fields, b.prompter));
     QVERIFY(!b.entry->restoreSetAside(fields, b.prompter));
-    QCOMPARE(fields.deltaker, u"Bo Slegge"_qs);
-    QCOMPARE(fields.resultat, slegge[ResultRow::Result]);
-    QCOMPARE(fields.oevnr, u"33"_qs);
+    QCOMPARE(fields.athlete, u"Bo Slegge"_qs);
+    QCOMPARE(fields.result, slegge[ResultRow::Result]);
+    QCOMPARE(fields.eventNumber, u"33"_qs);
     QCOMPARE(b.entry->currentRow(), 2); // the next note writes the first free row
     QCOMPARE(b.entry->note(fields, b.prompter).status, NoteStatus::Noted);
     QCOMPARE(b.entry->list().row(2)[ResultRow::Points], slegge[ResultRow::Points]);

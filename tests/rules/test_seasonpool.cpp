@@ -436,17 +436,17 @@ void TestSeasonPool::sameAsTheEntryWindow()
     entry.reset(fields);
     const int group = seriesrules::ownGroup(event, static_cast<Gender>(gender));
     QVERIFY(entry.selectGroup(group, prompter));
-    fields.oevnr = QString::number(event);
+    fields.eventNumber = QString::number(event);
     entry.deltakerEnter(fields, prompter);
-    fields.deltaker = athlete;
+    fields.athlete = athlete;
     entry.deltakerExit(fields);
-    fields.faar = birthYear;
+    fields.birthYear = birthYear;
     entry.faarExit(fields, prompter);
     entry.resultatEnter(fields, prompter);
-    fields.resultat = result;
+    fields.result = result;
     entry.resultatExit(fields, prompter);
-    fields.sted = u"Oslo"_qs;
-    fields.dato = date;
+    fields.place = u"Oslo"_qs;
+    fields.date = date;
     entry.datoExit(fields);
     QCOMPARE(entry.note(fields, prompter).status, NoteStatus::Noted);
     for (const EntryMessage &shown : prompter.shown)

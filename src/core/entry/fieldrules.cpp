@@ -103,11 +103,11 @@ ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringV
                        QStringView resultat, QStringView faar, QStringView classLabelShown)
 {
     ResultExit exit;
-    exit.resultat = cleanNumberText(resultat);
-    if (exit.resultat.isEmpty() || !isDigit(exit.resultat.front()))
+    exit.result = cleanNumberText(resultat);
+    if (exit.result.isEmpty() || !isDigit(exit.result.front()))
         return exit;
 
-    const PointsOutcome outcome = computePoints(context, ovtekst, exit.resultat, faar);
+    const PointsOutcome outcome = computePoints(context, ovtekst, exit.result, faar);
     tableExists = outcome.tableExists.value_or(tableExists);
     const std::int32_t p = outcome.points;
     exit.scored = true;

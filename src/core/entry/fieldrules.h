@@ -27,20 +27,20 @@
 #include <cstdint>
 #include <optional>
 
-// The texts of the entry panel, named as the window's controls. A default
+// The texts of the entry panel, one for each of its fields. A default
 // EntryFields is a cleared entry: every field empty, the class label " KLASSE "
 // and the mark caption empty.
 struct EntryFields
 {
-    QString oevnr;    // event number
-    QString ovtekst;  // event name
-    QString mrk;      // implement weight or hurdle height, in parentheses
-    QString deltaker; // athlete
-    QString faar;     // birth year
-    QString resultat; // result
-    QString sted;     // place
-    QString dato;     // date «dd.mm»
-    QString points;   // points as shown: two blanks and the number, or « >2000»
+    QString eventNumber;
+    QString eventName;
+    QString mark; // implement weight or hurdle height, in parentheses
+    QString athlete;
+    QString birthYear;
+    QString result;
+    QString place;
+    QString date;   // «dd.mm»
+    QString points; // points as shown: two blanks and the number, or « >2000»
     QString classLabel = u" KLASSE "_qs; // Label33
     QString markCaption;                 // Label8: "Vekt:", "Hekkehøyde:" or empty
 
@@ -120,8 +120,8 @@ std::optional<EntryRefusal> enterResult(QStringView ovtekst);
 // the class label the window shows at that moment.
 struct ResultExit
 {
-    QString resultat; // what the result field shows from now on
-    QString points;   // what the points field shows: empty, "  827" or " >2000"
+    QString result; // what the result field shows from now on
+    QString points; // what the points field shows: empty, "  827" or " >2000"
     std::int32_t pointsValue = 0;
     bool scored = false;
     // Set when M7 was shown; the window keeps it until the list is emptied or

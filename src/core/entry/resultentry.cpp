@@ -172,10 +172,10 @@ bool ResultEntry::save(EntryPrompter &prompter)
 
 EntryFocus ResultEntry::deltakerEnter(EntryFields &fields, EntryPrompter &prompter)
 {
-    const EventCheck check = checkEvent(fields.oevnr, m_activeGroup, m_context.gender);
+    const EventCheck check = checkEvent(fields.eventNumber, m_activeGroup, m_context.gender);
     m_currentEventNumber = check.currentEventNumber;
     if (check.eventName)
-        fields.ovtekst = *check.eventName;
+        fields.eventName = *check.eventName;
     EntryFocus focus = EntryFocus::Unchanged;
     applyRefusal(check.refusal, prompter, focus);
     return focus;
@@ -183,13 +183,13 @@ EntryFocus ResultEntry::deltakerEnter(EntryFields &fields, EntryPrompter &prompt
 
 void ResultEntry::deltakerExit(EntryFields &fields)
 {
-    fields.deltaker = textutil::trimSpaces(fields.deltaker);
+    fields.athlete = textutil::trimSpaces(fields.athlete);
 }
 
 EntryFocus ResultEntry::faarExit(EntryFields &fields, EntryPrompter &prompter)
 {
-    const BirthYearExit exit =
-        leaveBirthYear(m_context, m_tableExists, fields.ovtekst, fields.faar, m_currentEventNumber);
+    const BirthYearExit exit = leaveBirthYear(m_context, m_tableExists, fields.eventName,
+                                              fields.birthYear, m_currentEventNumber);
     m_birthYearValid = exit.birthYearValid;
     if (exit.ageClass)
         m_currentAgeClass = *exit.ageClass;
@@ -198,7 +198,7 @@ EntryFocus ResultEntry::faarExit(EntryFields &fields, EntryPrompter &prompter)
     if (exit.markCaption)
         fields.markCaption = *exit.markCaption;
     if (exit.mark)
-        fields.mrk = *exit.mark;
+        fields.mark = *exit.mark;
     EntryFocus focus = EntryFocus::Unchanged;
     applyRefusal(exit.refusal, prompter, focus);
     return focus;
@@ -207,19 +207,19 @@ EntryFocus ResultEntry::faarExit(EntryFields &fields, EntryPrompter &prompter)
 EntryFocus ResultEntry::resultatEnter(EntryFields &fields, EntryPrompter &prompter)
 {
     EntryFocus focus = EntryFocus::Unchanged;
-    applyRefusal(enterResult(fields.ovtekst), prompter, focus);
+    applyRefusal(enterResult(fields.eventName), prompter, focus);
     return focus;
 }
 
 EntryFocus ResultEntry::resultatExit(EntryFields &fields, EntryPrompter &prompter)
 {
-    const ResultExit exit = leaveResult(m_context, m_tableExists, fields.ovtekst, fields.resultat,
-                                        fields.faar, fields.classLabel);
-    fields.resultat = exit.resultat;
+    const ResultExit exit = leaveResult(m_context, m_tableExists, fields.eventName, fields.result,
+                                        fields.birthYear, fields.classLabel);
+    fields.result = exit.result;
     fields.points = exit.points;
     if (exit.highPointsWarned) {
         m_highPointsWarned = true;
-        m_warnedScore = WarnedScore{fields.ovtekst, fields.faar, exit.resultat};
+        m_warnedScore = WarnedScore{fields.eventName, fields.birthYear, exit.result};
     } else {
         // The points shown are no longer the warned ones.
         m_warnedScore.reset();
@@ -231,15 +231,15 @@ EntryFocus ResultEntry::resultatExit(EntryFields &fields, EntryPrompter &prompte
 
 void ResultEntry::datoExit(EntryFields &fields)
 {
-    fields.dato = leaveDate(fields.dato);
+    fields.date = leaveDate(fields.date);
 }
 
 Lookup ResultEntry::searchAthlete(EntryFields &fields, EntryPrompter &prompter)
 {
-    Lookup lookup = searchAthletes(m_totals.athletes, fields.deltaker);
+    Lookup lookup = searchAthletes(m_totals.athletes, fields.athlete);
     if (!lookup.matches.isEmpty()) {
-        fields.deltaker = lookup.matches.first().text;
-        fields.faar = lookup.matches.first().birthYear;
+        fields.athlete = lookup.matches.first().text;
+        fields.birthYear = lookup.matches.first().birthYear;
         // Its messages may show; the focus goes on as the search says.
         faarExit(fields, prompter);
     }
@@ -248,9 +248,9 @@ Lookup ResultEntry::searchAthlete(EntryFields &fields, EntryPrompter &prompter)
 
 Lookup ResultEntry::searchPlace(EntryFields &fields)
 {
-    Lookup lookup = searchPlaces(m_totals.places, fields.sted);
+    Lookup lookup = searchPlaces(m_totals.places, fields.place);
     if (!lookup.matches.isEmpty())
-        fields.sted = lookup.matches.first().text;
+        fields.place = lookup.matches.first().text;
     return lookup;
 }
 
@@ -259,11 +259,11 @@ EntryFocus ResultEntry::takeAlternative(const Lookup &lookup, int row, EntryFiel
 {
     const LookupMatch chosen = lookup.choiceRow(row);
     if (lookup.target == LookupTarget::Place) {
-        fields.sted = chosen.text;
+        fields.place = chosen.text;
         return EntryFocus::Date;
     }
-    fields.deltaker = chosen.text;
-    fields.faar = chosen.birthYear;
+    fields.athlete = chosen.text;
+    fields.birthYear = chosen.birthYear;
     faarExit(fields, prompter);
     return EntryFocus::Result;
 }
@@ -283,18 +283,18 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
 
     bool eventFound = false;
     for (const EventListRow &row : groupEventList(m_activeGroup, m_context.gender)) {
-        if (!fields.ovtekst.isEmpty() && row.name == fields.ovtekst) {
-            fields.oevnr = row.number;
+        if (!fields.eventName.isEmpty() && row.name == fields.eventName) {
+            fields.eventNumber = row.number;
             eventFound = true;
         }
     }
     if (!eventFound)
         return refuse(
             {entrymessages::message(EntryMessageId::NoteWrongEvent), EntryFocus::EventNumber});
-    if (fields.resultat.isEmpty())
+    if (fields.result.isEmpty())
         return refuse({entrymessages::message(EntryMessageId::NoResult), EntryFocus::Result});
-    for (const auto &check : {checkResultFormat(fields.resultat), checkNoteBirthYear(fields.faar),
-                              checkDate(fields.dato)}) {
+    for (const auto &check : {checkResultFormat(fields.result),
+                              checkNoteBirthYear(fields.birthYear), checkDate(fields.date)}) {
         if (check)
             return refuse(*check);
     }
@@ -307,7 +307,7 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
     const bool unchangedSinceWarning =
         m_highPointsWarned && m_warnedScore &&
         *m_warnedScore ==
-            WarnedScore{fields.ovtekst, fields.faar, cleanNumberText(fields.resultat)};
+            WarnedScore{fields.eventName, fields.birthYear, cleanNumberText(fields.result)};
     if (!unchangedSinceWarning)
         focus = resultatExit(fields, prompter);
 
@@ -322,19 +322,19 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
         }
     }
 
-    row[ResultRow::EventLabel] = eventLabel(fields.ovtekst, fields.mrk);
-    row[ResultRow::Athlete] = fields.deltaker;
-    row[ResultRow::BirthYear] = fields.faar;
-    row[ResultRow::Result] = fields.resultat;
+    row[ResultRow::EventLabel] = eventLabel(fields.eventName, fields.mark);
+    row[ResultRow::Athlete] = fields.athlete;
+    row[ResultRow::BirthYear] = fields.birthYear;
+    row[ResultRow::Result] = fields.result;
     row[ResultRow::Points] = textutil::trimSpaces(fields.points);
-    row[ResultRow::Place] = fields.sted;
-    row[ResultRow::Date] = fields.dato;
-    row[ResultRow::EventNumber] = fields.oevnr;
-    row[ResultRow::Mark] = fields.mrk;
+    row[ResultRow::Place] = fields.place;
+    row[ResultRow::Date] = fields.date;
+    row[ResultRow::EventNumber] = fields.eventNumber;
+    row[ResultRow::Mark] = fields.mark;
     outcome.writtenRow = m_currentRow;
 
-    m_totals.places.add(fields.sted);
-    m_totals.athletes.add(fields.deltaker, fields.faar, fields.sted);
+    m_totals.places.add(fields.place);
+    m_totals.athletes.add(fields.athlete, fields.birthYear, fields.place);
 
     fields = clearedEntryFields();
     m_unsavedChanges = true;
@@ -355,26 +355,26 @@ EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &p
 
 void ResultEntry::fillFields(const ResultRow &chosen, EntryFields &fields, EntryPrompter &prompter)
 {
-    fields.oevnr = chosen[ResultRow::EventNumber];
-    fields.ovtekst = chosen[ResultRow::EventLabel];
-    fields.deltaker = chosen[ResultRow::Athlete];
-    fields.faar = chosen[ResultRow::BirthYear];
-    fields.resultat = chosen[ResultRow::Result];
+    fields.eventNumber = chosen[ResultRow::EventNumber];
+    fields.eventName = chosen[ResultRow::EventLabel];
+    fields.athlete = chosen[ResultRow::Athlete];
+    fields.birthYear = chosen[ResultRow::BirthYear];
+    fields.result = chosen[ResultRow::Result];
     fields.points = u"  "_qs + chosen[ResultRow::Points];
-    fields.sted = chosen[ResultRow::Place];
-    fields.dato = chosen[ResultRow::Date];
-    fields.mrk = chosen[ResultRow::Mark];
+    fields.place = chosen[ResultRow::Place];
+    fields.date = chosen[ResultRow::Date];
+    fields.mark = chosen[ResultRow::Mark];
     m_highPointsWarned = false;
     m_warnedScore.reset();
 
-    if (!fields.oevnr.isEmpty()) {
+    if (!fields.eventNumber.isEmpty()) {
         deltakerEnter(fields, prompter);
         resultatEnter(fields, prompter);
     } else {
         fields.classLabel = noClassLabel();
         fields.markCaption.clear();
     }
-    if (!fields.faar.isEmpty())
+    if (!fields.birthYear.isEmpty())
         faarExit(fields, prompter);
 }
 

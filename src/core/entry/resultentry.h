@@ -210,9 +210,9 @@ private:
     // while the fields still hold exactly these.
     struct WarnedScore
     {
-        QString ovtekst;
-        QString faar;
-        QString resultat;
+        QString eventName;
+        QString birthYear;
+        QString result;
         bool operator==(const WarnedScore &) const = default;
     };
     std::optional<WarnedScore> m_warnedScore;

@@ -297,7 +297,7 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
                 reasons.append(reasonOf(result.refusal->message));
                 tableFound = false;
             }
-            resultat = result.resultat;
+            resultat = result.result;
             points = textutil::trimSpaces(result.points);
             high = result.highPointsWarned;
         }

@@ -649,14 +649,14 @@ void Tskrivresform::syncSaveButton()
 EntryFields Tskrivresform::readFields() const
 {
     EntryFields fields;
-    fields.oevnr = oevnr->text();
-    fields.ovtekst = ovtekst->text();
-    fields.mrk = mrk->text();
-    fields.deltaker = deltaker->text();
-    fields.faar = faar->text();
-    fields.resultat = resultat->text();
-    fields.sted = sted->text();
-    fields.dato = dato->text();
+    fields.eventNumber = oevnr->text();
+    fields.eventName = ovtekst->text();
+    fields.mark = mrk->text();
+    fields.athlete = deltaker->text();
+    fields.birthYear = faar->text();
+    fields.result = resultat->text();
+    fields.place = sted->text();
+    fields.date = dato->text();
     fields.points = points->text();
     fields.classLabel = Label33->text();
     fields.markCaption = Label8->text();
@@ -669,14 +669,14 @@ void Tskrivresform::writeFields(const EntryFields &fields)
         if (field->text() != text)
             field->setText(text);
     };
-    put(oevnr, fields.oevnr);
-    put(ovtekst, fields.ovtekst);
-    put(mrk, fields.mrk);
-    put(deltaker, fields.deltaker);
-    put(faar, fields.faar);
-    put(resultat, fields.resultat);
-    put(sted, fields.sted);
-    put(dato, fields.dato);
+    put(oevnr, fields.eventNumber);
+    put(ovtekst, fields.eventName);
+    put(mrk, fields.mark);
+    put(deltaker, fields.athlete);
+    put(faar, fields.birthYear);
+    put(resultat, fields.result);
+    put(sted, fields.place);
+    put(dato, fields.date);
     put(points, fields.points);
     ui::setLabelText(Label33, fields.classLabel);
     ui::setLabelText(Label8, fields.markCaption);
