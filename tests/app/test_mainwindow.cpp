@@ -56,10 +56,9 @@ struct Program
         const auto standIn = [creationOrder](const QString &name, StandIn **remembered,
                                              bool label = false) {
             return [=](ProgramWindows &w) {
-                // Built after the main window and the about box, or the
-                // order shows it.
+                // Built after the main window, or the order shows it.
                 if (creationOrder)
-                    *creationOrder << (w.mainWindow() && w.aboutBox() ? name : u"early "_qs + name);
+                    *creationOrder << (w.mainWindow() ? name : u"early "_qs + name);
                 auto form = std::make_unique<StandIn>(name, w, label);
                 if (remembered)
                     *remembered = form.get();
@@ -138,10 +137,11 @@ void TestMainWindow::startUpBuildsOnlyTheMainWindow()
 {
     QStringList order;
     Program program(&order);
-    // Start-up builds the main window and the about box; each of the others
-    // is built the first time it is asked for, once.
+    // Start-up builds the main window; each of the others, the about box
+    // too, is built the first time it is asked for, once.
     QCOMPARE(order, QStringList());
     QVERIFY(!program.windows.isBuilt(ProgramWindow::Registry));
+    QVERIFY(!program.windows.isBuilt(ProgramWindow::About));
     ui::Form *entry = program.windows.form(ProgramWindow::Entry);
     QVERIFY(entry && entry == program.entry);
     QVERIFY(program.windows.form(ProgramWindow::Entry) == entry);

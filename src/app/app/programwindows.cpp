@@ -61,12 +61,9 @@ void ProgramWindows::createWindows(const Creators &creators)
     creators_ = creators;
     announceMainWindowAsWindow();
     installForm(ProgramWindow::Main, std::make_unique<Thovedprogram>(*this));
-    installForm(ProgramWindow::About, std::make_unique<TAboutBox>());
-    for (const ProgramWindow which : {ProgramWindow::Main, ProgramWindow::About}) {
-        ui::Form *window = forms_[std::size_t(which)].get();
-        applyAccessibleNames(window, which);
-        applyKeys(window, which);
-    }
+    ui::Form *main = forms_[std::size_t(ProgramWindow::Main)].get();
+    applyAccessibleNames(main, ProgramWindow::Main);
+    applyKeys(main, ProgramWindow::Main);
 }
 
 void ProgramWindows::built(ProgramWindow which)
@@ -91,6 +88,10 @@ void ProgramWindows::built(ProgramWindow which)
 const ProgramWindows::Creator &ProgramWindows::creatorOf(ProgramWindow which) const
 {
     static const Creator builtAtStart;
+    // Not needed to show the main window: built when first opened.
+    static const Creator aboutBox = [](ProgramWindows &) {
+        return std::make_unique<TAboutBox>();
+    };
     switch (which) {
     case ProgramWindow::Registry:
         return creators_.registryWindow;
@@ -100,8 +101,9 @@ const ProgramWindows::Creator &ProgramWindows::creatorOf(ProgramWindow which) co
         return creators_.entryWindow;
     case ProgramWindow::Editor:
         return creators_.editor;
-    case ProgramWindow::Main:
     case ProgramWindow::About:
+        return aboutBox;
+    case ProgramWindow::Main:
         break;
     }
     return builtAtStart;
@@ -118,9 +120,9 @@ Thovedprogram *ProgramWindows::mainWindow() const
     return qobject_cast<Thovedprogram *>(forms_[std::size_t(ProgramWindow::Main)].get());
 }
 
-TAboutBox *ProgramWindows::aboutBox() const
+TAboutBox *ProgramWindows::aboutBox()
 {
-    return qobject_cast<TAboutBox *>(forms_[std::size_t(ProgramWindow::About)].get());
+    return qobject_cast<TAboutBox *>(form(ProgramWindow::About));
 }
 
 Tstevneform *ProgramWindows::registryWindow()

@@ -3,7 +3,7 @@
 // The program's windows and the one report context, owned together so that
 // every window can reach the others.
 //
-// createWindows() creates the main window and the about box, hidden; the
+// createWindows() creates the main window, hidden; the about box, the
 // registry window, the directory chooser, the result entry window and the
 // editor are built the first time anybody asks for them (their accessor or
 // form()), so that start-up builds only the window it shows. To everyone else
@@ -63,10 +63,9 @@ public:
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // Creates the main window and the about box and keeps `creators` for the
-    // others; each window's controls get the names a screen reader says
-    // (accessiblenames.h) and the keys of the key list when it is built. Call
-    // once.
+    // Creates the main window and keeps `creators` for the others; each
+    // window's controls get the names a screen reader says (accessiblenames.h)
+    // and the keys of the key list when it is built. Call once.
     void createWindows(const Creators &creators = standardCreators());
 
     ReportContext &context() override { return context_; }
@@ -78,7 +77,7 @@ public:
     // The windows by their own type, built on first use; nullptr for one
     // without a creator or whose place holds a form of another type.
     Thovedprogram *mainWindow() const;
-    TAboutBox *aboutBox() const;
+    TAboutBox *aboutBox();
     Tstevneform *registryWindow();
     Tvelgkatalog *directoryChooser();
     Tskrivresform *entryWindow();
