@@ -35,10 +35,10 @@ EntryFields clearedEntryFields()
     return EntryFields{};
 }
 
-EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender)
+EventCheck checkEvent(QStringView eventNumber, int activeGroup, Gender gender)
 {
     EventCheck check;
-    const std::int32_t n = textutil::readWholeNumber(textutil::trimSpaces(oevnr));
+    const std::int32_t n = textutil::readWholeNumber(textutil::trimSpaces(eventNumber));
     check.currentEventNumber = static_cast<std::uint8_t>(n & 0xFF);
     if (n >= 1 && n <= kEventCount) {
         if (groupAcceptsEvent(activeGroup, gender, n))
@@ -51,30 +51,31 @@ EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender)
     return check;
 }
 
-bool birthYearAcceptable(QStringView faar)
+bool birthYearAcceptable(QStringView birthYear)
 {
-    const QString t = textutil::trimSpaces(faar);
+    const QString t = textutil::trimSpaces(birthYear);
     if (t.isEmpty())
         return true;
     return textutil::readWholeNumber(t) != 0 && t.size() >= 4;
 }
 
-BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView ovtekst,
-                             QStringView faar, std::uint8_t currentEventNumber)
+BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView eventName,
+                             QStringView birthYear, std::uint8_t currentEventNumber)
 {
     BirthYearExit exit;
-    if (!birthYearAcceptable(faar)) {
+    if (!birthYearAcceptable(birthYear)) {
         exit.refusal = refuse(EntryMessageId::M4BirthYear, EntryFocus::BirthYear);
         return exit;
     }
     exit.birthYearValid = true;
-    const int ageClass = ageClassOf(context.reportYear, faar);
+    const int ageClass = ageClassOf(context.reportYear, birthYear);
     exit.ageClass = ageClass;
     exit.classLabel = classLabel(ageClass, context.gender);
 
     // Only for the table test; a computation that stops before the age
     // factor leaves the previous outcome standing.
-    tableExists = computePoints(context, ovtekst, u"1", faar).tableExists.value_or(tableExists);
+    tableExists =
+        computePoints(context, eventName, u"1", birthYear).tableExists.value_or(tableExists);
 
     if (!tableExists) {
         exit.refusal =
@@ -92,22 +93,22 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
     return exit;
 }
 
-std::optional<EntryRefusal> enterResult(QStringView ovtekst)
+std::optional<EntryRefusal> enterResult(QStringView eventName)
 {
-    if (ovtekst.isEmpty())
+    if (eventName.isEmpty())
         return refuse(EntryMessageId::M3NoEventName, EntryFocus::EventNumber);
     return std::nullopt;
 }
 
-ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView ovtekst,
-                       QStringView resultat, QStringView faar, QStringView classLabelShown)
+ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView eventName,
+                       QStringView result, QStringView birthYear, QStringView classLabelShown)
 {
     ResultExit exit;
-    exit.result = cleanNumberText(resultat);
+    exit.result = cleanNumberText(result);
     if (exit.result.isEmpty() || !isDigit(exit.result.front()))
         return exit;
 
-    const PointsOutcome outcome = computePoints(context, ovtekst, exit.result, faar);
+    const PointsOutcome outcome = computePoints(context, eventName, exit.result, birthYear);
     tableExists = outcome.tableExists.value_or(tableExists);
     const std::int32_t p = outcome.points;
     exit.scored = true;
@@ -124,34 +125,34 @@ ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringV
     return exit;
 }
 
-QString leaveDate(QStringView dato)
+QString leaveDate(QStringView date)
 {
-    return cleanNumberText(dato);
+    return cleanNumberText(date);
 }
 
-std::optional<EntryRefusal> checkResultFormat(QStringView resultat)
+std::optional<EntryRefusal> checkResultFormat(QStringView result)
 {
-    for (QChar c : resultat) {
+    for (QChar c : result) {
         if (c < u'.' || c > u':')
             return refuse(EntryMessageId::M8ResultFormat, EntryFocus::Result);
     }
     return std::nullopt;
 }
 
-std::optional<EntryRefusal> checkNoteBirthYear(QStringView faar)
+std::optional<EntryRefusal> checkNoteBirthYear(QStringView birthYear)
 {
-    if (!birthYearAcceptable(faar))
+    if (!birthYearAcceptable(birthYear))
         return refuse(EntryMessageId::M9NoteBirthYear, EntryFocus::BirthYear);
     return std::nullopt;
 }
 
-std::optional<EntryRefusal> checkDate(QStringView dato)
+std::optional<EntryRefusal> checkDate(QStringView date)
 {
     // Leaving the field may have made the date longer than its field in the
     // file («01'07» becomes «01'.07»): it is refused, never stored cut.
-    if (dato.size() >= 5 && dato.size() <= ResultRecord::dateMax) {
-        const std::int32_t day = textutil::readWholeNumber(dato.first(2));
-        const std::int32_t month = textutil::readWholeNumber(dato.last(2));
+    if (date.size() >= 5 && date.size() <= ResultRecord::dateMax) {
+        const std::int32_t day = textutil::readWholeNumber(date.first(2));
+        const std::int32_t month = textutil::readWholeNumber(date.last(2));
         if (day >= 1 && day <= 31 && month >= 1 && month <= 12)
             return std::nullopt;
     }

@@ -87,11 +87,11 @@ struct EventCheck
     // M1 (event not in the list) or M2 (no number), focus to the event number.
     std::optional<EntryRefusal> refusal;
 };
-EventCheck checkEvent(QStringView oevnr, int activeGroup, Gender gender);
+EventCheck checkEvent(QStringView eventNumber, int activeGroup, Gender gender);
 
 // The one birth-year rule: after trimming, an empty text passes; otherwise it
 // fails when it reads as the whole number 0 or has fewer than 4 characters.
-bool birthYearAcceptable(QStringView faar);
+bool birthYearAcceptable(QStringView birthYear);
 
 // Leaving the birth-year field. Runs the table test (a points computation on
 // "1"). `tableExists` is the entry's outcome of the last test that reached
@@ -109,11 +109,11 @@ struct BirthYearExit
     // M4 (focus back to the birth year) or M5 (focus to the event number).
     std::optional<EntryRefusal> refusal;
 };
-BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView ovtekst,
-                             QStringView faar, std::uint8_t currentEventNumber);
+BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView eventName,
+                             QStringView birthYear, std::uint8_t currentEventNumber);
 
 // Entering the result field without an event name: M3, focus to the event number.
-std::optional<EntryRefusal> enterResult(QStringView ovtekst);
+std::optional<EntryRefusal> enterResult(QStringView eventName);
 
 // Leaving the result field: the result is cleaned and, when it starts with a
 // digit, scored. Points of exactly 2000 (the cap) show as « >2000». M6 names
@@ -131,18 +131,18 @@ struct ResultExit
     std::optional<EntryRefusal> refusal;
 };
 // `tableExists` as for leaveBirthYear.
-ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView ovtekst,
-                       QStringView resultat, QStringView faar, QStringView classLabelShown);
+ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView eventName,
+                       QStringView result, QStringView birthYear, QStringView classLabelShown);
 
 // Leaving the date field: «0806» becomes «08.06».
-QString leaveDate(QStringView dato);
+QString leaveDate(QStringView date);
 
 // The note-time checks. Each gives its message and the field to correct, or
 // nothing when the text passes.
 // Every character must be ".", "/", a digit or ":" (M8, focus to the result).
-std::optional<EntryRefusal> checkResultFormat(QStringView resultat);
+std::optional<EntryRefusal> checkResultFormat(QStringView result);
 // The birth-year rule with M9, focus to the birth year.
-std::optional<EntryRefusal> checkNoteBirthYear(QStringView faar);
+std::optional<EntryRefusal> checkNoteBirthYear(QStringView birthYear);
 // At least five characters, the first two a day 1..31 and the last two a month
 // 1..12, each read as a whole number (M10, focus to the date).
-std::optional<EntryRefusal> checkDate(QStringView dato);
+std::optional<EntryRefusal> checkDate(QStringView date);
