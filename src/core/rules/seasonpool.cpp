@@ -192,14 +192,14 @@ QString poolDate(QStringView text, std::int32_t reportYear, QString &reason)
                      .arg(reportYear);
         return {};
     }
-    const QString dato = u"%1.%2"_qs.arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+    const QString date = u"%1.%2"_qs.arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
     // The window's own check, so that a pool date is never one it would refuse.
-    if (checkDate(dato)) {
+    if (checkDate(date)) {
         reason = reasonOf(entrymessages::message(EntryMessageId::M10Date));
         return {};
     }
     reason.clear();
-    return dato;
+    return date;
 }
 
 QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
@@ -246,17 +246,17 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     // A veteran's birth year: four digits, age kMinAge..kMaxAge. The window
     // takes an empty one (senior) and reads «19xx» as 19; a pool row has no
     // one to look at it as it is typed.
-    const QString faar = text(BirthYearColumn);
+    const QString born = text(BirthYearColumn);
     bool birthYearGood = false;
-    if (faar.isEmpty()) {
+    if (born.isEmpty()) {
         reasons.append(u"fødselsår mangler"_qs);
-    } else if (faar.size() != kBirthYearMax || !isDigits(faar)) {
+    } else if (born.size() != kBirthYearMax || !isDigits(born)) {
         reasons.append(reasonOf(entrymessages::message(EntryMessageId::M4BirthYear)));
     } else {
-        const std::int32_t age = reportYear - textutil::readWholeNumber(faar);
+        const std::int32_t age = reportYear - textutil::readWholeNumber(born);
         if (age < kMinAge || age > kMaxAge) {
             reasons.append(u"fødselsåret %1 gir alder %2 i %3; serien er for veteraner fra %4 "
-                           u"til %5 år"_qs.arg(faar)
+                           u"til %5 år"_qs.arg(born)
                                .arg(age)
                                .arg(reportYear)
                                .arg(kMinAge)
@@ -276,43 +276,43 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     bool tableExists = true;
 
     QString mark;
-    QString resultat = cleanNumberText(text(ResultColumn));
+    QString cleanedResult = cleanNumberText(text(ResultColumn));
     QString points;
     bool high = false;
     bool tableFound = true;
     if (check && birthYearGood) {
-        const QString ovtekst = *check->eventName;
+        const QString eventTitle = *check->eventName;
         const BirthYearExit birthYear =
-            leaveBirthYear(context, tableExists, ovtekst, faar, check->currentEventNumber);
+            leaveBirthYear(context, tableExists, eventTitle, born, check->currentEventNumber);
         if (birthYear.refusal) {
             reasons.append(reasonOf(birthYear.refusal->message));
             tableFound = false;
         } else {
             mark = birthYear.mark.value_or(QString());
             const ResultExit result =
-                leaveResult(context, tableExists, ovtekst, text(ResultColumn), faar,
+                leaveResult(context, tableExists, eventTitle, text(ResultColumn), born,
                             birthYear.classLabel.value_or(noClassLabel()));
             // M7 (high points) is a warning; M6 refuses.
             if (result.refusal && !result.highPointsWarned) {
                 reasons.append(reasonOf(result.refusal->message));
                 tableFound = false;
             }
-            resultat = result.result;
+            cleanedResult = result.result;
             points = textutil::trimSpaces(result.points);
             high = result.highPointsWarned;
         }
     }
     if (tableFound) {
-        if (resultat.isEmpty())
+        if (cleanedResult.isEmpty())
             reasons.append(reasonOf(entrymessages::message(EntryMessageId::NoResult)));
-        else if (const auto format = checkResultFormat(resultat))
+        else if (const auto format = checkResultFormat(cleanedResult))
             reasons.append(reasonOf(format->message));
-        else if (resultat.size() > kResultMax)
-            reasons.append(tooLong(u"resultatet", kResultMax, resultat));
+        else if (cleanedResult.size() > kResultMax)
+            reasons.append(tooLong(u"resultatet", kResultMax, cleanedResult));
     }
 
     QString dateReason;
-    const QString dato = poolDate(text(DateColumn), reportYear, dateReason);
+    const QString date = poolDate(text(DateColumn), reportYear, dateReason);
     if (!dateReason.isEmpty())
         reasons.append(dateReason);
 
@@ -326,11 +326,11 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     row = ResultRow{};
     row[ResultRow::EventLabel] = eventLabel(*check->eventName, mark);
     row[ResultRow::Athlete] = athlete;
-    row[ResultRow::BirthYear] = faar;
-    row[ResultRow::Result] = resultat;
+    row[ResultRow::BirthYear] = born;
+    row[ResultRow::Result] = cleanedResult;
     row[ResultRow::Points] = points;
     row[ResultRow::Place] = place;
-    row[ResultRow::Date] = dato;
+    row[ResultRow::Date] = date;
     row[ResultRow::EventNumber] = QString::number(event);
     row[ResultRow::Mark] = mark;
     if (highPoints)
