@@ -649,6 +649,22 @@ def showing(window, name):
     return any(acc.name == name for acc in walk(window))
 
 
+def open_and_check(program, menu_key, title, where):
+    """Opens a window from the main window by its key and walks it. The key
+    is sent once the main window is the active one again: the window manager
+    gives it back after a dialog in its own time."""
+    program.window(MAIN)
+    key(menu_key)
+    window = program.window(title)
+    check_window(program, window, where)
+    return window
+
+
+def close_with_escape(program, title):
+    key("Escape")
+    program.gone(title)
+
+
 def walk_main_window(program):
     main = program.window(MAIN)
     # The program's own window, not one more dialog.
@@ -666,18 +682,10 @@ def walk_main_window(program):
         key("Escape")
         wait_for("«%s» closed" % text, lambda: not showing(main, text))
 
-    # Each key sent once the window it is meant for is the active one: the
-    # window manager gives the main window back after a dialog in its time.
-    key("1")
-    chooser = program.window(CHOOSER)
-    check_window(program, chooser, "directory chooser")
-    key("Escape")
-    program.gone(CHOOSER)
+    open_and_check(program, "1", CHOOSER, "directory chooser")
+    close_with_escape(program, CHOOSER)
 
-    program.window(MAIN)
-    key("2")
-    registry = program.window(REGISTRY)
-    check_window(program, registry, "registry window")
+    registry = open_and_check(program, "2", REGISTRY, "registry window")
     key("F1")
     wait_for("the registry's help", lambda: showing(registry, "Hjelp : "))
     check_window(program, registry, "registry window, help", order=False)
@@ -686,12 +694,8 @@ def walk_main_window(program):
     key("Escape")
     program.gone(REGISTRY)
 
-    program.window(MAIN)
-    key("4")
-    tables = program.window(TABLES)
-    check_window(program, tables, "committee's tables")
-    key("Escape")
-    program.gone(TABLES)
+    open_and_check(program, "4", TABLES, "committee's tables")
+    close_with_escape(program, TABLES)
 
     program.window(MAIN)
     key("o", "Alt")
