@@ -20,13 +20,9 @@ public:
     bool confirm(const EntryMessage &) override { return true; }
 };
 
-ReportContext menIn2023()
+OpenReport menIn2023()
 {
-    ReportContext context;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
-    context.activeReportNumber = QStringLiteral("3");
-    return context;
+    return {QStringLiteral("3"), Gender::Men, 2023, QString()};
 }
 
 EntryFields shotPut(int i)
@@ -47,8 +43,9 @@ EntryFields shotPut(int i)
 // sort that moves every row.
 void writeFullGroup()
 {
-    ReportContext context = menIn2023();
-    ResultEntry entry(context);
+    const OpenReport report = menIn2023();
+    ResultEntry entry;
+    entry.setReport(report);
     YesPrompter prompter;
     entry.selectGroup(4, prompter);
     for (int i = 0; i < 4; ++i) {
@@ -58,7 +55,7 @@ void writeFullGroup()
     ResultList reversed;
     for (int r = 1; r <= ResultList::kRowCount; ++r)
         reversed.row(r) = entry.list().row(ResultList::kRowCount + 1 - r);
-    saveGroup(context.activeReportNumber, 4, reversed);
+    saveGroup(report.number, 4, reversed);
 }
 
 void BM_LoadGroupAndSort(benchmark::State &state)
@@ -80,8 +77,9 @@ void BM_Note(benchmark::State &state)
 {
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    ReportContext context = menIn2023();
-    ResultEntry entry(context);
+    const OpenReport report = menIn2023();
+    ResultEntry entry;
+    entry.setReport(report);
     YesPrompter prompter;
     entry.selectGroup(4, prompter);
     int i = 0;

@@ -1,7 +1,6 @@
 // The scoring engine's per-result costs: the whole points computation over a
 // mix of events, classes and result forms, and the reading of each result form.
 
-#include "common/reportcontext.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
 
@@ -51,14 +50,14 @@ std::vector<Case> scoringMix()
 void BM_computePoints(benchmark::State &state)
 {
     const std::vector<Case> cases = scoringMix();
-    ReportContext context;
-    context.reportYear = 2023;
+    ScoringBasis basis;
+    basis.reportYear = 2023;
     std::size_t i = 0;
     for (auto _ : state) {
         const Case &c = cases[i];
         i = i + 1 == cases.size() ? 0 : i + 1;
-        context.gender = c.gender;
-        benchmark::DoNotOptimize(computePoints(context, c.event, c.result, c.born).points);
+        basis.gender = c.gender;
+        benchmark::DoNotOptimize(computePoints(basis, c.event, c.result, c.born).points);
     }
     state.SetItemsProcessed(state.iterations());
 }

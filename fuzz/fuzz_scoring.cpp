@@ -6,7 +6,6 @@
 
 #include "fuzzcheck.h"
 
-#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"
@@ -63,15 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The entry window scores the cleaned text; the table test scores "1".
     for (QStringView text : {QStringView(cleaned), QStringView(u"1")}) {
-        ReportContext context;
-        context.gender = gender;
-        context.reportYear = reportYear;
-        const PointsOutcome outcome = computePoints(context, eventText, text, birthYearText);
+        const ScoringBasis basis{gender, reportYear};
+        const PointsOutcome outcome = computePoints(basis, eventText, text, birthYearText);
         const std::int32_t points = outcome.points;
         FUZZ_CHECK(points >= 0 && points <= 2000);
 
         PointsTrace trace;
-        const PointsOutcome traced = computePoints(context, eventText, text, birthYearText, &trace);
+        const PointsOutcome traced = computePoints(basis, eventText, text, birthYearText, &trace);
         FUZZ_CHECK(traced.points == points);
         FUZZ_CHECK(trace.points == points);
         FUZZ_CHECK(traced.tableExists == outcome.tableExists);

@@ -114,8 +114,7 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.context().editorStartMode = EditorStartMode::Report;
-    windows.context().activeReportNumber = u"1"_qs;
-    windows.context().gender = Gender::Men;
+    windows.reports().setOpenReport({u"1"_qs, Gender::Men, 0, QString()});
     TEditor *editor = windows.install(ProgramWindow::Editor, std::make_unique<TEditor>(windows));
     EntryHost host(windows);
     host.show();

@@ -96,10 +96,7 @@ int main(int argc, char *argv[])
     Tskrivresform *entry = windows.entryWindow();
     if (!entry)
         return 1;
-    ReportContext &context = windows.context();
-    context.activeReportNumber = u"1"_qs;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
+    windows.reports().setOpenReport({u"1"_qs, Gender::Men, 2023, QString()});
     windows.reports().setActiveReportLine(u"  IL Veteran   2. divisjon   MENN   2023   "_qs);
 
     entry->showAndActivate();

@@ -153,10 +153,7 @@ void TestEntryWindow::cleanup()
 
 void TestEntryWindow::open(Gender gender)
 {
-    ReportContext &context = windows->context();
-    context.activeReportNumber = u"1"_qs;
-    context.gender = gender;
-    context.reportYear = 2023;
+    windows->reports().setOpenReport({u"1"_qs, gender, 2023, QString()});
     windows->reports().setActiveReportLine(kReportLine);
     w->showAndActivate();
     w->activateWindow();
@@ -1117,8 +1114,7 @@ void TestEntryWindow::blankEventRowAsksForANumber()
 void TestEntryWindow::mainWindowOpensIt()
 {
     Thovedprogram *main = windows->mainWindow();
-    windows->context().activeReportNumber = u"1"_qs;
-    windows->context().gender = Gender::Men;
+    windows->reports().setOpenReport({u"1"_qs, Gender::Men, 0, QString()});
     windows->reports().setActiveReportLine(kReportLine);
     QString shownLine;
     runner->whileOpen = [&](ui::Form &child) {

@@ -1,4 +1,3 @@
-#include "common/reportcontext.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
 
@@ -9,12 +8,9 @@ Q_DECLARE_METATYPE(EntryFocus)
 
 namespace {
 
-ReportContext context(Gender gender, std::int32_t year = 2023)
+ScoringBasis context(Gender gender, std::int32_t year = 2023)
 {
-    ReportContext c;
-    c.gender = gender;
-    c.reportYear = year;
-    return c;
+    return {gender, year};
 }
 
 // No refusal is told apart from every message by an id outside the messages.
@@ -160,7 +156,7 @@ void TestFieldRules::birthYearExitClassAndMark()
     QFETCH(QString, caption);
     QFETCH(QString, mark);
 
-    const ReportContext c = context(static_cast<Gender>(gender));
+    const ScoringBasis c = context(static_cast<Gender>(gender));
     bool tableExists = false;
     const BirthYearExit exit =
         leaveBirthYear(c, tableExists, event, faar, static_cast<std::uint8_t>(eventNumber));
@@ -178,7 +174,7 @@ void TestFieldRules::birthYearExitRefusals()
     // A wrong birth year changes nothing but the flag: no class, no mark, and
     // no table test either.
     for (const QString &faar : {u"195"_qs, u"abcd"_qs}) {
-        const ReportContext c = context(Gender::Men);
+        const ScoringBasis c = context(Gender::Men);
         bool tableExists = true;
         const BirthYearExit exit = leaveBirthYear(c, tableExists, u"110m HK", faar, 8);
         QCOMPARE(idOf(exit.refusal), EntryMessageId::M4BirthYear);
@@ -189,7 +185,7 @@ void TestFieldRules::birthYearExitRefusals()
     }
 
     // Women have no table in "110m HK" (LØP 1 lists it for them all the same).
-    const ReportContext c = context(Gender::Women);
+    const ScoringBasis c = context(Gender::Women);
     bool tableExists = true;
     const BirthYearExit exit = leaveBirthYear(c, tableExists, u"110m HK", u"1970", 8);
     QVERIFY(!tableExists);
@@ -219,7 +215,7 @@ void TestFieldRules::tableTestKeepsOutcomeWhenLookupIsNotReached()
     // An event text that names no event stops the computation before the
     // factor lookup: the outcome of the computation before stands, and the
     // message follows it.
-    const ReportContext c = context(Gender::Men);
+    const ScoringBasis c = context(Gender::Men);
     bool tableExists = false;
     QCOMPARE(idOf(leaveBirthYear(c, tableExists, u"", u"1950", 0).refusal),
              EntryMessageId::M5NoTableOnYear);

@@ -42,7 +42,6 @@ class TestResultEntry : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    ReportContext m_context;
     std::unique_ptr<ResultEntry> m_entry;
     RecordingPrompter m_prompter;
 
@@ -120,11 +119,8 @@ void TestResultEntry::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_context = ReportContext{};
-    m_context.gender = Gender::Men;
-    m_context.reportYear = 2023;
-    m_context.activeReportNumber = u"3"_qs;
-    m_entry = std::make_unique<ResultEntry>(m_context);
+    m_entry = std::make_unique<ResultEntry>();
+    m_entry->setReport({u"3"_qs, Gender::Men, 2023, QString()});
     m_prompter = RecordingPrompter{};
 }
 
@@ -164,7 +160,8 @@ void TestResultEntry::roadOfOneResult()
     QCOMPARE(f.mark, u"(4)"_qs);
     QCOMPARE(f.result, u"12.34"_qs);
     QCOMPARE(f.date, u"08.06"_qs);
-    const int points = computePoints(m_context, u"Kule", u"12.34", u"1950").points;
+    const int points =
+        computePoints(m_entry->report().scoring(), u"Kule", u"12.34", u"1950").points;
     QVERIFY(points > 0 && points < 1500);
     QCOMPARE(f.points, u"  "_qs + QString::number(points));
 

@@ -38,8 +38,8 @@ namespace {
 int otherCopy()
 {
     ReportContext context;
-    context.activeReportNumber = qEnvironmentVariable("HOLD_REPORT");
     ReportRegistry registry(context);
+    registry.setOpenReport({qEnvironmentVariable("HOLD_REPORT"), Gender::None, 0, QString()});
     const LockAttempt attempt = registry.claimActiveReport();
     std::printf("%s\n", attempt.status == LockStatus::Taken ? "tatt" : "opptatt");
     std::fflush(stdout);
@@ -146,7 +146,7 @@ void TestSharedFolder::openReport()
     QVERIFY(activate(registry));
     clickCell(registry->arrangementsliste, 1, 1);
     QTest::mouseClick(registry->Button3, Qt::LeftButton);
-    QCOMPARE(program->context().activeReportNumber, u"1"_qs);
+    QCOMPARE(program->reports().openReport().number, u"1"_qs);
     QCOMPARE(program->runner.opened.last(), u"skrivresform"_qs);
 }
 

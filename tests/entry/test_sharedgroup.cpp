@@ -23,16 +23,13 @@ constexpr int kKast = 4;
 
 struct Copy
 {
-    ReportContext context;
     std::unique_ptr<ResultEntry> entry;
     RecordingPrompter prompter;
 
     Copy()
     {
-        context.gender = Gender::Men;
-        context.reportYear = 2023;
-        context.activeReportNumber = u"1"_qs;
-        entry = std::make_unique<ResultEntry>(context);
+        entry = std::make_unique<ResultEntry>();
+        entry->setReport({u"1"_qs, Gender::Men, 2023, QString()});
     }
 
     // Types a result as the focus walks the fields.

@@ -213,7 +213,7 @@ void TestJourney::secretarysRoad()
     QCOMPARE(p.main()->Label4->text(), QDir::toNativeSeparators(reportDir));
     QVERIFY(p.main()->SpeedButton8->isEnabled());
     QCOMPARE(p.main()->Label12->text(), u"  Ørsta IL   2. div     MENN   2025   "_qs);
-    QCOMPARE(p.windows.context().activeReportNumber, u"1"_qs);
+    QCOMPARE(p.windows.reports().openReport().number, u"1"_qs);
 
     // What the season left on disk.
     const QByteArray list = fileBytes(u"RAPPORT.VSR"_qs);
@@ -365,7 +365,6 @@ void TestJourney::createReports(Tstevneform &registry)
     QCOMPARE(registry.arrangementsliste->cell(2, 2), u"1. div  Kvinner"_qs);
     QCOMPARE(registry.arrangementsliste->rows(), 4);
     QCOMPARE(p.windows.reports().reportCount(), 2);
-    QCOMPARE(p.windows.context().gender, Gender::Women);
 
     // Report 1 by its number: the men's data come back, then "ÅPNE RAPPORT".
     key(Qt::Key_Up);
@@ -373,11 +372,11 @@ void TestJourney::createReports(Tstevneform &registry)
     key(Qt::Key_Return);
     QCOMPARE(registry.klubbnavn->text(), u"Ørsta IL"_qs);
     QVERIFY(registry.Menn->isChecked());
-    QCOMPARE(p.windows.context().gender, Gender::Men);
     QTest::mouseClick(registry.Button3, Qt::LeftButton);
     QVERIFY(!registry.isVisible());
-    QCOMPARE(p.windows.context().activeReportNumber, u"1"_qs);
-    QCOMPARE(p.windows.context().reportYear, 2025);
+    QCOMPARE(p.windows.reports().openReport().number, u"1"_qs);
+    QCOMPARE(p.windows.reports().openReport().year, 2025);
+    QCOMPARE(p.windows.reports().openReport().gender, Gender::Men);
 }
 
 void TestJourney::noteResult(Tskrivresform &entry, const QString &event, const QString &athlete,

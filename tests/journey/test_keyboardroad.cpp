@@ -169,7 +169,7 @@ void TestKeyboardRoad::makeReport(Tstevneform &registry)
     QCOMPARE(registry.arrangementsliste->cell(2, 1), u"2. div  Menn"_qs);
     key(Qt::Key_Aring, Qt::AltModifier);
     QVERIFY(!registry.isVisible());
-    QCOMPARE(program_->windows.context().activeReportNumber, u"1"_qs);
+    QCOMPARE(program_->windows.reports().openReport().number, u"1"_qs);
 }
 
 void TestKeyboardRoad::typeResult(Tskrivresform &entry)

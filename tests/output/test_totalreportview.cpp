@@ -105,10 +105,9 @@ QString cell(const ui::StringGrid *grid, int col, int row)
 
 // Report «3» open, «Veteran 2  Menn» in RAPPORT.VSR (3 count), where the
 // check reads its division as `pontarel-cli check` does.
-bool openReportThree(ReportContext &context)
+bool openReportThree(ReportRegistry &reports)
 {
-    context.activeReportNumber = u"3"_qs;
-    context.gender = Gender::Men;
+    reports.setOpenReport({u"3"_qs, Gender::Men, 0, QString()});
     const ReportListFile list;
     ReportRecord other;
     other.divisionAndGender = u"1. divisjon  Kvinner"_qs;
@@ -125,9 +124,9 @@ bool openReportThree(ReportContext &context)
 //
 // Listing: 1 LØP 1, 2 Ola, 3 Kari, 4 Per, 5 Nils, 6 SUM; 8 LØP 2; 10 HOPP
 // (shown empty); 12 KAST; 14 VALGFRIE, 15 Ola, 16 SUM.
-bool writeCheckSample(ReportContext &context)
+bool writeCheckSample(ReportRegistry &reports)
 {
-    if (!openReportThree(context))
+    if (!openReportThree(reports))
         return false;
     const ResultRecord ola = result(2, u"Ola"_qs, u"812"_qs);
     QByteArray lop1 = encodeResultRecord(ola);
@@ -438,7 +437,7 @@ void TestTotalReportView::headerComesFromTheRegistryList()
     program.createWindows();
     ReportRegistry &reports = program.reports();
     reports.load();
-    program.context().activeReportNumber = u"03"_qs;
+    program.reports().setOpenReport({u"03"_qs, Gender::None, 0, QString()});
     Tskrivresform *entry = program.entryWindow();
     QCOMPARE(entry->reportHeader(), reportHeaderFromRecord(orsta()));
 
@@ -453,7 +452,7 @@ void TestTotalReportView::headerComesFromTheRegistryList()
     expected.values[1] = u"Ørsta IL Veteran"_qs;
     QCOMPARE(entry->reportHeader(), expected);
     // No report of that number: no header data.
-    program.context().activeReportNumber = u"7"_qs;
+    program.reports().setOpenReport({u"7"_qs, Gender::None, 0, QString()});
     QCOMPARE(entry->reportHeader(), reportHeaderFromRecord(ReportRecord{}));
 }
 
@@ -464,9 +463,7 @@ void TestTotalReportView::entryWindowHostsTheView()
     ProgramWindows program;
     program.createWindows();
     ReportContext &context = program.context();
-    context.activeReportNumber = u"3"_qs;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
+    program.reports().setOpenReport({u"3"_qs, Gender::Men, 2023, QString()});
     context.editorStartMode = EditorStartMode::Report;
     program.reports().setActiveReportLine(u"  Ørsta IL   MENN   2023  "_qs);
     Tskrivresform *entry = program.entryWindow();
@@ -502,7 +499,7 @@ void TestTotalReportView::entryWindowHostsTheView()
 // «Kontroll» panel reached by keyboard, listing the findings and marking rows.
 void TestTotalReportView::checkPanelListsAndMarksTheFindings()
 {
-    QVERIFY(writeCheckSample(m_windows->context()));
+    QVERIFY(writeCheckSample(m_windows->reports()));
     TotalReportView *view = m_entry->Panel6;
     CheckPanel *check = view->checkPanel;
     view->buildTotalReport();
@@ -585,7 +582,7 @@ void TestTotalReportView::checkMovesNothingTheViewPlaces()
 // A report without findings says so; one whose files cannot be read says that.
 void TestTotalReportView::checkOfACleanAndAnUnreadableReport()
 {
-    QVERIFY(openReportThree(m_windows->context()));
+    QVERIFY(openReportThree(m_windows->reports()));
     QVERIFY(
         writeBytes(groupFileName(u"3", 1), encodeResultRecord(result(2, u"Ola"_qs, u"812"_qs))));
     TotalReportView *view = m_entry->Panel6;

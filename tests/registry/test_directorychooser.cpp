@@ -229,9 +229,7 @@ void TestDirectoryChooser::confirmOpensRegistry()
     QVERIFY(writeBytes(u"Lag Vest/RAPPORT.VSR"_qs, encodeReportRecord(record)));
     Thovedprogram *main = program->windows.mainWindow();
     program->windows.reports().setActiveReportLine(u"  Gammel   1. div   MENN   2023   "_qs);
-    program->context().activeReportNumber = u"5"_qs;
-    program->context().gender = Gender::Men;
-    program->context().reportYear = 2023;
+    program->reports().setOpenReport({u"5"_qs, Gender::Men, 2023, QString()});
 
     Tstevneform *registry = program->windows.registryWindow();
     int listed = -1;
@@ -254,8 +252,8 @@ void TestDirectoryChooser::confirmOpensRegistry()
     QVERIFY(!main->SpeedButton8->isEnabled());
     QVERIFY(main->Label12->isHidden());
     QVERIFY(main->Label12->text().isEmpty());
-    QCOMPARE(program->context().activeReportNumber, u"5"_qs);
-    QCOMPARE(program->context().reportYear, 2023);
+    QCOMPARE(program->reports().openReport().number, u"5"_qs);
+    QCOMPARE(program->reports().openReport().year, 2023);
     QCOMPARE(program->context().editorStartMode, EditorStartMode::Notes);
     QCOMPARE(program->runner.opened, QStringList{u"stevneform"_qs});
     QCOMPARE(listed, 1);

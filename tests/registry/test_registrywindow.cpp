@@ -135,7 +135,7 @@ void TestRegistryWindow::firstVisitToEmptyDirectory()
     QCOMPARE(program->boxes.texts(),
              QStringList{u"Ingen rapport er notert!\nSkriv inn aktuelle rapportdata.\n"
                          u"Klikk deretter ÅPNE RAPPORT"_qs});
-    QVERIFY(program->context().activeReportNumber.isEmpty());
+    QVERIFY(program->reports().openReport().number.isEmpty());
 }
 
 void TestRegistryWindow::savingNewAndChangedReports()
@@ -160,7 +160,7 @@ void TestRegistryWindow::savingNewAndChangedReports()
     QCOMPARE(w->arrangementsliste->rows(), 3);
     QCOMPARE(w->arrangementsliste->row(), 1);
     QCOMPARE(int(program->reports().reportCount()), 1);
-    QCOMPARE(program->context().gender, Gender::Women);
+    QVERIFY(!program->reports().openReport().isOpen());
     QCOMPARE(w->nr->text(), u"1"_qs);
     QVERIFY(!w->SpeedButton2->isEnabled());
     QCOMPARE(QApplication::focusWidget(), w->klubbnavn);
@@ -173,7 +173,7 @@ void TestRegistryWindow::savingNewAndChangedReports()
     QTest::keyClick(w->ar, Qt::Key_Return);
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 512);
     QCOMPARE(int(program->reports().reportCount()), 2);
-    QCOMPARE(program->context().gender, Gender::Men);
+    QVERIFY(!program->reports().openReport().isOpen());
 
     // Report 1 again: replaced in place, the size stays.
     clickCell(w->arrangementsliste, 1, 1);
@@ -280,13 +280,13 @@ void TestRegistryWindow::refusedSaves()
         QTest::mouseClick(w->findChild<QRadioButton *>(gender), Qt::LeftButton);
     // The save button takes no focus, so the number is not corrected first.
     retype(w->nr, number);
-    const Gender genderBefore = program->context().gender;
+    const OpenReport openBefore = program->reports().openReport();
     QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
 
     QCOMPARE(program->boxes.texts(), QStringList{message});
     QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs).size(), 0);
     QCOMPARE(int(program->reports().reportCount()), 0);
-    QCOMPARE(program->context().gender, genderBefore);
+    QCOMPARE(program->reports().openReport(), openBefore);
     QCOMPARE(w->arrangementsliste->cell(1, 1), QString());
     QCOMPARE(w->SpeedButton2->isEnabled(), buttonEnabled);
     QCOMPARE(w->divisjon->text(), division);
@@ -360,7 +360,7 @@ void TestRegistryWindow::rowClickTakesReport()
     QVERIFY(w->Menn->isChecked());
     QCOMPARE(textColour(w->Label5), QColor(Qt::red));
     QCOMPARE(textColour(w->Label4), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(program->context().gender, Gender::Men);
+    QVERIFY(!program->reports().openReport().isOpen());
     QCOMPARE(w->kontaktperson->text(), u"Kari Ås"_qs);
     QCOMPARE(w->krets->text(), u"Østfold"_qs);
     QCOMPARE(w->ar->text(), u"2023"_qs);
@@ -379,7 +379,7 @@ void TestRegistryWindow::rowClickTakesReport()
     QVERIFY(w->Kvinner->isChecked());
     QVERIFY(!w->Menn->isChecked());
     QCOMPARE(textColour(w->Label4), QColor(Qt::red));
-    QCOMPARE(program->context().gender, Gender::Women);
+    QVERIFY(!program->reports().openReport().isOpen());
 
     // Copying: the first free number, left by Tab, then saved.
     retype(w->nr, u"4"_qs);
@@ -403,7 +403,7 @@ void TestRegistryWindow::rowWithoutDivisionIsWomen()
     QVERIFY(w->Kvinner->isChecked());
     QVERIFY(!w->Menn->isChecked());
     QCOMPARE(textColour(w->Label4), QColor(Qt::red));
-    QCOMPARE(program->context().gender, Gender::Women);
+    QVERIFY(!program->reports().openReport().isOpen());
     QCOMPARE(w->divisjon->text(), QString());
     QCOMPARE(w->klubbnavn->text(), u"Ås IL Lag 2"_qs);
 }
@@ -597,9 +597,9 @@ void TestRegistryWindow::openingReport()
     clickCell(w->arrangementsliste, 1, 1);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QVERIFY(program->boxes.shown.isEmpty());
-    QCOMPARE(program->context().activeReportNumber, u"1"_qs);
-    QCOMPARE(program->context().reportYear, 2023);
-    QCOMPARE(program->context().gender, Gender::Women);
+    QCOMPARE(program->reports().openReport().number, u"1"_qs);
+    QCOMPARE(program->reports().openReport().year, 2023);
+    QCOMPARE(program->reports().openReport().gender, Gender::Women);
     Thovedprogram *main = program->windows.mainWindow();
     QVERIFY(main->SpeedButton8->isEnabled());
     QVERIFY(!main->Label12->isHidden());
@@ -616,7 +616,7 @@ void TestRegistryWindow::openingReport()
     retype(w->nr, u"02"_qs);
     QTest::keyClick(w->nr, Qt::Key_Return);
     QTest::mouseClick(w->Button3, Qt::LeftButton);
-    QCOMPARE(program->context().activeReportNumber, u"02"_qs);
+    QCOMPARE(program->reports().openReport().number, u"02"_qs);
     QCOMPARE(main->Label12->text(), u"  Ås IL Lag 2   2. div     MENN   2023   "_qs);
 }
 
@@ -631,7 +631,7 @@ void TestRegistryWindow::openingSavesChangedClub()
     QCOMPARE(decodeReportRecord(fileBytes(u"RAPPORT.VSR"_qs).sliced(512)).clubName,
              u"Ås IL Veteran"_qs);
     QCOMPARE(w->arrangementsliste->cell(1, 3), u"Ås IL Veteran"_qs);
-    QCOMPARE(program->context().activeReportNumber, u"3"_qs);
+    QCOMPARE(program->reports().openReport().number, u"3"_qs);
 
     // A save refused on the way does not stop the opening.
     QVERIFY(show());
@@ -663,7 +663,7 @@ void TestRegistryWindow::openingRefusals()
     QCOMPARE(program->boxes.texts().last(), kBadYear);
     QCOMPARE(program->boxes.shown.last().place, ui::BoxPlace(QPoint(460, 180)));
     QCOMPARE(QApplication::focusWidget(), w->ar);
-    QVERIFY(program->context().activeReportNumber.isEmpty());
+    QVERIFY(program->reports().openReport().number.isEmpty());
     QVERIFY(!program->windows.mainWindow()->SpeedButton8->isEnabled());
     QVERIFY(program->runner.opened.isEmpty());
     QVERIFY(w->isVisible());
@@ -675,8 +675,8 @@ void TestRegistryWindow::doubleClickOpens()
     QVERIFY(show());
     doubleClickCell(w->arrangementsliste, 1, 2);
     QVERIFY(program->boxes.shown.isEmpty());
-    QCOMPARE(program->context().activeReportNumber, u"2"_qs);
-    QCOMPARE(program->context().gender, Gender::Men);
+    QCOMPARE(program->reports().openReport().number, u"2"_qs);
+    QCOMPARE(program->reports().openReport().gender, Gender::Men);
     QVERIFY(program->windows.mainWindow()->SpeedButton8->isEnabled());
     QCOMPARE(program->runner.opened, QStringList{u"skrivresform"_qs});
 }
@@ -692,10 +692,10 @@ void TestRegistryWindow::cancelKeepsOpenReport()
     clickCell(w->arrangementsliste, 1, 2);
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     QVERIFY(!w->isVisible());
-    QCOMPARE(program->context().activeReportNumber, u"1"_qs);
+    QCOMPARE(program->reports().openReport().number, u"1"_qs);
     QCOMPARE(program->windows.mainWindow()->Label12->text(), line);
-    // The row click chose the gender at once.
-    QCOMPARE(program->context().gender, Gender::Men);
+    // The row click changed only the fields: report 1 stays open as a women's team.
+    QCOMPARE(program->reports().openReport().gender, Gender::Women);
     // The list stays filled while the window is closed.
     QCOMPARE(w->reportRow(1)[1], u"Ås IL Lag 1"_qs);
 }

@@ -33,6 +33,7 @@ private slots:
     void refusedAndFailedSaves();
     void openingMakesTheReportActive();
     void openingSavesAChangedClubFirst();
+    void theOpenReportChangesOnlyWithItsOwnData();
     void headerOfTheActiveReport_data();
     void headerOfTheActiveReport();
     void directoryName();
@@ -68,7 +69,6 @@ void TestReportRegistry::loadingCountsTheReports()
 
     QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"1. div  Menn"_qs),
                           filledReport(2, u"Lag 2"_qs, u"2. div  Kvinner"_qs)}));
-    m_context.gender = Gender::Men;
     fields = m_registry->load();
     QCOMPARE(m_registry->reportCount(), 2);
     RegistryFields third;
@@ -78,8 +78,8 @@ void TestReportRegistry::loadingCountsTheReports()
              (QStringList{u"2"_qs, u"Lag 2"_qs, u"2. div  Kvinner"_qs, u"31.12.2023"_qs,
                           u"Kari Ås"_qs, u"Bøgata 2"_qs, u"22334455"_qs, u"kari@lag.no"_qs,
                           u"Østfold"_qs, u"2023"_qs}));
-    // Loading chooses no gender; the context keeps the one chosen before.
-    QCOMPARE(m_context.gender, Gender::Men);
+    // Loading opens nothing.
+    QCOMPARE(m_registry->openReport(), OpenReport());
     QCOMPARE(m_registry->report(0), ListedReport());
     QCOMPARE(m_registry->report(3), ListedReport());
 }
@@ -108,7 +108,6 @@ void TestReportRegistry::genderFromTheDivision()
     QFETCH(QString, division);
     QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, stored)}));
     m_registry->load();
-    m_context.gender = Gender::Men;
     RegistryFields fields;
     fields.number = u"1"_qs;
     fields.division = u"gammel"_qs;
@@ -118,7 +117,8 @@ void TestReportRegistry::genderFromTheDivision()
     else
         QCOMPARE(m_registry->goToNumber(fields), 1);
     QCOMPARE(int(fields.gender), gender);
-    QCOMPARE(int(m_context.gender), gender);
+    // Only the fields show it: looking at a report opens nothing.
+    QCOMPARE(m_registry->openReport(), OpenReport());
     QCOMPARE(fields.division, division);
     QCOMPARE(fields.clubName, u"Lag 1"_qs);
     QCOMPARE(fields.year, u"2023"_qs);
@@ -142,7 +142,7 @@ void TestReportRegistry::savedRowKeepsTheTextsAsTyped()
     QCOMPARE(outcome.focus, RegistryFocus::ClubName);
     QVERIFY(outcome.nothingToSave);
     QCOMPARE(m_registry->reportCount(), 1);
-    QCOMPARE(m_context.gender, Gender::Women);
+    QCOMPARE(m_registry->openReport(), OpenReport());
 
     // The list shows the texts as typed, the file holds them cut.
     const ListedReport row = m_registry->report(1);
@@ -233,10 +233,7 @@ void TestReportRegistry::refusedAndFailedSaves()
     QCOMPARE(outcome.nothingToSave, nothingToSave);
     QCOMPARE(fields.number, numberAfter);
     QCOMPARE(m_registry->reportCount(), 0);
-    QCOMPARE(m_registry->reportCount(), 0);
-    // Only a save that got past its checks chose the gender, even when the
-    // write then failed.
-    QCOMPARE(m_context.gender, listFileIsADirectory ? Gender(gender) : Gender::None);
+    QCOMPARE(m_registry->openReport(), OpenReport());
     QVERIFY(answers.size() == 0 || prompter.answers.isEmpty());
 }
 
@@ -262,8 +259,7 @@ void TestReportRegistry::openingMakesTheReportActive()
     QCOMPARE(changes.size(), 1);
     QVERIFY(m_registry->reportOpen());
     QCOMPARE(m_registry->activeReportLine(), u"  Lag 2   2. div     MENN   2023   "_qs);
-    QCOMPARE(m_context.activeReportNumber, u"02"_qs);
-    QCOMPARE(m_context.reportYear, 2023);
+    QCOMPARE(m_registry->openReport(), (OpenReport{u"02"_qs, Gender::Men, 2023, u"2. div  "_qs}));
     QCOMPARE(m_context.editorStartMode, EditorStartMode::Report);
     QCOMPARE(m_registry->activeReport().clubName, u"Lag 2"_qs);
 
@@ -272,7 +268,7 @@ void TestReportRegistry::openingMakesTheReportActive()
     QCOMPARE(changes.size(), 2);
     QVERIFY(!m_registry->reportOpen());
     QVERIFY(m_registry->activeReportLine().isEmpty());
-    QCOMPARE(m_context.activeReportNumber, u"02"_qs);
+    QCOMPARE(m_registry->openReport().number, u"02"_qs);
 
     // Refusals: no club, a year of the wrong form (its range is not asked).
     fields.clubName.clear();
@@ -313,6 +309,42 @@ void TestReportRegistry::openingSavesAChangedClubFirst()
     QCOMPARE(m_registry->activeReportLine(), u"  Lag Ny   1. divisjon Vest   KVINNER   2023   "_qs);
 }
 
+// A men's team open while the women's team of the same folder is looked at,
+// gone to by number and saved: the open report keeps its gender and year, so
+// the entry window goes on scoring with the men's table. Only a save of the
+// open report's own data changes it.
+void TestReportRegistry::theOpenReportChangesOnlyWithItsOwnData()
+{
+    QVERIFY(writeReports({filledReport(1, u"Lag 1"_qs, u"2. div  Menn"_qs),
+                          filledReport(2, u"Lag 2"_qs, u"2. div  Kvinner"_qs)}));
+    RegistryFields fields = m_registry->load();
+    RecordingRegistryPrompter prompter;
+    QCOMPARE(m_registry->takeRow(1, fields), RowChoice::Taken);
+    QVERIFY(m_registry->open(fields, prompter, 2025).opened);
+    const OpenReport men{u"1"_qs, Gender::Men, 2023, u"2. div  "_qs};
+    QCOMPARE(m_registry->openReport(), men);
+    const QString line = m_registry->activeReportLine();
+
+    QCOMPARE(m_registry->takeRow(2, fields), RowChoice::Taken);
+    QCOMPARE(fields.gender, Gender::Women);
+    QCOMPARE(m_registry->openReport(), men);
+    fields.number = u"2"_qs;
+    QCOMPARE(m_registry->goToNumber(fields), 2);
+    fields.year = u"2024"_qs;
+    QVERIFY(m_registry->save(fields, prompter, 2025).saved);
+    QCOMPARE(m_registry->openReport(), men);
+    QCOMPARE(m_registry->activeReportLine(), line);
+
+    // The open report's own header saved with another year and division.
+    QCOMPARE(m_registry->takeRow(1, fields), RowChoice::Taken);
+    fields.year = u"2024"_qs;
+    fields.division = u"1. div"_qs;
+    QVERIFY(m_registry->save(fields, prompter, 2025).saved);
+    QCOMPARE(m_registry->openReport(), (OpenReport{u"1"_qs, Gender::Men, 2024, u"1. div"_qs}));
+    QCOMPARE(m_registry->activeReportLine(), u"  Lag 1   1. div   MENN   2024   "_qs);
+    QVERIFY(prompter.shown.isEmpty());
+}
+
 void TestReportRegistry::headerOfTheActiveReport_data()
 {
     QTest::addColumn<QString>("activeNumber");
@@ -333,7 +365,7 @@ void TestReportRegistry::headerOfTheActiveReport()
                           filledReport(2, u"Lag 2"_qs, u"2. div  Menn"_qs),
                           filledReport(3, u"Lag 3"_qs, u"3. div  Menn"_qs)}));
     m_registry->load();
-    m_context.activeReportNumber = activeNumber;
+    m_registry->setOpenReport({activeNumber, Gender::None, 0, QString()});
     const ReportRecord header = m_registry->activeReport();
     QCOMPARE(header.clubName, club);
     QCOMPARE(header.year, club.isEmpty() ? QString() : u"2023"_qs);

@@ -99,10 +99,7 @@ void TestDamagedWindows::entryWindow()
     Program program;
     QVERIFY(program.dir.isValid());
     QVERIFY(writeImage(groupFileName(c.reportNumber, 1), c.file));
-    ReportContext &context = program.windows.context();
-    context.activeReportNumber = c.reportNumber;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
+    program.windows.reports().setOpenReport({c.reportNumber, Gender::Men, 2023, QString()});
     program.windows.reports().setActiveReportLine(u"  IL Veteran   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();

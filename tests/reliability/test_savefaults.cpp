@@ -171,10 +171,7 @@ void prepareGroupFile(Program &program, Scenario &s)
     QVERIFY(writeBytes(s.target, s.old));
     s.firstLine = u"Resultatene ble ikke lagret."_qs;
     s.newSize = 2 * kResultRecordSize;
-    ReportContext &context = program.windows.context();
-    context.activeReportNumber = u"1"_qs;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
+    program.windows.reports().setOpenReport({u"1"_qs, Gender::Men, 2023, QString()});
     program.windows.reports().setActiveReportLine(u"  IL Veteran   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();
     w->showAndActivate();
@@ -221,9 +218,7 @@ void prepareReportText(Program &program, Scenario &s)
     QVERIFY(writeBytes(u"RAPPORT.VSR"_qs, encodeReportRecord(storedReport(1))));
     s.firstLine = u"Rapporten ble ikke skrevet til tekstfil."_qs;
     ReportContext &context = program.windows.context();
-    context.activeReportNumber = u"1"_qs;
-    context.gender = Gender::Men;
-    context.reportYear = 2023;
+    program.windows.reports().setOpenReport({u"1"_qs, Gender::Men, 2023, QString()});
     context.editorStartMode = EditorStartMode::Report;
     program.windows.reports().setActiveReportLine(u"  Lag 1   MENN   2023  "_qs);
     Tskrivresform *w = program.windows.entryWindow();

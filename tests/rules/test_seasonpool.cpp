@@ -426,11 +426,8 @@ void TestSeasonPool::sameAsTheEntryWindow()
     QFETCH(QString, result);
     QFETCH(QString, date);
 
-    ReportContext context;
-    context.gender = static_cast<Gender>(gender);
-    context.reportYear = 2023;
-    context.activeReportNumber = u"1"_qs;
-    ResultEntry entry(context);
+    ResultEntry entry;
+    entry.setReport({u"1"_qs, static_cast<Gender>(gender), 2023, QString()});
     RecordingPrompter prompter;
     EntryFields fields;
     entry.reset(fields);

@@ -1,4 +1,3 @@
-#include "common/reportcontext.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/pointstable.h"
@@ -13,13 +12,7 @@ class TestPoints : public QObject
     Q_OBJECT
 
 private:
-    static ReportContext context(Gender gender, std::int32_t year = 2023)
-    {
-        ReportContext c;
-        c.gender = gender;
-        c.reportYear = year;
-        return c;
-    }
+    static ScoringBasis context(Gender gender, std::int32_t year = 2023) { return {gender, year}; }
 
 private slots:
     void workedExamples_data();
@@ -105,7 +98,7 @@ void TestPoints::workedExamples()
     QFETCH(QString, born);
     QFETCH(QString, result);
     QFETCH(int, points);
-    ReportContext c = context(static_cast<Gender>(gender));
+    ScoringBasis c = context(static_cast<Gender>(gender));
     QCOMPARE(computePoints(c, event, result, born).points, points);
 }
 
@@ -141,7 +134,7 @@ void TestPoints::tableExistsOutcomes()
     QFETCH(QString, born);
     QFETCH(QString, result);
     QFETCH(bool, exists);
-    const ReportContext c = context(static_cast<Gender>(gender));
+    const ScoringBasis c = context(static_cast<Gender>(gender));
     QCOMPARE(computePoints(c, event, result, born).tableExists, std::optional<bool>(exists));
 }
 
@@ -171,7 +164,7 @@ void TestPoints::stopsBeforeLookupKeepTableExists()
 void TestPoints::seniorClassIsNeverRounded()
 {
     // 10.50 senior: B - T = 7.5 exactly, no rounding step may change it.
-    ReportContext c = context(Gender::Men);
+    ScoringBasis c = context(Gender::Men);
     PointsTrace trace;
     computePoints(c, u"100 m", u"10.50", u"", &trace);
     QCOMPARE(trace.graded, trace.rounded);
@@ -181,7 +174,7 @@ void TestPoints::seniorClassIsNeverRounded()
 void TestPoints::roundingSwitchOffLeavesGradedValue()
 {
     // The program always rounds; the step itself still takes the switch.
-    const ReportContext c = context(Gender::Men);
+    const ScoringBasis c = context(Gender::Men);
     PointsTrace trace;
     QCOMPARE(computePoints(c, u"100 m", u"12.34", u"1971", &trace).points, 827);
     QCOMPARE(trace.rounded, 11.15);
@@ -245,7 +238,7 @@ void TestPoints::traceRecordsTheWayTaken()
     QFETCH(PointsTrace::Timing, timing);
     QFETCH(PointsTrace::Rounding, rounding);
     QFETCH(PointsTrace::End, end);
-    const ReportContext c = context(gender);
+    const ScoringBasis c = context(gender);
     PointsTrace trace;
     const std::int32_t points = computePoints(c, event, result, born, &trace).points;
     QCOMPARE(trace.timing, timing);
@@ -389,7 +382,7 @@ void TestPoints::pointsStayInRangeForAnyInput()
     for (Gender gender : {Gender::Women, Gender::Men}) {
         for (int year : {std::numeric_limits<std::int32_t>::min(), 0, 2023,
                          std::numeric_limits<std::int32_t>::max()}) {
-            ReportContext c = context(gender, year);
+            ScoringBasis c = context(gender, year);
             for (int e = 1; e <= kEventCount; ++e) {
                 for (const QString &born : {u""_qs, u"1900"_qs, u"1988"_qs, u"99999999999"_qs}) {
                     for (const QString &r : results) {

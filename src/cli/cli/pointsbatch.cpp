@@ -165,14 +165,12 @@ const char *BatchScorer::scoreLine(QByteArrayView line, QByteArray &out)
     decode(fields[3], event_);
     decode(fields[4], result_);
 
-    ReportContext context;
-    context.gender = gender;
-    context.reportYear = reportYear;
+    const ScoringBasis basis{gender, reportYear};
 
     const QString cleaned = cleanNumberText(result_);
     bool tableExists = false;
     if (scoresPoints(cleaned)) {
-        const PointsOutcome outcome = computePoints(context, event_, cleaned, birthYear_);
+        const PointsOutcome outcome = computePoints(basis, event_, cleaned, birthYear_);
         appendNumber(out, outcome.points);
         tableExists = outcome.tableExists.value_or(false);
     }

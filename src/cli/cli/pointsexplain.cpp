@@ -41,12 +41,10 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
         return false;
     }
 
-    ReportContext context;
-    context.gender = request.gender;
-    context.reportYear = request.reportYear;
+    const ScoringBasis basis{request.gender, request.reportYear};
     PointsTrace trace;
     const PointsOutcome outcome =
-        computePoints(context, request.event, cleaned, request.birthYear, &trace);
+        computePoints(basis, request.event, cleaned, request.birthYear, &trace);
     const std::int32_t points = outcome.points;
     const bool tableExists = outcome.tableExists.value_or(false);
     const QString label = textutil::trimSpaces(classLabel(trace.ageClass, request.gender));

@@ -1,14 +1,14 @@
 #pragma once
 
-// The one process-wide record through which the windows hand each other the
-// state of the work. Created at start-up and passed by reference to whoever
-// reads or writes it; never saved, never reset as a whole.
+// What the program's windows really share: the report directory in use and
+// which file the editor starts with. The open report is not here: it is a
+// value the registry holds (report/openreport.h), set only by opening a
+// report, so browsing or saving another report cannot change the gender or
+// year the open report is scored with.
 
 #include <QString>
 
 #include <cstdint>
-
-#include "common/gender.h"
 
 // Which file the editor loads when it opens: the first note file after the
 // registry was opened from the main menu, RAPPORT.TXT after the report was.
@@ -20,9 +20,4 @@ struct ReportContext
     QString reportDirectory;
     // Which file the editor loads when it opens (None before either).
     EditorStartMode editorStartMode = EditorStartMode::None;
-    // The open report's number exactly as typed («3» or «03»).
-    QString activeReportNumber;
-    // None while no report is chosen yet.
-    Gender gender = Gender::None;
-    std::int32_t reportYear = 0;
 };

@@ -59,7 +59,7 @@ bool birthYearAcceptable(QStringView birthYear)
     return textutil::readWholeNumber(t) != 0 && t.size() >= 4;
 }
 
-BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView eventName,
+BirthYearExit leaveBirthYear(const ScoringBasis &basis, bool &tableExists, QStringView eventName,
                              QStringView birthYear, std::uint8_t currentEventNumber)
 {
     BirthYearExit exit;
@@ -68,14 +68,14 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
         return exit;
     }
     exit.birthYearValid = true;
-    const int ageClass = ageClassOf(context.reportYear, birthYear);
+    const int ageClass = ageClassOf(basis.reportYear, birthYear);
     exit.ageClass = ageClass;
-    exit.classLabel = classLabel(ageClass, context.gender);
+    exit.classLabel = classLabel(ageClass, basis.gender);
 
     // Only for the table test; a computation that stops before the age
     // factor leaves the previous outcome standing.
     tableExists =
-        computePoints(context, eventName, u"1", birthYear).tableExists.value_or(tableExists);
+        computePoints(basis, eventName, u"1", birthYear).tableExists.value_or(tableExists);
 
     if (!tableExists) {
         exit.refusal =
@@ -85,7 +85,7 @@ BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QS
     }
     if (currentEventNumber >= 1 && currentEventNumber <= kEventCount) {
         exit.markCaption = markCaption(currentEventNumber).toString();
-        const QStringView mark = markText(currentEventNumber, context.gender, ageClass);
+        const QStringView mark = markText(currentEventNumber, basis.gender, ageClass);
         exit.mark = mark.isEmpty() ? QString() : u"("_qs + mark.toString() + u")"_qs;
     } else {
         exit.mark = QString();
@@ -100,7 +100,7 @@ std::optional<EntryRefusal> enterResult(QStringView eventName)
     return std::nullopt;
 }
 
-ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView eventName,
+ResultExit leaveResult(const ScoringBasis &basis, bool &tableExists, QStringView eventName,
                        QStringView result, QStringView birthYear, QStringView classLabelShown)
 {
     ResultExit exit;
@@ -108,7 +108,7 @@ ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringV
     if (exit.result.isEmpty() || !isDigit(exit.result.front()))
         return exit;
 
-    const PointsOutcome outcome = computePoints(context, eventName, exit.result, birthYear);
+    const PointsOutcome outcome = computePoints(basis, eventName, exit.result, birthYear);
     tableExists = outcome.tableExists.value_or(tableExists);
     const std::int32_t p = outcome.points;
     exit.scored = true;

@@ -18,8 +18,8 @@
 // year "1950" gives « MV70-74 », the caption "Vekt:" and the mark "(4)";
 // result "1234" becomes «12.34» and scores.
 
-#include "common/reportcontext.h"
 #include "entry/entrymessages.h"
+#include "scoring/points.h"
 
 #include <QString>
 #include <QStringView>
@@ -109,7 +109,7 @@ struct BirthYearExit
     // M4 (focus back to the birth year) or M5 (focus to the event number).
     std::optional<EntryRefusal> refusal;
 };
-BirthYearExit leaveBirthYear(const ReportContext &context, bool &tableExists, QStringView eventName,
+BirthYearExit leaveBirthYear(const ScoringBasis &basis, bool &tableExists, QStringView eventName,
                              QStringView birthYear, std::uint8_t currentEventNumber);
 
 // Entering the result field without an event name: M3, focus to the event number.
@@ -131,7 +131,7 @@ struct ResultExit
     std::optional<EntryRefusal> refusal;
 };
 // `tableExists` as for leaveBirthYear.
-ResultExit leaveResult(const ReportContext &context, bool &tableExists, QStringView eventName,
+ResultExit leaveResult(const ScoringBasis &basis, bool &tableExists, QStringView eventName,
                        QStringView result, QStringView birthYear, QStringView classLabelShown);
 
 // Leaving the date field: «0806» becomes «08.06».

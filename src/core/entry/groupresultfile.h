@@ -95,7 +95,7 @@ struct GroupLoad
     sharedfile::Fingerprint fingerprint;
 };
 
-// Loads group 1..5 of report `reportNumber` (ReportContext::activeReportNumber):
+// Loads group 1..5 of report `reportNumber` (the open report's number as typed):
 // creates the file empty when missing, empties `list` and fills rows 1..4 from
 // the first four records in file order; every record read adds its points
 // (pointsText read as a whole number) and itself to `totals`, its athlete

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-ResultEntry::ResultEntry(ReportContext &context) : m_context(context) {}
-
 void ResultEntry::setCurrentRow(int row)
 {
     if (row >= 1 && row <= ResultList::kRowCount)
@@ -50,7 +48,7 @@ GroupLoad ResultEntry::loadActiveGroup(EntryPrompter &prompter)
     m_list.clear();
     m_highPointsWarned = false;
     m_warnedScore.reset();
-    GroupLoad load = loadGroup(m_context.activeReportNumber, m_activeGroup, m_list, m_totals);
+    GroupLoad load = loadGroup(m_report.number, m_activeGroup, m_list, m_totals);
     m_read = load.fingerprint;
     m_saved = m_list;
     setCurrentRow(load.currentRow);
@@ -64,7 +62,7 @@ GroupLoad ResultEntry::loadActiveGroup(EntryPrompter &prompter)
 
 Report ResultEntry::readReport(EntryPrompter &prompter)
 {
-    ReportLoad load = Report::load(QString(), m_context.activeReportNumber);
+    ReportLoad load = Report::load(QString(), m_report.number);
     for (const FileResult &status : load.report.groupStatuses()) {
         if (!status)
             prompter.inform(entrymessages::fileProblem(status.message));
@@ -77,7 +75,7 @@ bool ResultEntry::groupFileChanged() const
 {
     if (m_activeGroup == 0)
         return false;
-    const QString fileName = groupFileName(m_context.activeReportNumber, m_activeGroup);
+    const QString fileName = groupFileName(m_report.number, m_activeGroup);
     return !sharedfile::stillAsRead(fileName, m_read);
 }
 
@@ -144,8 +142,8 @@ bool ResultEntry::save(EntryPrompter &prompter)
         if (const QString note = m_ownerCheck(); !note.isEmpty())
             prompter.inform(entrymessages::sharedFolder(note));
     }
-    const QString fileName = groupFileName(m_context.activeReportNumber, m_activeGroup);
-    Report report(QString(), m_context.activeReportNumber);
+    const QString fileName = groupFileName(m_report.number, m_activeGroup);
+    Report report(QString(), m_report.number);
     sharedfile::GuardedWrite write = report.saveGroupChecked(m_activeGroup, m_list, m_read);
     if (write.status == sharedfile::WriteStatus::Changed) {
         const EntryMessage question =
@@ -172,7 +170,7 @@ bool ResultEntry::save(EntryPrompter &prompter)
 
 EntryFocus ResultEntry::deltakerEnter(EntryFields &fields, EntryPrompter &prompter)
 {
-    const EventCheck check = checkEvent(fields.eventNumber, m_activeGroup, m_context.gender);
+    const EventCheck check = checkEvent(fields.eventNumber, m_activeGroup, m_report.gender);
     m_currentEventNumber = check.currentEventNumber;
     if (check.eventName)
         fields.eventName = *check.eventName;
@@ -188,7 +186,7 @@ void ResultEntry::deltakerExit(EntryFields &fields)
 
 EntryFocus ResultEntry::faarExit(EntryFields &fields, EntryPrompter &prompter)
 {
-    const BirthYearExit exit = leaveBirthYear(m_context, m_tableExists, fields.eventName,
+    const BirthYearExit exit = leaveBirthYear(m_report.scoring(), m_tableExists, fields.eventName,
                                               fields.birthYear, m_currentEventNumber);
     m_birthYearValid = exit.birthYearValid;
     if (exit.ageClass)
@@ -213,8 +211,8 @@ EntryFocus ResultEntry::resultatEnter(EntryFields &fields, EntryPrompter &prompt
 
 EntryFocus ResultEntry::resultatExit(EntryFields &fields, EntryPrompter &prompter)
 {
-    const ResultExit exit = leaveResult(m_context, m_tableExists, fields.eventName, fields.result,
-                                        fields.birthYear, fields.classLabel);
+    const ResultExit exit = leaveResult(m_report.scoring(), m_tableExists, fields.eventName,
+                                        fields.result, fields.birthYear, fields.classLabel);
     fields.result = exit.result;
     fields.points = exit.points;
     if (exit.highPointsWarned) {
@@ -282,7 +280,7 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
         return refuse({entrymessages::message(EntryMessageId::NoGroup), EntryFocus::EventNumber});
 
     bool eventFound = false;
-    for (const EventListRow &row : groupEventList(m_activeGroup, m_context.gender)) {
+    for (const EventListRow &row : groupEventList(m_activeGroup, m_report.gender)) {
         if (!fields.eventName.isEmpty() && row.name == fields.eventName) {
             fields.eventNumber = row.number;
             eventFound = true;

@@ -15,13 +15,13 @@
 //
 // The save button is enabled exactly while unsavedChanges() holds.
 
-#include "common/reportcontext.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
 #include "entry/groupresultfile.h"
 #include "entry/lookup.h"
 #include "entry/reporttotals.h"
 #include "entry/resultlist.h"
+#include "report/openreport.h"
 #include "report/report.h"
 
 #include <QList>
@@ -73,7 +73,13 @@ struct DeleteOutcome
 class ResultEntry
 {
 public:
-    explicit ResultEntry(ReportContext &context);
+    ResultEntry() = default;
+
+    // The report the entry works on: its number names the group files, its
+    // gender and year score every result. A copy, taken when the window
+    // opens: nothing another window does changes it meanwhile.
+    void setReport(const OpenReport &report) { m_report = report; }
+    const OpenReport &report() const { return m_report; }
 
     // Group 1..5, or 0 while none is selected.
     int activeGroup() const { return m_activeGroup; }
@@ -198,7 +204,7 @@ private:
     void applyRefusal(const std::optional<EntryRefusal> &refusal, EntryPrompter &prompter,
                       EntryFocus &focus);
 
-    ReportContext &m_context;
+    OpenReport m_report;
     ResultList m_list;
     ReportTotals m_totals;
     int m_activeGroup = 0;

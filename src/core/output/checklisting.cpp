@@ -100,7 +100,7 @@ CheckListing checkListing(const reportcheck::ReportCheck &check,
     return listing;
 }
 
-CheckListing checkStoredReport(const Report &report, Gender gender, const TotalReport &listing)
+CheckListing checkStoredReport(const Report &report, const TotalReport &listing)
 {
     for (const FileResult &status : report.groupStatuses()) {
         if (!status.ok) {
@@ -112,5 +112,6 @@ CheckListing checkStoredReport(const Report &report, Gender gender, const TotalR
     const reportcheck::GroupRows groups = report.groupRows();
     // A report missing from the list has no division.
     const QString divisionText = report.isListed() ? report.divisionAndGender() : QString();
-    return checkListing(reportcheck::checkReport(groups, divisionText, gender), groups, listing);
+    return checkListing(reportcheck::checkReport(groups, divisionText, report.gender()), groups,
+                        listing);
 }

@@ -64,7 +64,8 @@ CheckListing checkListing(const reportcheck::ReportCheck &check,
 
 // The check of a stored report as `listing` (its totalReport()) lists it:
 // every stored result and the division stored with the report in
-// RAPPORT.VSR, so that it finds what `pontarel-cli check` finds. A report
-// missing from the list has no division. A report with a group file that
-// could not be read is not checked (`failure` says why).
-CheckListing checkStoredReport(const Report &report, Gender gender, const TotalReport &listing);
+// RAPPORT.VSR, with the gender that division gives, so that it finds what
+// `pontarel-cli check` finds on the same files. A report missing from the
+// list has no division. A report with a group file that could not be read is
+// not checked (`failure` says why).
+CheckListing checkStoredReport(const Report &report, const TotalReport &listing);

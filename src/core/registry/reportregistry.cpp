@@ -59,7 +59,6 @@ void ReportRegistry::takeDivision(const QString &stored, RegistryFields &fields)
     const DivisionAndGender reading = decodeDivisionAndGender(stored);
     fields.gender = reading.gender;
     fields.division = reading.division;
-    m_context.gender = reading.gender;
 }
 
 namespace {
@@ -164,7 +163,6 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
     }
 
     const int number = check.number;
-    m_context.gender = fields.gender;
     ReportRecord record;
     record.reportNumber = number;
     record.clubName = fields.clubName;
@@ -209,6 +207,7 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
         return {false, RegistryFocus::ClubName};
     }
     m_listRead = listFingerprint(m_file.fileName());
+    takeOwnHeaderData(number, fields);
     if (!backup.isEmpty())
         prompter.inform(
             {RegistryMessageId::BackupKept, sharedfile::backupNote(m_file.fileName(), backup)});
@@ -245,13 +244,36 @@ OpenOutcome ReportRegistry::open(RegistryFields &fields, RegistryPrompter &promp
         outcome.save = save(fields, prompter, currentYear);
 
     releaseActiveReport();
-    m_context.reportYear = registry::readNumber(fields.year).value;
-    m_context.activeReportNumber = fields.number;
-    setActiveReportLine(registry::composeReportLine(fields.clubName, fields.division,
-                                                    m_context.gender, fields.year));
+    // The report's own header decides how it is scored. A save that was
+    // refused or answered No leaves the list without it: then the typed
+    // data are all there is.
+    const ReportRecord stored = report(registry::readNumber(fields.number).value).record;
+    RegistryFields header = fields;
+    if (!stored.clubName.isEmpty() && stored.clubName == fields.clubName) {
+        takeDivision(stored.divisionAndGender, header);
+        header.year = stored.year;
+    }
+    m_open = {fields.number, header.gender, registry::readNumber(header.year).value,
+              header.division};
+    // The line shows the division as the fields do: typed, or with the blanks
+    // a row brings.
+    setActiveReportLine(
+        registry::composeReportLine(fields.clubName, fields.division, header.gender, header.year));
     m_context.editorStartMode = EditorStartMode::Report;
     outcome.opened = true;
     return outcome;
+}
+
+void ReportRegistry::takeOwnHeaderData(int number, const RegistryFields &fields)
+{
+    if (!m_open.isOpen() || textutil::readWholeNumber(m_open.number) != number)
+        return;
+    m_open.gender = fields.gender;
+    m_open.year = registry::readNumber(fields.year).value;
+    m_open.division = fields.division;
+    if (m_reportOpen)
+        setActiveReportLine(registry::composeReportLine(fields.clubName, fields.division,
+                                                        fields.gender, fields.year));
 }
 
 void ReportRegistry::setActiveReportLine(const QString &line)
@@ -264,14 +286,14 @@ void ReportRegistry::setActiveReportLine(const QString &line)
 LockAttempt ReportRegistry::claimActiveReport()
 {
     releaseActiveReport();
-    m_lock = std::make_unique<ReportLock>(QString(), m_context.activeReportNumber);
+    m_lock = std::make_unique<ReportLock>(QString(), m_open.number);
     return m_lock->acquire();
 }
 
 LockAttempt ReportRegistry::takeOverActiveReport()
 {
     if (!m_lock)
-        m_lock = std::make_unique<ReportLock>(QString(), m_context.activeReportNumber);
+        m_lock = std::make_unique<ReportLock>(QString(), m_open.number);
     m_lookOnly = false;
     m_takenOverTold = false;
     return m_lock->takeOver();
@@ -282,7 +304,7 @@ QString ReportRegistry::takenOverNote()
     if (!m_lock || !m_lock->holding() || m_takenOverTold || m_lock->held())
         return {};
     m_takenOverTold = true;
-    return reportlock::takenOverNote(m_context.activeReportNumber, m_lock->currentOwner());
+    return reportlock::takenOverNote(m_open.number, m_lock->currentOwner());
 }
 
 void ReportRegistry::releaseActiveReport()
@@ -302,7 +324,7 @@ void ReportRegistry::closeActiveReport()
 
 ReportRecord ReportRegistry::activeReport() const
 {
-    return report(textutil::readWholeNumber(m_context.activeReportNumber)).record;
+    return report(textutil::readWholeNumber(m_open.number)).record;
 }
 
 void ReportRegistry::setDirectoryName(const QString &name)

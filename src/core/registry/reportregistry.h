@@ -17,7 +17,7 @@
 //     registry.load();                            // the window becomes active
 //     RegistryFields fields = ...;                // «Ørsta IL», «2. div», Menn, «2023»
 //     registry.save(fields, prompter, 2025);      // report 1, "2. div  Menn"
-//     registry.open(fields, prompter, 2025);      // activeReportNumber «1»
+//     registry.open(fields, prompter, 2025);      // openReport(): «1», men, 2023
 //     registry.activeReportLine();                // "  Ørsta IL   2. div   MENN   2023   "
 //     reportHeaderFromRecord(registry.activeReport());
 
@@ -25,6 +25,7 @@
 #include "common/reportlock.h"
 #include "common/sharedfile.h"
 #include "registry/reportlistfile.h"
+#include "report/openreport.h"
 
 #include <QList>
 #include <QObject>
@@ -179,20 +180,32 @@ public:
     SaveOutcome save(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
 
     // "ÅPNE   RAPPORT": the checks, a save first when the club name differs
-    // from the list, then the report is open: reportYear, activeReportNumber
-    // and the editor starting on the report in the context, and the active report line.
+    // from the list, then the report is open: openReport() from the report's
+    // own header (from the typed fields when the list does not hold it, as
+    // after a refused save), the editor starting on the report in the
+    // context, and the active report line.
     OpenOutcome open(RegistryFields &fields, RegistryPrompter &prompter, int currentYear);
+
+    // The open report: set by open(), and by a save of that same report's
+    // header data; a row taken, a number gone to or another report saved
+    // leaves it as it is.
+    const OpenReport &openReport() const { return m_open; }
+    // Makes `report` the open report as open() would, for a caller that read
+    // and checked the report itself (a test's stand-in for the registry
+    // window; setActiveReportLine() marks it open). The windows open reports
+    // only by open().
+    void setOpenReport(const OpenReport &report) { m_open = report; }
 
     // The open report, as the main window shows it.
     bool reportOpen() const { return m_reportOpen; }
     const QString &activeReportLine() const { return m_activeReportLine; }
     // A report is open with `line` (open() does this).
     void setActiveReportLine(const QString &line);
-    // No report is open any more (a report directory was confirmed); the
-    // context keeps the open report's fields.
+    // No report is open any more (a report directory was confirmed);
+    // openReport() keeps what it held.
     void closeActiveReport();
-    // The header data of the open report: the list's row that
-    // activeReportNumber names, read as a whole number.
+    // The header data of the open report: the list's row that its number
+    // names, read as a whole number.
     ReportRecord activeReport() const;
 
     // Who has the open report. The folder may be shared by several copies of
@@ -221,10 +234,12 @@ signals:
     void directoryNameChanged(const QString &name);
 
 private:
-    void takeDivision(const QString &stored, RegistryFields &fields);
+    static void takeDivision(const QString &stored, RegistryFields &fields);
+    void takeOwnHeaderData(int number, const RegistryFields &fields);
     void readList();
 
     ReportContext &m_context;
+    OpenReport m_open;
     ReportListFile m_file;
     QList<ListedReport> m_reports;
     bool m_reportOpen = false;

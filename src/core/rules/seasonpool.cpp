@@ -1,6 +1,5 @@
 #include "rules/seasonpool.h"
 
-#include "common/reportcontext.h"
 #include "common/textutil.h"
 #include "common/windows1252.h"
 #include "entry/entrymessages.h"
@@ -187,9 +186,8 @@ QString poolDate(QStringView text, std::int32_t reportYear, QString &reason)
     }
     if (year != 0 && year != reportYear) {
         reason = u"datoen «%1» er fra %2, ikke fra rapportens år %3 (serien går fra 1. januar "
-                 u"til 31. desember)"_qs.arg(trimmed)
-                     .arg(year)
-                     .arg(reportYear);
+                 u"til 31. desember)"_qs.arg(trimmed, QString::number(year),
+                                             QString::number(reportYear));
         return {};
     }
     const QString date = u"%1.%2"_qs.arg(day, 2, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
@@ -256,11 +254,9 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
         const std::int32_t age = reportYear - textutil::readWholeNumber(born);
         if (age < kMinAge || age > kMaxAge) {
             reasons.append(u"fødselsåret %1 gir alder %2 i %3; serien er for veteraner fra %4 "
-                           u"til %5 år"_qs.arg(born)
-                               .arg(age)
-                               .arg(reportYear)
-                               .arg(kMinAge)
-                               .arg(kMaxAge));
+                           u"til %5 år"_qs.arg(born, QString::number(age),
+                                               QString::number(reportYear),
+                                               QString::number(kMinAge), QString::number(kMaxAge)));
         } else {
             birthYearGood = true;
         }
@@ -270,9 +266,7 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     // before the age factor and leaves tableExists as it was; starting from
     // "a table exists" gives such a row its 0 points instead of a refusal
     // that would depend on the row before it.
-    ReportContext context;
-    context.gender = gender;
-    context.reportYear = reportYear;
+    const ScoringBasis basis{gender, reportYear};
     bool tableExists = true;
 
     QString mark;
@@ -283,14 +277,14 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     if (check && birthYearGood) {
         const QString eventTitle = *check->eventName;
         const BirthYearExit birthYear =
-            leaveBirthYear(context, tableExists, eventTitle, born, check->currentEventNumber);
+            leaveBirthYear(basis, tableExists, eventTitle, born, check->currentEventNumber);
         if (birthYear.refusal) {
             reasons.append(reasonOf(birthYear.refusal->message));
             tableFound = false;
         } else {
             mark = birthYear.mark.value_or(QString());
             const ResultExit result =
-                leaveResult(context, tableExists, eventTitle, text(ResultColumn), born,
+                leaveResult(basis, tableExists, eventTitle, text(ResultColumn), born,
                             birthYear.classLabel.value_or(noClassLabel()));
             // M7 (high points) is a warning; M6 refuses.
             if (result.refusal && !result.highPointsWarned) {

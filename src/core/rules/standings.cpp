@@ -1,6 +1,5 @@
 #include "rules/standings.h"
 
-#include "common/reportcontext.h"
 #include "common/textutil.h"
 #include "rules/seriesrules.h"
 #include "scoring/points.h"
@@ -349,10 +348,8 @@ std::int32_t scoreRow(const ResultRow &row, int year, Gender gender)
     const QString cleaned = cleanNumberText(row[ResultRow::Result]);
     if (cleaned.isEmpty() || !cleaned.front().isDigit())
         return 0;
-    ReportContext context;
-    context.gender = gender;
-    context.reportYear = year;
-    return computePoints(context, row[ResultRow::EventLabel], cleaned, row[ResultRow::BirthYear])
+    const ScoringBasis basis{gender, year};
+    return computePoints(basis, row[ResultRow::EventLabel], cleaned, row[ResultRow::BirthYear])
         .points;
 }
 

@@ -138,12 +138,12 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
     return static_cast<std::int32_t>(p);
 }
 
-PointsOutcome computePoints(const ReportContext &context, QStringView eventText,
+PointsOutcome computePoints(const ScoringBasis &basis, QStringView eventText,
                             QStringView resultText, QStringView birthYearText, PointsTrace *trace)
 {
     const int event = findEvent(eventText);
-    const int ageClass = ageClassOf(context.reportYear, birthYearText);
-    const Gender gender = context.gender;
+    const int ageClass = ageClassOf(basis.reportYear, birthYearText);
+    const Gender gender = basis.gender;
     if (trace) {
         *trace = PointsTrace{};
         trace->event = event;

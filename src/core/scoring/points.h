@@ -15,13 +15,22 @@
 // 64-bit mantissa here) and stored as 8-byte floats between the steps, so
 // results at exact boundaries match the tables' own arithmetic.
 
-#include "common/reportcontext.h"
+#include "common/gender.h"
 #include "scoring/pointstable.h"
 
 #include <QStringView>
 
 #include <cstdint>
 #include <optional>
+
+// Whose table and which year a result is scored against: the open report's
+// gender and year, or the gender and year a command or a received report
+// names. None scores nothing.
+struct ScoringBasis
+{
+    Gender gender = Gender::None;
+    std::int32_t reportYear = 0;
+};
 
 // Every step of one computation, for those who check the points by hand. The
 // computation itself records which way each of its decisions went, so that
@@ -91,8 +100,8 @@ struct PointsOutcome
 
 // The whole computation as the entry window asks for it: event field text,
 // cleaned result text (or "1" for the table test), birth-year field text,
-// with the context's gender and report year. The veteran classes' age-graded
+// with the basis's gender and report year. The veteran classes' age-graded
 // performance is always rounded against the athlete.
-PointsOutcome computePoints(const ReportContext &context, QStringView eventText,
+PointsOutcome computePoints(const ScoringBasis &basis, QStringView eventText,
                             QStringView resultText, QStringView birthYearText,
                             PointsTrace *trace = nullptr);

@@ -54,7 +54,7 @@ void styleGrid(ui::StringGrid *grid, const char *cells, const char *heading)
 
 } // namespace
 
-Tskrivresform::Tskrivresform(WindowSet &windows) : windows_(windows), entry_(windows.context())
+Tskrivresform::Tskrivresform(WindowSet &windows) : windows_(windows)
 {
     setObjectName(u"skrivresform"_qs);
     setWindowTitle(u"Skriv rapport"_qs);
@@ -425,8 +425,8 @@ void Tskrivresform::SesongknappClick()
     if (!angreClick())
         return;
     Tsesongform season;
-    season.setReportNumbers(windows_.context().activeReportNumber);
-    season.setOpenReport(windows_.context().activeReportNumber, entry_.lookOnly());
+    season.setReportNumbers(entry_.report().number);
+    season.setOpenReport(entry_.report().number, entry_.lookOnly());
     openModal(season);
 }
 
@@ -450,6 +450,7 @@ void Tskrivresform::resetEntryWindow()
     Label4->move(Panel4->width() - Label4->width() - 12, Label4->y());
 
     EntryFields fields;
+    entry_.setReport(windows_.reports().openReport());
     entry_.reset(fields);
     entry_.setLookOnly(windows_.reports().lookOnly());
     entry_.setOwnerCheck([this] { return windows_.reports().takenOverNote(); });
@@ -463,7 +464,7 @@ void Tskrivresform::resetEntryWindow()
     showResultList();
     resultatliste->setRow(1);
 
-    const bool women = windows_.context().gender == Gender::Women;
+    const bool women = entry_.report().gender == Gender::Women;
     ui::setLabelText(Label31, women ? u" KVINNER "_qs : u" MENN "_qs);
 
     showEventList(0);
@@ -612,7 +613,7 @@ void Tskrivresform::showEventList(int group)
     }
     // Without a group every event is offered, as in the last group.
     const QList<EventListRow> events =
-        groupEventList(group == 0 ? kGroupCount : group, windows_.context().gender);
+        groupEventList(group == 0 ? kGroupCount : group, entry_.report().gender);
     for (int i = 0; i < events.size() && i < kEventRows; ++i) {
         oevliste->setCell(0, i + 1, events[i].number);
         oevliste->setCell(1, i + 1, events[i].name);

@@ -6,7 +6,7 @@
 // entry state) and writes back what it is given; every box goes through the
 // platform's boxes.
 //
-// Opened modally for the active report of the ReportContext, from the main
+// Opened modally for the registry's open report (a copy taken at each activation), from the main
 // window's "SKRIV / LES  RAPPORT" and from the registry window's
 // "ÅPNE   RAPPORT":
 //

@@ -12,7 +12,7 @@
 // result entry window, in the report directory (the working directory):
 //
 //     Tsesongform season;
-//     season.setReportNumbers(context.activeReportNumber);
+//     season.setReportNumbers(openReport.number);
 //     entry.openModal(season);
 //     if (season.written()) ... reload what the entry shows
 

@@ -173,7 +173,7 @@ void TotalReportView::buildTotalReport()
     const Report report = host_.readReport();
     report_ = report.totalReport();
     showReport();
-    checkPanel->showCheck(checkStoredReport(report, windows_.context().gender, report_));
+    checkPanel->showCheck(checkStoredReport(report, report_));
 
     // The entry window shows the group it showed before.
     if (shownBefore >= 1 && shownBefore <= kGroupCount)

@@ -550,7 +550,7 @@ void Tstevneform::Button3Click()
 
 void Tstevneform::claimOpenReport()
 {
-    const QString number = windows_.context().activeReportNumber;
+    const QString number = reports_.openReport().number;
     LockAttempt attempt = reports_.claimActiveReport();
     if (attempt.status == LockStatus::HeldByOther) {
         // ENTER, the default, only looks; taking over is asked once more.
