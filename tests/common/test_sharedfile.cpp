@@ -44,6 +44,7 @@ private slots:
     void writeIfUnchanged_data();
     void writeIfUnchanged();
     void unreadableFileFailsTheWriteWithTheReason();
+    void writeOverKeepsEveryEarlierBackup_data();
     void writeOverKeepsEveryEarlierBackup();
     void writeOverMakesNoBackupOfNothing();
     void writeOverWritesNothingWithoutItsBackup();
@@ -157,12 +158,24 @@ void TestSharedFile::unreadableFileFailsTheWriteWithTheReason()
     QVERIFY(QFileInfo(u"RAPP14.VSR"_qs).isDir());
 }
 
+void TestSharedFile::writeOverKeepsEveryEarlierBackup_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the working folder") << QString();
+    // A folder's name is never read as a placeholder: the backups stay in it.
+    QTest::newRow("a folder named lag%2") << u"lag%2"_qs;
+    QTest::newRow("a folder named %1 %2") << u"klubb %1 %2"_qs;
+}
+
 void TestSharedFile::writeOverKeepsEveryEarlierBackup()
 {
-    const QString name = u"RAPP14.VSR"_qs;
+    QFETCH(QString, folder);
+    const QString in = folder.isEmpty() ? QString() : folder + u'/';
+    QVERIFY(folder.isEmpty() || QDir().mkdir(folder));
+    const QString name = in + u"RAPP14.VSR"_qs;
     QVERIFY(writeBytes(name, "første"));
     // A backup of the same name made by someone else stays as it is.
-    QVERIFY(writeBytes(u"RAPP14.VSR.1.bak"_qs, "fremmed"));
+    QVERIFY(writeBytes(in + u"RAPP14.VSR.1.bak"_qs, "fremmed"));
 
     QStringList backups;
     for (const char *next : {"andre", "tredje", "fjerde"}) {
@@ -171,12 +184,14 @@ void TestSharedFile::writeOverKeepsEveryEarlierBackup()
         backups.append(w.backup);
         QCOMPARE(fileBytes(name), QByteArray(next));
     }
-    QCOMPARE(backups,
-             (QStringList{u"RAPP14.VSR.bak"_qs, u"RAPP14.VSR.2.bak"_qs, u"RAPP14.VSR.3.bak"_qs}));
-    QCOMPARE(fileBytes(u"RAPP14.VSR.bak"_qs), QByteArray("første"));
-    QCOMPARE(fileBytes(u"RAPP14.VSR.1.bak"_qs), QByteArray("fremmed"));
-    QCOMPARE(fileBytes(u"RAPP14.VSR.2.bak"_qs), QByteArray("andre"));
-    QCOMPARE(fileBytes(u"RAPP14.VSR.3.bak"_qs), QByteArray("tredje"));
+    QCOMPARE(backups, (QStringList{in + u"RAPP14.VSR.bak"_qs, in + u"RAPP14.VSR.2.bak"_qs,
+                                   in + u"RAPP14.VSR.3.bak"_qs}));
+    QCOMPARE(fileBytes(in + u"RAPP14.VSR.bak"_qs), QByteArray("første"));
+    QCOMPARE(fileBytes(in + u"RAPP14.VSR.1.bak"_qs), QByteArray("fremmed"));
+    QCOMPARE(fileBytes(in + u"RAPP14.VSR.2.bak"_qs), QByteArray("andre"));
+    QCOMPARE(fileBytes(in + u"RAPP14.VSR.3.bak"_qs), QByteArray("tredje"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             folder.isEmpty() ? 5 : 1);
 
     const QString note = sharedfile::backupNote(name, backups.first());
     QVERIFY(note.contains(u"RAPP14.VSR.bak"_qs));

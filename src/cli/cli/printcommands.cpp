@@ -198,9 +198,8 @@ int run(const QString &command, const QStringList &args, QIODevice &output, QIOD
                               command, QDir::toNativeSeparators(path), outcome.error));
         return kExitFailed;
     }
-    writeText(
-        output,
-        u"%1 (%2 sider)\n"_qs.arg(QDir::toNativeSeparators(outcome.pdfPath)).arg(outcome.pages));
+    writeText(output, u"%1 (%2 sider)\n"_qs.arg(QDir::toNativeSeparators(outcome.pdfPath),
+                                                QString::number(outcome.pages)));
     return kExitOk;
 }
 

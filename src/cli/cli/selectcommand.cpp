@@ -147,15 +147,17 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
         return kExitUsage;
     }
     for (const seasonpool::RefusedRow &refused : pool.refused)
-        writeText(errors, u"linje %1: %2\n"_qs.arg(refused.line).arg(refused.reason()));
+        writeText(errors,
+                  u"linje %1: %2\n"_qs.arg(QString::number(refused.line), refused.reason()));
     // A row above 1500 points is a warning, not a refusal.
     QSet<int> included;
     for (const seasonpool::PoolRow &row : pool.rows) {
         if (!row.highPoints)
             continue;
         writeText(errors,
-                  u"merk: linje %1: %2 (%3 poeng)%4\n"_qs.arg(row.line).arg(
-                      seasonpool::highPointsWarning(), row.row[ResultRow::Points],
+                  u"merk: linje %1: %2 (%3 poeng)%4\n"_qs.arg(
+                      QString::number(row.line), seasonpool::highPointsWarning(),
+                      row.row[ResultRow::Points],
                       parsed.includeHigh ? QString() : u"; ikke med uten --include-high"_qs));
         if (parsed.includeHigh)
             included.insert(row.line);
@@ -178,7 +180,8 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
                    row[ResultRow::Place] + u'\t' + row[ResultRow::Date] + u'\t' +
                    sourceText(plan, entry.source, int(t)) + u'\n';
         }
-        out += several ? u"TOTAL\t%1\t%2\n"_qs.arg(plan.reports()[t].number).arg(team.total)
+        out += several ? u"TOTAL\t%1\t%2\n"_qs.arg(plan.reports()[t].number,
+                                                   QString::number(team.total))
                        : u"TOTAL\t%1\n"_qs.arg(team.total);
     }
     writeText(output, out);

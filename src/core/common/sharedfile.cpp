@@ -116,7 +116,8 @@ QString backupName(const QString &fileName)
 {
     QString name = fileName + u".bak"_qs;
     for (int n = 1; QFileInfo::exists(name); ++n)
-        name = u"%1.%2.bak"_qs.arg(fileName).arg(n);
+        // Joined, not formatted: a folder named «lag%2» stays in the name.
+        name = fileName + u'.' + QString::number(n) + u".bak"_qs;
     return name;
 }
 

@@ -98,7 +98,7 @@ QStringList wrapped(const QString &text, int width, int indent)
 QString title(const Season &season, const QString &district)
 {
     if (!district.trimmed().isEmpty())
-        return u"Kretsserien %1 %2"_qs.arg(district.trimmed()).arg(season.year);
+        return u"Kretsserien %1 %2"_qs.arg(district.trimmed(), QString::number(season.year));
     return u"Serietabeller %1"_qs.arg(season.year);
 }
 
@@ -107,7 +107,7 @@ QString tableTitle(const Table &table)
     const QString gender = divisionlist::genderName(table.gender);
     if (table.division == 0)
         return u"%1, ukjent divisjon"_qs.arg(gender);
-    return u"%1, %2. divisjon"_qs.arg(gender).arg(table.division);
+    return u"%1, %2. divisjon"_qs.arg(gender, QString::number(table.division));
 }
 
 QString markWords(unsigned marks)
@@ -175,15 +175,14 @@ QString teamText(const Team &team, const standings::ReceivedReport *report)
             const QString written =
                 report ? report->groups[std::size_t(g - 1)].value(r)[ResultRow::Points] : QString();
             const bool counted = team.countedRows[std::size_t(g - 1)].value(r);
-            lines << u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_qs.arg(counted ? u'*' : u' ')
-                         .arg(padRight(oneLine(row[ResultRow::EventLabel]), 14))
-                         .arg(padRight(oneLine(row[ResultRow::Athlete]), 30))
-                         .arg(padRight(oneLine(row[ResultRow::BirthYear]), 4))
-                         .arg(padLeft(oneLine(row[ResultRow::Result]), 10))
-                         .arg(padLeft(oneLine(written), 5))
-                         .arg(padLeft(row[ResultRow::Points], 5))
-                         .arg(padRight(oneLine(row[ResultRow::Place]), 25))
-                         .arg(oneLine(row[ResultRow::Date]));
+            // One pass: an athlete or place holding «%3» is printed as written.
+            lines << u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_qs.arg(
+                QString(counted ? u'*' : u' '), padRight(oneLine(row[ResultRow::EventLabel]), 14),
+                padRight(oneLine(row[ResultRow::Athlete]), 30),
+                padRight(oneLine(row[ResultRow::BirthYear]), 4),
+                padLeft(oneLine(row[ResultRow::Result]), 10), padLeft(oneLine(written), 5),
+                padLeft(row[ResultRow::Points], 5), padRight(oneLine(row[ResultRow::Place]), 25),
+                oneLine(row[ResultRow::Date]));
         }
         if (rows.isEmpty())
             lines << u"  Ingen resultater"_qs;

@@ -76,8 +76,8 @@ bool readPoolFile(const QString &fileName, QByteArray &bytes, QString &error)
         return false;
     }
     if (bytes.size() > kMaxPoolBytes) {
-        error = u"resultatfilen %1 er større enn %2 MB"_qs.arg(QDir::toNativeSeparators(fileName))
-                    .arg(kMaxPoolBytes / (1024 * 1024));
+        error = u"resultatfilen %1 er større enn %2 MB"_qs.arg(
+            QDir::toNativeSeparators(fileName), QString::number(kMaxPoolBytes / (1024 * 1024)));
         return false;
     }
     return true;

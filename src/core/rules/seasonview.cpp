@@ -105,9 +105,9 @@ QStringList totals(const seasonplan::SeasonPlan &plan)
 {
     QStringList texts;
     for (qsizetype t = 0; t < plan.reports().size() && t < plan.teams().size(); ++t) {
-        texts.append(u"Rapport %1: ny sum %2 (nå %3)"_qs.arg(plan.reports()[t].number)
-                         .arg(plan.teams()[t].total)
-                         .arg(plan.reports()[t].currentTotal));
+        texts.append(u"Rapport %1: ny sum %2 (nå %3)"_qs.arg(
+            plan.reports()[t].number, QString::number(plan.teams()[t].total),
+            QString::number(plan.reports()[t].currentTotal)));
     }
     return texts;
 }
@@ -117,10 +117,10 @@ QStringList confirmation(const seasonplan::SeasonPlan &plan)
     QStringList text;
     for (qsizetype t = 0; t < plan.reports().size() && t < plan.teams().size(); ++t) {
         const QString &number = plan.reports()[t].number;
-        text.append(u"Rapport %1: %2 .. %3 erstattes med utvalget, sum %4 (nå %5)."_qs.arg(number)
-                        .arg(groupFileName(number, 1), groupFileName(number, 5))
-                        .arg(plan.teams()[t].total)
-                        .arg(plan.reports()[t].currentTotal));
+        text.append(u"Rapport %1: %2 .. %3 erstattes med utvalget, sum %4 (nå %5)."_qs.arg(
+            number, groupFileName(number, 1), groupFileName(number, 5),
+            QString::number(plan.teams()[t].total),
+            QString::number(plan.reports()[t].currentTotal)));
     }
     text.append(QString());
     text.append(u"De gamle gruppefilene beholdes som reservekopier (.bak)."_qs);

@@ -234,7 +234,7 @@ void Tserietabeller::BeregnknappClick()
         }
         const divisionlist::Read read = divisionlist::parse(file.readAll());
         for (const auto &[line, reason] : read.unread)
-            problems_ << u"%1:%2: %3"_qs.arg(listFile).arg(line).arg(reason);
+            problems_ << u"%1:%2: %3"_qs.arg(listFile, QString::number(line), reason);
         previous = read.teams;
     }
 
@@ -263,13 +263,13 @@ void Tserietabeller::BeregnknappClick()
         return;
     }
     computed_ = true;
-    status->setText(u"%1 rapporter for %2%3, %4 tabeller%5"_qs.arg(season_.reportsUsed)
-                        .arg(season_.year)
-                        .arg(district_.isEmpty() ? QString() : u" i kretsen "_qs + district_)
-                        .arg(season_.tables.size())
-                        .arg(problems_.isEmpty() ? QString()
-                                                 : u"; %1 ting kunne ikke brukes (se Funn)"_qs.arg(
-                                                       problems_.size())));
+    // One pass over the pattern: a district typed as «Oslo%4» stays as typed.
+    status->setText(u"%1 rapporter for %2%3, %4 tabeller%5"_qs.arg(
+        QString::number(season_.reportsUsed), QString::number(season_.year),
+        district_.isEmpty() ? QString() : u" i kretsen "_qs + district_,
+        QString::number(season_.tables.size()),
+        problems_.isEmpty() ? QString()
+                            : u"; %1 ting kunne ikke brukes (se Funn)"_qs.arg(problems_.size())));
     const QSignalBlocker blocker(tabellvalg);
     tabellvalg->clear();
     for (const standings::Table &table : season_.tables)
