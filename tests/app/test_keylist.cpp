@@ -3,11 +3,11 @@
 // says, each control's accessible description names its keys, and the user
 // guide's key table is the list itself.
 
-#include "app/keylist.h"
 #include "app/programwindows.h"
 #include "entry/seasonwindow.h"
 #include "output/standingswindow.h"
 #include "platform/form.h"
+#include "platform/keylist.h"
 
 #include <QAbstractButton>
 #include <QAction>

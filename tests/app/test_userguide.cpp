@@ -5,8 +5,8 @@
 // so no browser opens).
 
 #include "app/guidelauncher.h"
-#include "app/keylist.h"
 #include "app/userguide.h"
+#include "platform/keylist.h"
 
 #include <QDesktopServices>
 #include <QDir>

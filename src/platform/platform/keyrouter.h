@@ -12,7 +12,7 @@
 // bound; when none can be reached, the key goes on to the control as if it
 // were not bound, so Esc or Alt+1 keep any meaning they have there.
 
-#include "app/keylist.h"
+#include "platform/keylist.h"
 
 #include <QKeySequence>
 

@@ -1,4 +1,4 @@
-#include "app/keylist.h"
+#include "platform/keylist.h"
 
 #include <array>
 
