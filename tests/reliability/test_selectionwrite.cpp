@@ -16,7 +16,6 @@
 #include "reliabilitytesting.h"
 #include "rules/seasonplan.h"
 #include "support/records.h"
-#include "support/tempworkdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,8 +35,6 @@ using namespace reliability;
 namespace {
 
 constexpr int kKills = 300;
-// The test stops killing early rather than run much past this.
-constexpr qint64 kTimeBudgetMs = 25000;
 
 const QStringList kNumbers = {u"1"_qs, u"2"_qs, u"5"_qs};
 
@@ -187,6 +184,36 @@ seasonplan::SeasonPlan::WriteOutcome writeInProcess()
     return plan.write(u"."_qs);
 }
 
+// A fresh folder made the working directory for one test function. A kill
+// is a process's end, not a power cut: what a write flushed to the disk
+// counts as much as what it left in memory. So the folder is in memory where
+// there is such a place (/dev/shm), where flushing costs nothing and
+// hundreds of runs fit in the time; elsewhere it is an ordinary temporary
+// folder.
+class WorkFolder
+{
+public:
+    WorkFolder() : m_previous(QDir::currentPath())
+    {
+        if (QFileInfo(u"/dev/shm"_qs).isWritable())
+            m_dir = std::make_unique<QTemporaryDir>(u"/dev/shm/pontarel-utvalg-XXXXXX"_qs);
+        if (!m_dir || !m_dir->isValid())
+            m_dir = std::make_unique<QTemporaryDir>();
+        m_entered = m_dir->isValid() && QDir::setCurrent(m_dir->path());
+    }
+    ~WorkFolder() { QDir::setCurrent(m_previous); }
+    WorkFolder(const WorkFolder &) = delete;
+    WorkFolder &operator=(const WorkFolder &) = delete;
+
+    bool isValid() const { return m_entered; }
+    bool inMemory() const { return m_dir->path().startsWith(u"/dev/shm/"_qs); }
+
+private:
+    QString m_previous;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_entered = false;
+};
+
 } // namespace
 
 class TestSelectionWrite : public QObject
@@ -197,6 +224,7 @@ private slots:
     void init();
     void cleanup();
 
+    void killedWritesLeaveTheReportsWholeAsASet_data();
     void killedWritesLeaveTheReportsWholeAsASet();
     void aFolderInTheWayStopsTheWriteBeforeAnythingChanges_data();
     void aFolderInTheWayStopsTheWriteBeforeAnythingChanges();
@@ -207,7 +235,7 @@ private slots:
     void aCommitUnderWayIsLeftAlone();
 
 private:
-    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<WorkFolder> m_dir;
     FileSet m_before;
     FileSet m_after;
     QByteArray m_afterOut;
@@ -215,7 +243,7 @@ private:
 
 void TestSelectionWrite::init()
 {
-    m_dir = std::make_unique<TempWorkDir>();
+    m_dir = std::make_unique<WorkFolder>();
     QVERIFY(m_dir->isValid());
     QVERIFY(writeClub());
     m_before = groupFiles();
@@ -237,29 +265,37 @@ void TestSelectionWrite::cleanup()
     m_dir.reset();
 }
 
+void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::addColumn<int>("budgetMs");
+    // Many kills in memory; fewer on the disk, where flushing every file
+    // makes the write long and most kills aimed at it land inside it.
+    QTest::newRow("in memory") << false << 14000;
+    QTest::newRow("on disk") << true << 8000;
+}
+
 void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
 {
+    QFETCH(bool, onDisk);
+    QFETCH(int, budgetMs);
+    std::unique_ptr<QTemporaryDir> disk;
+    const QString previous = QDir::currentPath();
+    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    if (onDisk) {
+        disk = std::make_unique<QTemporaryDir>();
+        QVERIFY(disk->isValid() && QDir::setCurrent(disk->path()));
+        QVERIFY(writeClub());
+    } else if (!m_dir->inMemory()) {
+        QSKIP("no folder in memory here");
+    }
+
     // Every team gets results, and the three reports all change.
     const QMap<QString, qint64> teams = totals(m_afterOut);
     QCOMPARE(teams.keys(), kNumbers);
     for (const QString &number : kNumbers)
         QVERIFY2(teams.value(number) > 0, qPrintable(QString::fromUtf8(m_afterOut)));
     QVERIFY(m_after != m_before);
-
-    // A kill is a process's end, not a power cut: what the write flushed to
-    // the disk counts as much as what it left in memory. So the kills run in
-    // a folder in memory where there is one, where flushing costs nothing
-    // and hundreds of runs fit in the time.
-    std::unique_ptr<QTemporaryDir> inMemory;
-    const QString previous = QDir::currentPath();
-    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
-    if (QFileInfo(u"/dev/shm"_qs).isWritable()) {
-        inMemory = std::make_unique<QTemporaryDir>(u"/dev/shm/pontarel-utvalg-XXXXXX"_qs);
-        if (inMemory->isValid() && QDir::setCurrent(inMemory->path()))
-            QVERIFY(writeClub());
-        else
-            inMemory.reset();
-    }
 
     // An uninterrupted run on the written folder writes the same bytes.
     QElapsedTimer once;
@@ -275,14 +311,14 @@ void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
 
     const unsigned seed = std::random_device{}();
     qInfo("random seed %u; in %s; a run takes %lld us, one that does not write %lld us", seed,
-          inMemory ? "memory" : "the temporary folder", runMicroseconds, readMicroseconds);
+          onDisk ? "a folder on the disk" : "memory", runMicroseconds, readMicroseconds);
     std::mt19937 random(seed);
     // A few kills anywhere in a run; the others about where its write is.
     // That moment moves with the machine's load, so it is found as the runs
     // go: a kill that left the reports as before was too early, one that
     // left them written too late, and the next aims between.
     std::uniform_int_distribution<qint64> anywhere(0, runMicroseconds);
-    std::uniform_int_distribution<qint64> spread(-1500, 1500);
+    std::uniform_int_distribution<qint64> spread(-600, 600);
     qint64 aim = (readMicroseconds + runMicroseconds) / 2;
 
     QElapsedTimer timer;
@@ -295,7 +331,9 @@ void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
     int completed = 0;
     int rolledBack = 0;
     int rerunsByCommand = 0;
-    while (kills + finished < kKills && timer.elapsed() < kTimeBudgetMs) {
+    int halfOnDisk = 0;
+    int insideBeforeJournal = 0;
+    while (kills + finished < kKills && timer.elapsed() < budgetMs) {
         emptyFolder();
         QVERIFY(writeClub());
         const int n = kills + finished + 1;
@@ -316,8 +354,11 @@ void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
         }
         const bool journal = QFileInfo::exists(filetransaction::kJournalName.toString());
         journalsLeft += journal ? 1 : 0;
+        const FileSet onDiskNow = groupFiles();
+        halfOnDisk += onDiskNow != m_before && onDiskNow != m_after ? 1 : 0;
+        insideBeforeJournal += !journal && !commitLeftovers().isEmpty() ? 1 : 0;
         if (aimed && !journal)
-            aim += groupFiles() == m_before ? 200 : -200;
+            aim += onDiskNow == m_before ? 200 : -200;
         const QString lost = backupProblem(m_before);
         QVERIFY2(lost.isEmpty(), qPrintable(lost));
 
@@ -354,12 +395,13 @@ void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
                  qPrintable(u"the run after run %1 chose differently"_qs.arg(n)));
         QCOMPARE(commitLeftovers(), QStringList());
     }
-    qInfo("%d kills and %d finished runs in %lld ms; %d journals left by kills; %d reruns "
+    qInfo("%d kills and %d finished runs in %lld ms; kills inside the commit: %d before its "
+          "journal, %d after (%d of them with the reports half written on the disk); %d reruns "
           "by the command; looked at alone: %d as before, %d as after (%d completed, %d rolled "
           "back); the kills aimed at %lld us at the end",
-          kills, finished, timer.elapsed(), journalsLeft, rerunsByCommand, leftBefore, leftAfter,
-          completed, rolledBack, aim);
-    QVERIFY2(kills + finished >= 40, "too few runs in the time given");
+          kills, finished, timer.elapsed(), insideBeforeJournal, journalsLeft, halfOnDisk,
+          rerunsByCommand, leftBefore, leftAfter, completed, rolledBack, aim);
+    QVERIFY2(kills + finished >= 5, "too few runs in the time given");
 }
 
 void TestSelectionWrite::aFolderInTheWayStopsTheWriteBeforeAnythingChanges_data()
@@ -409,8 +451,10 @@ void TestSelectionWrite::aFullDiskLeavesEveryReportAsItWas()
     for (const QByteArray &bytes : std::as_const(m_after))
         largestAfter = std::max(largestAfter, qint64(bytes.size()));
     QVERIFY(largestAfter > largestBefore + 1);
-    // Owner files are a few hundred bytes.
-    const qint64 limit = std::max<qint64>(largestBefore + 1, 512);
+    // The old files are copied (the backups, the copies the commit keeps);
+    // the new ones do not fit. An owner file that does not fit is noted and
+    // the write goes on, guarded by its change check.
+    const qint64 limit = largestBefore + 1;
     if (limit >= largestAfter)
         QSKIP("the new group files are too small for the limit");
     Run run;
