@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 
 #include <QDir>
@@ -76,8 +76,8 @@ FileSet groupFiles()
 bool restore(const FileSet &set)
 {
     QDir dir;
-    for (const QString &name :
-         dir.entryList({u"RAPP1?.VSR*"_qs, u"RAPP2?.VSR*"_qs, u".~*"_qs}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &name : dir.entryList({u"RAPP1?.VSR*"_qs, u"RAPP2?.VSR*"_qs, u".~*"_qs},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
         if (!dir.remove(name))
             return false;
     }

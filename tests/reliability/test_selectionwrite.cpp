@@ -63,11 +63,10 @@ Run runCli(const QStringList &arguments)
     return run;
 }
 
-const QStringList kWrite = {u"select"_qs, u"--dir"_qs, u"."_qs, u"1,2,5"_qs, u"pool.txt"_qs,
-                            u"--write"_qs};
+const QStringList kWrite = {u"select"_qs, u"--dir"_qs,    u"."_qs,
+                            u"1,2,5"_qs,  u"pool.txt"_qs, u"--write"_qs};
 
-ResultRecord stored(int event, const QString &athlete, const QString &result,
-                    const QString &points)
+ResultRecord stored(int event, const QString &athlete, const QString &result, const QString &points)
 {
     return resultRecord(event, athlete, u"1970"_qs, result, points, u"Oslo"_qs, u"01.06"_qs);
 }
@@ -92,8 +91,8 @@ bool writeClub()
         return false;
     QByteArray pool = "Utøver;Fødselsår;Øvelse;Resultat;Sted;Dato\r\n";
     for (int a = 0; a < 12; ++a) {
-        const QByteArray name = "Utøver " + QByteArray::number(a + 1) + ";" +
-                                QByteArray::number(1960 + a) + ";";
+        const QByteArray name =
+            "Utøver " + QByteArray::number(a + 1) + ";" + QByteArray::number(1960 + a) + ";";
         pool += name + "100 m;" + QByteArray::number(1200 + 7 * a) + ";Bislett;08.06\r\n";
         pool += name + "200 m;" + QByteArray::number(2450 + 13 * a) + ";Bislett;09.06\r\n";
         pool += name + "1500 m;4" + QByteArray::number(10 + a) + "0;Moss;10.06\r\n";
@@ -230,7 +229,7 @@ private slots:
     void aFolderInTheWayStopsTheWriteBeforeAnythingChanges();
     void aFullDiskLeavesEveryReportAsItWas();
     void aFailureAtAnyStepLeavesEveryReportAsItWas();
-    void aStopAtAnyStepIsCompletedOrRolledBack();
+    void aStopAtAnyStepIsCompletedOrLeftAsBefore();
     void anInterruptedWriteWithoutItsNewFileIsRolledBack();
     void aCommitUnderWayIsLeftAlone();
 
@@ -342,8 +341,8 @@ void TestSelectionWrite::killedWritesLeaveTheReportsWholeAsASet()
         QVERIFY(process.waitForStarted());
         process.closeWriteChannel();
         const bool aimed = n % 5 != 0;
-        QThread::usleep(unsigned(aimed ? std::max<qint64>(0, aim + spread(random))
-                                       : anywhere(random)));
+        QThread::usleep(
+            unsigned(aimed ? std::max<qint64>(0, aim + spread(random)) : anywhere(random)));
         process.kill(); // SIGKILL
         QVERIFY(process.waitForFinished(60000));
         if (process.exitStatus() == QProcess::NormalExit) {
@@ -495,7 +494,8 @@ void TestSelectionWrite::aFailureAtAnyStepLeavesEveryReportAsItWas()
         QVERIFY2(failed.error.contains(u" kunne ikke skrives: "_qs) &&
                      failed.error.endsWith(u"ingenting er endret"_qs),
                  qPrintable(failed.error));
-        QVERIFY2(groupFiles() == m_before, qPrintable(u"step %1: %2"_qs.arg(step).arg(failed.error)));
+        QVERIFY2(groupFiles() == m_before,
+                 qPrintable(u"step %1: %2"_qs.arg(step).arg(failed.error)));
         QCOMPARE(commitLeftovers(), QStringList());
         QVERIFY(backupProblem(m_before).isEmpty());
         QVERIFY(writeInProcess().ok);
@@ -506,7 +506,7 @@ void TestSelectionWrite::aFailureAtAnyStepLeavesEveryReportAsItWas()
 // The commit stopped dead before each of its steps in turn, as a kill
 // there would: the next start completes it (once its journal is in place) or
 // finds nothing to do (before), and the next write gives the same bytes.
-void TestSelectionWrite::aStopAtAnyStepIsCompletedOrRolledBack()
+void TestSelectionWrite::aStopAtAnyStepIsCompletedOrLeftAsBefore()
 {
     QVERIFY(writeInProcess().ok);
     const int steps = filetransaction::testing::lastStepCount();

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QIODevice>
 
-
 namespace selectcommand {
 
 namespace {
@@ -106,12 +105,11 @@ QString helpText()
   samlet, alle eller ingen: stopper skrivingen underveis (full disk, en fil
   som er åpen i et annet program), er alle rapportene som før, og filen som
   stoppet den, nevnes (status 1); ble den avbrutt (strømbrudd, krasj),
-  fullføres eller rulles den tilbake neste gang kommandoen eller
-  sesongvinduet åpner mappen, og det sies hva som ble gjort.
-  Status 1 når noen rader ble avvist (de
-  står på standard feil) eller rapportnummeret ikke navngir rapportens filer
-  (01 for 1), 2 ved feil argumenter, ukjent rapport eller en resultatfil som
-  ikke kan brukes.
+  fullføres eller rulles den tilbake neste gang kommandoen kjøres eller
+  sesongvinduet leser inn i katalogen, og det sies hva som ble gjort.
+  Status 1 når noen rader ble avvist (de står på standard feil) eller
+  rapportnummeret ikke navngir rapportens filer (01 for 1), 2 ved feil
+  argumenter, ukjent rapport eller en resultatfil som ikke kan brukes.
 )"_qs;
 }
 

@@ -252,8 +252,8 @@ std::optional<Journal> decodeJournal(const QByteArray &bytes)
             const QString name = QString::fromUtf8(fields[1]);
             // Only a plain name in the folder: a damaged journal never names
             // a file elsewhere.
-            if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') ||
-                name == u".."_qs || name == u"."_qs)
+            if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".."_qs ||
+                name == u"."_qs)
                 return std::nullopt;
             journal.entries.append(
                 JournalEntry{name, fields[2], fields[3] == "-" ? QByteArray() : fields[3]});
@@ -370,9 +370,9 @@ Commit commitAll(const QString &directory, const QList<FileChange> &changes)
             const QString kept = pathIn(directory, keptName(change.name));
             if (steps.failsNow() || !writeDurably(kept, *olds[i], reason)) {
                 cleanUp();
-                return failure(target, (reason.isEmpty() ? madeUpReason() : reason) +
-                                           u" (kopien av den gamle, %1)"_qs.arg(
-                                               keptName(change.name)),
+                return failure(target,
+                               (reason.isEmpty() ? madeUpReason() : reason) +
+                                   u" (kopien av den gamle, %1)"_qs.arg(keptName(change.name)),
                                nothing);
             }
         }
@@ -384,8 +384,9 @@ Commit commitAll(const QString &directory, const QList<FileChange> &changes)
             // A full disk or a read-only folder shows when the new file is
             // written beside the target: named as the target, which the user
             // knows, with the name it was written under.
-            return failure(target, (reason.isEmpty() ? madeUpReason() : reason) +
-                                       u" (under navnet %1)"_qs.arg(stagedName(change.name)),
+            return failure(target,
+                           (reason.isEmpty() ? madeUpReason() : reason) +
+                               u" (under navnet %1)"_qs.arg(stagedName(change.name)),
                            nothing);
         }
         journal.entries.append(JournalEntry{change.name, hashOf(change.contents),
@@ -426,9 +427,9 @@ Commit commitAll(const QString &directory, const QList<FileChange> &changes)
                 const QString done = pathIn(directory, changes[j].name);
                 QString ignored;
                 if (olds[j])
-                    back = replaceWith(pathIn(directory, keptName(changes[j].name)), done,
-                                       ignored) &&
-                           back;
+                    back =
+                        replaceWith(pathIn(directory, keptName(changes[j].name)), done, ignored) &&
+                        back;
                 else
                     back = QFile::remove(done) && back;
             }

@@ -235,8 +235,8 @@ SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory, bool overCh
     QList<filetransaction::FileChange> changes;
     for (qsizetype t = 0; t < m_reports.size(); ++t) {
         for (int group = 1; group <= 5; ++group)
-            changes.append({groupFileName(m_reports[t].number, group),
-                             encodeGroup(groupList(int(t), group))});
+            changes.append(
+                {groupFileName(m_reports[t].number, group), encodeGroup(groupList(int(t), group))});
     }
     const filetransaction::Commit committed = filetransaction::commitAll(directory, changes);
     if (!committed.ok) {

@@ -301,8 +301,7 @@ void Tsesongform::SkrivknappClick()
         const reportlock::ReportAttempt &held = locks.attempts.back();
         ui::boxes().information({u"Utvalget ble ikke skrevet."_qs,
                                  u"Rapport %1 er åpen hos %2."_qs.arg(
-                                     held.number,
-                                     reportlock::describeOwner(held.attempt.holder))});
+                                     held.number, reportlock::describeOwner(held.attempt.holder))});
         return;
     }
     // A folder where no owner file can be made: the change check of the
