@@ -105,6 +105,7 @@ private slots:
     void holderOnAnotherMachineIsNeverTakenForGone();
     void takeOverLeavesTheOldHolderToldAndItsReleaseHarmless();
     void twoCopiesAtOnceGetOneLock();
+    void severalReportsForOneWrite();
     void texts();
 
 private:
@@ -288,6 +289,56 @@ void TestReportLock::twoCopiesAtOnceGetOneLock()
         QCOMPARE(said.count("tatt"), 1);
         QCOMPARE(said.count("opptatt"), 1);
     }
+}
+
+// The locks a selection's write takes over several reports: every report in
+// order, the one this program has open skipped; a report a live copy holds
+// stops the taking, unless the write goes on beside its holder.
+void TestReportLock::severalReportsForOneWrite()
+{
+    ReportOwner gone = reportlock::thisProcess();
+    gone.pid = 1073741823; // no process has this id
+    QFile stale(reportlock::ownerFileName(u"1"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(reportlock::encodeOwner(gone));
+    stale.close();
+    {
+        const reportlock::ReportLocks locks =
+            reportlock::lockReports(QString(), {u"1"_qs, u"2"_qs, u"5"_qs}, false, u"2"_qs);
+        QVERIFY(!locks.refused);
+        QCOMPARE(locks.held.size(), size_t(2));
+        QCOMPARE(locks.attempts.size(), 2);
+        QCOMPARE(locks.attempts[0].number, u"1"_qs);
+        QVERIFY(locks.attempts[0].attempt.tookOverStale);
+        QCOMPARE(locks.attempts[1].number, u"5"_qs);
+        QVERIFY(locks.held[1]->held());
+    }
+    // Released with the locks.
+    QVERIFY(!QFileInfo::exists(reportlock::ownerFileName(u"1")));
+    QVERIFY(!QFileInfo::exists(reportlock::ownerFileName(u"5")));
+
+    ReportLock other(QString(), u"2"_qs);
+    QCOMPARE(other.acquire().status, LockStatus::Taken);
+    {
+        const reportlock::ReportLocks locks =
+            reportlock::lockReports(QString(), {u"1"_qs, u"2"_qs, u"5"_qs}, false);
+        QVERIFY(locks.refused);
+        QCOMPARE(locks.attempts.size(), 2);
+        QCOMPARE(locks.attempts.back().number, u"2"_qs);
+        QCOMPARE(locks.attempts.back().attempt.status, LockStatus::HeldByOther);
+        QCOMPARE(locks.attempts.back().attempt.holder, *other.holding());
+        QVERIFY(!QFileInfo::exists(reportlock::ownerFileName(u"5")));
+    }
+    QVERIFY(!QFileInfo::exists(reportlock::ownerFileName(u"1")));
+    {
+        const reportlock::ReportLocks beside =
+            reportlock::lockReports(QString(), {u"1"_qs, u"2"_qs, u"5"_qs}, true);
+        QVERIFY(!beside.refused);
+        QCOMPARE(beside.attempts.size(), 3);
+        QCOMPARE(beside.held.size(), size_t(2));
+        QCOMPARE(beside.attempts[1].attempt.status, LockStatus::HeldByOther);
+    }
+    QVERIFY(other.held());
 }
 
 void TestReportLock::texts()

@@ -1,6 +1,7 @@
 #include "entry/seasonwindow.h"
 #include "support/records.h"
 
+#include "common/filetransaction.h"
 #include "common/reportlock.h"
 #include "entry/groupresultfile.h"
 #include "registry/reportlistfile.h"
@@ -16,10 +17,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -43,6 +55,44 @@ QStringList rowTexts(const QTableWidget *table, int row)
     return texts;
 }
 
+using FileSet = QMap<QString, QByteArray>; // group file -> bytes; missing files absent
+
+// The group files of reports 1 and 2 as they are.
+FileSet groupFiles()
+{
+    FileSet set;
+    for (const QString &number : {u"1"_qs, u"2"_qs}) {
+        for (int group = 1; group <= 5; ++group) {
+            const QString name = groupFileName(number, group);
+            if (QFileInfo::exists(name))
+                set.insert(name, fileBytes(name));
+        }
+    }
+    return set;
+}
+
+// Puts the group files back as `set` holds them, and removes the backups and
+// whatever a write left beside them.
+bool restore(const FileSet &set)
+{
+    QDir dir;
+    for (const QString &name : dir.entryList({u"RAPP1?.VSR*"_qs, u"RAPP2?.VSR*"_qs, u".~*"_qs},
+                                             QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!dir.remove(name))
+            return false;
+    }
+    for (auto it = set.cbegin(); it != set.cend(); ++it) {
+        if (!writeBytes(it.key(), it.value()))
+            return false;
+    }
+    return true;
+}
+
+QStringList commitLeftovers()
+{
+    return QDir().entryList({u".~utvalg*"_qs}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 } // namespace
 
 class TestSeasonWindow : public QObject
@@ -62,10 +112,19 @@ private slots:
     void everyReasonShownWhole();
     void highRowIsIncludedByItsCheckBox();
     void nothingWrittenOverAnotherHolder();
+    void aWriteThatFailsPartWayLeavesTheReportsAsTheyWere();
+    void anInterruptedWriteIsCompletedWhenTheWindowReads();
+    void killedWritesAreWholeWhenTheWindowReads();
 
 private:
     void typeInto(QWidget *field, const QString &text);
     void read();
+    // Reads reports 1 and 2 with the pool and writes their selection, the
+    // confirmation answered Yes.
+    void readAndWrite();
+    // The group files before and after an uninterrupted write of reports 1
+    // and 2; the folder is left as before.
+    void beforeAndAfter(FileSet &before, FileSet &after);
 
     std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<RecordingBoxes> m_boxes;
@@ -107,6 +166,28 @@ void TestSeasonWindow::typeInto(QWidget *field, const QString &text)
 void TestSeasonWindow::read()
 {
     QTest::mouseClick(m_window->Lesknapp, Qt::LeftButton);
+}
+
+void TestSeasonWindow::readAndWrite()
+{
+    m_window->rapporter->setText(u"1,2"_qs);
+    m_window->filnavn->setText(u"pool.txt"_qs);
+    read();
+    m_boxes->answers = {ui::Answer::Yes};
+    QTest::mouseClick(m_window->Skrivknapp, Qt::LeftButton);
+}
+
+void TestSeasonWindow::beforeAndAfter(FileSet &before, FileSet &after)
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, kPool.first(kPool.lastIndexOf("Knut"))));
+    before = groupFiles();
+    readAndWrite();
+    QVERIFY(m_window->written());
+    after = groupFiles();
+    QCOMPARE(after.size(), 10);
+    QVERIFY(after != before);
+    QVERIFY(restore(before));
+    m_boxes->shown.clear();
 }
 
 void TestSeasonWindow::showsEveryRowAndTheSelection()
@@ -354,6 +435,146 @@ void TestSeasonWindow::highRowIsIncludedByItsCheckBox()
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(table->item(3, 10)->checkState(), Qt::Unchecked);
     QCOMPARE(m_window->summer->text().section(u'\n', 0, 0), u"Rapport 1: ny sum 1572 (nå 700)"_qs);
+}
+
+// Each step of the write made to fail in turn (a file written beside its
+// target, the journal, a rename as when another program holds the file open):
+// the window says the selection was not written and which file stopped it,
+// both reports are as they were, and the next write goes through.
+void TestSeasonWindow::aWriteThatFailsPartWayLeavesTheReportsAsTheyWere()
+{
+    FileSet before;
+    FileSet after;
+    beforeAndAfter(before, after);
+    const int steps = filetransaction::testing::lastStepCount();
+    QCOMPARE(steps, 2 * 10 + 1 + 1); // one old group file is kept
+    const auto off = qScopeGuard([] { filetransaction::testing::failAtStep(0); });
+    for (int step = 1; step <= steps; ++step) {
+        QVERIFY(restore(before));
+        m_boxes->shown.clear();
+        filetransaction::testing::failAtStep(step);
+        readAndWrite();
+        filetransaction::testing::failAtStep(0);
+        QCOMPARE(m_boxes->shown.size(), 2);
+        const QStringList told = m_boxes->shown[1].lines;
+        QCOMPARE(told.value(0), u"Utvalget ble ikke skrevet."_qs);
+        QVERIFY2(told.value(1).contains(u" kunne ikke skrives: "_qs) &&
+                     told.value(1).endsWith(u"ingenting er endret"_qs),
+                 qPrintable(told.value(1)));
+        QVERIFY2(groupFiles() == before, qPrintable(u"step %1"_qs.arg(step)));
+        QCOMPARE(commitLeftovers(), QStringList());
+    }
+    m_boxes->shown.clear();
+    readAndWrite();
+    QCOMPARE(m_boxes->shown.value(1).lines.value(0),
+             u"Utvalget er skrevet til rapportens grupper."_qs);
+    QCOMPARE(groupFiles(), after);
+}
+
+// The write stopped dead before each of its steps in turn, as a crash there
+// would: the window's next reading completes it once its journal is in place
+// and says so, before it reads the reports; before that the reports are as
+// they were. Either way the next write gives the same bytes.
+void TestSeasonWindow::anInterruptedWriteIsCompletedWhenTheWindowReads()
+{
+    FileSet before;
+    FileSet after;
+    beforeAndAfter(before, after);
+    const int steps = filetransaction::testing::lastStepCount();
+    const int journalStep = steps - 10;
+    const auto off = qScopeGuard([] { filetransaction::testing::stopBeforeStep(0); });
+    for (int step = 1; step <= steps; ++step) {
+        QVERIFY(restore(before));
+        m_boxes->shown.clear();
+        filetransaction::testing::stopBeforeStep(step);
+        readAndWrite();
+        filetransaction::testing::stopBeforeStep(0);
+        QCOMPARE(m_boxes->shown.value(1).lines.value(0), u"Utvalget ble ikke skrevet."_qs);
+
+        m_boxes->shown.clear();
+        read();
+        if (step <= journalStep) {
+            QCOMPARE(m_boxes->shown.size(), 0);
+            QCOMPARE(groupFiles(), before);
+        } else {
+            QCOMPARE(m_boxes->shown.size(), 1);
+            QVERIFY2(m_boxes->shown[0].text.contains(u"ble avbrutt; den er nå fullført"_qs),
+                     qPrintable(m_boxes->shown[0].text));
+            QCOMPARE(groupFiles(), after);
+        }
+        QCOMPARE(commitLeftovers(), QStringList());
+        QVERIFY(m_window->Skrivknapp->isEnabled());
+        m_boxes->shown.clear();
+        readAndWrite();
+        QCOMPARE(m_boxes->shown.value(1).lines.value(0),
+                 u"Utvalget er skrevet til rapportens grupper."_qs);
+        QCOMPARE(groupFiles(), after);
+    }
+}
+
+// The window's write in a process of its own (a fork of this one), killed
+// at a random moment while it writes: the window's next reading finds the
+// reports either as they were or as the write makes them, and its next
+// write gives the uninterrupted write's bytes.
+void TestSeasonWindow::killedWritesAreWholeWhenTheWindowReads()
+{
+    FileSet before;
+    FileSet after;
+    beforeAndAfter(before, after);
+    QElapsedTimer once;
+    once.start();
+    readAndWrite();
+    const qint64 writeMicroseconds = once.nsecsElapsed() / 1000;
+    QCOMPARE(groupFiles(), after);
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<qint64> delay(0, writeMicroseconds * 3 / 2);
+    QElapsedTimer timer;
+    timer.start();
+    int kills = 0;
+    int asBefore = 0;
+    int recovered = 0;
+    while (kills < 60 && timer.elapsed() < 8000) {
+        QVERIFY(restore(before));
+        m_window->rapporter->setText(u"1,2"_qs);
+        m_window->filnavn->setText(u"pool.txt"_qs);
+        read();
+        m_boxes->shown.clear();
+        m_boxes->answers = {ui::Answer::Yes};
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            m_window->SkrivknappClick();
+            ::_exit(m_window->written() ? 0 : 1);
+        }
+        ::usleep(useconds_t(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        ++kills;
+        m_boxes->answers.clear();
+
+        read();
+        recovered += m_boxes->shown.size();
+        const FileSet now = groupFiles();
+        QVERIFY2(now == before || now == after,
+                 qPrintable(u"after kill %1 the reports are half written"_qs.arg(kills)));
+        asBefore += now == before ? 1 : 0;
+        QCOMPARE(commitLeftovers(), QStringList());
+        m_boxes->shown.clear();
+        m_boxes->answers = {ui::Answer::Yes};
+        QTest::mouseClick(m_window->Skrivknapp, Qt::LeftButton);
+        QCOMPARE(m_boxes->shown.value(1).lines.value(0),
+                 u"Utvalget er skrevet til rapportens grupper."_qs);
+        QCOMPARE(groupFiles(), after);
+    }
+    qInfo("random seed %u; a write takes %lld us; %d kills, %d left the reports as before, %d "
+          "interrupted writes completed or rolled back",
+          seed, writeMicroseconds, kills, asBefore, recovered);
+    QVERIFY(kills >= 10);
 }
 
 QTEST_MAIN(TestSeasonWindow)

@@ -6,6 +6,7 @@
 
 #include "app/programwindows.h"
 #include "clirun.h"
+#include "common/filetransaction.h"
 #include "common/reportlock.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdio>
@@ -119,6 +121,7 @@ private slots:
     void commandLineAgainstTheOpenWindow();
     void syncedFolderChangeWithoutALock();
     void handFinishedReportTextIsKept();
+    void interruptedSelectionIsCompletedWhenAReportIsOpened();
 
 private:
     // Opens report 1 through the registry window, as the user does.
@@ -375,6 +378,38 @@ void TestSharedFolder::handFinishedReportTextIsKept()
     QCOMPARE(fileBytes(u"RAPPORT.TXT.bak"_qs), written + "Oslo, 1. oktober  Kari Nordmann\r\n");
     QCOMPARE(fileBytes(u"RAPPORT.TXT"_qs), written);
     QCOMPARE(program->runner.opened.count(u"Editor"_qs), 2);
+}
+
+// A selection's write over reports 1 and 2 stopped dead after its journal
+// and two of its ten renames, as a crash there would leave it: opening a
+// report of the folder completes it first, and says so.
+void TestSharedFolder::interruptedSelectionIsCompletedWhenAReportIsOpened()
+{
+    QList<filetransaction::FileChange> changes;
+    for (const QString &number : {u"1"_qs, u"2"_qs}) {
+        for (int group = 1; group <= 5; ++group)
+            changes.append(
+                {groupFileName(number, group),
+                 encodeResultRecord(kast(31, u"Knut %1"_qs.arg(group), u"40.00"_qs, u"700"_qs))});
+    }
+    QVERIFY(filetransaction::commitAll(QString(), changes).ok);
+    const QByteArray written = fileBytes(groupFileName(u"2", 5));
+    for (const filetransaction::FileChange &change : std::as_const(changes))
+        QVERIFY(QFile::remove(change.name));
+    const int steps = filetransaction::testing::lastStepCount(); // nothing to keep: 21
+    filetransaction::testing::stopBeforeStep(steps - 10 + 3);
+    const auto off = qScopeGuard([] { filetransaction::testing::stopBeforeStep(0); });
+    QVERIFY(!filetransaction::commitAll(QString(), changes).ok);
+    filetransaction::testing::stopBeforeStep(0);
+    QVERIFY(QFile::exists(groupFileName(u"1", 2)));
+    QVERIFY(!QFile::exists(groupFileName(u"2", 5)));
+
+    openReport();
+    QCOMPARE(program->boxes.shown.size(), 1);
+    QVERIFY2(program->boxes.shown[0].text.contains(u"ble avbrutt; den er nå fullført"_qs),
+             qPrintable(program->boxes.shown[0].text));
+    QCOMPARE(fileBytes(groupFileName(u"2", 5)), written);
+    QVERIFY(!QFile::exists(filetransaction::kJournalName.toString()));
 }
 
 int main(int argc, char **argv)

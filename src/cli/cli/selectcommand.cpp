@@ -1,15 +1,13 @@
 #include "cli/selectcommand.h"
 
 #include "cli/commandline.h"
+#include "common/filetransaction.h"
 #include "common/reportlock.h"
 #include "rules/seasonplan.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIODevice>
-
-#include <memory>
-#include <vector>
 
 namespace selectcommand {
 
@@ -103,10 +101,15 @@ QString helpText()
   gruppefiler, med reservekopier (.bak) av de gamle. Har en kopi av
   programmet rapporten åpen, eller er en gruppefil endret underveis, skrives
   ingenting (status 1, og den som har rapporten åpen, nevnes); --force
-  skriver likevel, med reservekopiene. Status 1 når noen rader ble avvist (de
-  står på standard feil) eller rapportnummeret ikke navngir rapportens filer
-  (01 for 1), 2 ved feil argumenter, ukjent rapport eller en resultatfil som
-  ikke kan brukes.
+  skriver likevel, med reservekopiene. Alle rapportenes gruppefiler skrives
+  samlet, alle eller ingen: stopper skrivingen underveis (full disk, en fil
+  som er åpen i et annet program), er alle rapportene som før, og filen som
+  stoppet den, nevnes (status 1); ble den avbrutt (strømbrudd, krasj),
+  fullføres eller rulles den tilbake neste gang kommandoen kjøres eller
+  sesongvinduet leser inn i katalogen, og det sies hva som ble gjort.
+  Status 1 når noen rader ble avvist (de står på standard feil) eller
+  rapportnummeret ikke navngir rapportens filer (01 for 1), 2 ved feil
+  argumenter, ukjent rapport eller en resultatfil som ikke kan brukes.
 )"_qs;
 }
 
@@ -118,6 +121,16 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
         writeText(errors, u"pontarel-cli: %1\nSe pontarel-cli --help.\n"_qs.arg(error));
         return kExitUsage;
     }
+
+    // A write over these reports that was interrupted is completed or rolled
+    // back before anything reads them, and the user is told which.
+    const filetransaction::Recovery recovery = filetransaction::recover(parsed.directory);
+    if (recovery.stops()) {
+        writeText(errors, u"pontarel-cli: %1\n"_qs.arg(recovery.message));
+        return kExitFailed;
+    }
+    if (!recovery.message.isEmpty())
+        writeText(errors, u"merk: %1\n"_qs.arg(recovery.message));
 
     // A number typed so that it names no file the windows use would make
     // files nobody sees.
@@ -198,33 +211,31 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
     // A copy of the program that has a report open may save its group over
     // ours: while we write, its owner file is ours, or, with --force, we
     // write beside its holder.
-    std::vector<std::unique_ptr<ReportLock>> locks;
-    for (const QString &number : parsed.numbers) {
-        auto lock = std::make_unique<ReportLock>(parsed.directory, number);
-        const LockAttempt attempt = lock->acquire();
+    const reportlock::ReportLocks locks =
+        reportlock::lockReports(parsed.directory, parsed.numbers, parsed.force);
+    for (const reportlock::ReportAttempt &tried : locks.attempts) {
+        const LockAttempt &attempt = tried.attempt;
         if (attempt.status == LockStatus::Taken) {
             if (attempt.tookOverStale)
                 writeText(errors, u"merk: rapport %1 var merket som åpen hos %2, som ikke "
                                   u"kjører lenger\n"_qs.arg(
-                                      number, reportlock::describeOwner(attempt.holder)));
-            locks.push_back(std::move(lock));
-            continue;
-        }
-        if (attempt.status == LockStatus::HeldByOther) {
+                                      tried.number, reportlock::describeOwner(attempt.holder)));
+        } else if (attempt.status == LockStatus::HeldByOther) {
             const QString holder = reportlock::describeOwner(attempt.holder);
-            if (!parsed.force) {
-                writeText(errors, u"pontarel-cli: rapport %1 er åpen hos %2; ingenting er "
-                                  u"skrevet (--force skriver likevel)\n"_qs.arg(number, holder));
+            if (locks.refused) {
+                writeText(errors,
+                          u"pontarel-cli: rapport %1 er åpen hos %2; ingenting er "
+                          u"skrevet (--force skriver likevel)\n"_qs.arg(tried.number, holder));
                 return kExitFailed;
             }
             writeText(errors,
                       u"merk: rapport %1 er åpen hos %2; skriver likevel (--force)\n"_qs.arg(
-                          number, holder));
-            continue;
+                          tried.number, holder));
+        } else {
+            // A folder where no owner file can be made: the change check still
+            // guards the write.
+            writeText(errors, u"merk: %1\n"_qs.arg(attempt.error));
         }
-        // A folder where no owner file can be made: the change check still
-        // guards the write.
-        writeText(errors, u"merk: %1\n"_qs.arg(attempt.error));
     }
     const seasonplan::SeasonPlan::WriteOutcome written = plan.write(parsed.directory, parsed.force);
     for (const QString &backup : written.backups)

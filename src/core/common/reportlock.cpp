@@ -360,3 +360,27 @@ void ReportLock::release()
     }
     m_holding.reset();
 }
+
+namespace reportlock {
+
+ReportLocks lockReports(const QString &directory, const QStringList &numbers, bool writeBeside,
+                        const QString &alreadyHeld)
+{
+    ReportLocks locks;
+    for (const QString &number : numbers) {
+        if (!alreadyHeld.isEmpty() && number == alreadyHeld)
+            continue;
+        auto lock = std::make_unique<ReportLock>(directory, number);
+        const LockAttempt attempt = lock->acquire();
+        locks.attempts.append(ReportAttempt{number, attempt});
+        if (attempt.status == LockStatus::Taken) {
+            locks.held.push_back(std::move(lock));
+        } else if (attempt.status == LockStatus::HeldByOther && !writeBeside) {
+            locks.refused = true;
+            return locks;
+        }
+    }
+    return locks;
+}
+
+} // namespace reportlock

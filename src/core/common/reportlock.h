@@ -28,7 +28,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <QList>
+#include <QStringList>
+
+#include <memory>
 #include <optional>
+#include <vector>
 
 struct ReportOwner
 {
@@ -128,3 +133,41 @@ private:
     QString m_fileName;
     std::optional<ReportOwner> m_holding;
 };
+
+// ---- Before a write over several reports ----
+
+namespace reportlock {
+
+struct ReportAttempt
+{
+    QString number;
+    LockAttempt attempt;
+};
+
+// The owner files a write over several reports took, and how each report
+// went, for the face to tell.
+struct ReportLocks
+{
+    // Released when this goes.
+    std::vector<std::unique_ptr<ReportLock>> held;
+    // Every report tried, in order: Taken (perhaps from a holder that no
+    // longer runs), HeldByOther (a live copy has it) or Failed (no owner file
+    // could be made there: the write's change check still guards its files).
+    QList<ReportAttempt> attempts;
+    // A live copy has a report and the write must not go on: the last attempt
+    // names it, and no later report was tried.
+    bool refused = false;
+};
+
+// Takes the owner file of each report `numbers` names in `directory`, in
+// order, while a selection is written over them, so that a copy of the
+// program that has one open cannot save its group over the selection. The
+// report `alreadyHeld` (the one this program has open: its owner file is
+// ours) is skipped. A report a live copy has stops the taking (refused),
+// unless `writeBeside`: then it is tried, noted and passed, and the write
+// goes on beside its holder. Both the command line and the season window
+// take their locks through this; they only tell what it found.
+ReportLocks lockReports(const QString &directory, const QStringList &numbers, bool writeBeside,
+                        const QString &alreadyHeld = QString());
+
+} // namespace reportlock

@@ -1,5 +1,6 @@
 #include "rules/seasonplan.h"
 
+#include "common/filetransaction.h"
 #include "common/sharedfile.h"
 #include "common/textutil.h"
 #include "entry/groupresultfile.h"
@@ -229,16 +230,18 @@ SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory, bool overCh
             outcome.backups.append(backup);
         }
     }
+    // Every report's group files together: all of them or none (an
+    // interrupted write is completed or rolled back at the next start).
+    QList<filetransaction::FileChange> changes;
     for (qsizetype t = 0; t < m_reports.size(); ++t) {
-        ::Report report(directory, m_reports[t].number);
-        for (int group = 1; group <= 5; ++group) {
-            const FileResult saved = report.saveGroup(group, groupList(int(t), group));
-            if (!saved.ok) {
-                outcome.ok = false;
-                outcome.error = saved.message;
-                return outcome;
-            }
-        }
+        for (int group = 1; group <= 5; ++group)
+            changes.append(
+                {groupFileName(m_reports[t].number, group), encodeGroup(groupList(int(t), group))});
+    }
+    const filetransaction::Commit committed = filetransaction::commitAll(directory, changes);
+    if (!committed.ok) {
+        outcome.ok = false;
+        outcome.error = committed.error;
     }
     return outcome;
 }

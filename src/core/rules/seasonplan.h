@@ -12,7 +12,7 @@
 //     plan.setPool(seasonpool::readSeasonPool(bytes, plan.gender(), plan.year()));
 //     plan.select();
 //     for each team: plan.team(t).chosen ...
-//     plan.write(directory);   // backups first, then each group file whole
+//     plan.write(directory);   // backups first, then all group files or none
 //
 // Candidates are in tie order: the stored results of the reports in the
 // order given, each in (group, row) order, then the pool's rows in line order.
@@ -131,8 +131,12 @@ public:
     // refuse, nothing written, unless `overChanges`. Then every group file
     // that holds anything is copied beside itself as a backup (its name +
     // ".bak", or + ".1.bak", ".2.bak" ... when that exists; an earlier backup
-    // is never overwritten); when a backup fails nothing is written. Then each
-    // file is replaced whole through the crash-safe save.
+    // is never overwritten); when a backup fails nothing is written. Then the
+    // group files of all the reports are replaced together, all or none
+    // (filetransaction::commitAll): a write that fails part-way leaves every
+    // report as it was and names the file that stopped it and why; one that
+    // is interrupted is completed or rolled back by filetransaction::recover
+    // at the next start, which the faces call before they read the reports.
     struct WriteOutcome
     {
         bool ok = true;

@@ -1,5 +1,6 @@
 #include "entry/seasonwindow.h"
 
+#include "common/filetransaction.h"
 #include "common/reportlock.h"
 #include "platform/controls.h"
 #include "platform/keyrouter.h"
@@ -17,8 +18,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -163,6 +162,15 @@ void Tsesongform::LesknappClick()
 {
     loaded_ = false;
     Skrivknapp->setEnabled(false);
+    // A write of a selection in this folder that was interrupted is completed
+    // or rolled back before the reports are read, and the user is told which.
+    const filetransaction::Recovery recovery = filetransaction::recover(kHere);
+    if (!recovery.message.isEmpty())
+        ui::boxes().information({recovery.message});
+    if (recovery.stops()) {
+        rapporter->setFocus();
+        return;
+    }
     QStringList numbers;
     QString error;
     if (!seasonplan::parseReportNumbers(rapporter->text(), numbers, error) ||
@@ -287,23 +295,17 @@ void Tsesongform::SkrivknappClick()
     // Another copy of the program that has one of the other reports open
     // would save its group over the selection: while we write, their owner
     // files are ours, and a report a live copy holds is not written at all.
-    std::vector<std::unique_ptr<ReportLock>> locks;
-    for (const QString &number : std::as_const(numbers_)) {
-        if (number == openReport_)
-            continue;
-        auto lock = std::make_unique<ReportLock>(kHere, number);
-        const LockAttempt attempt = lock->acquire();
-        if (attempt.status == LockStatus::HeldByOther) {
-            ui::boxes().information({u"Utvalget ble ikke skrevet."_qs,
-                                     u"Rapport %1 er åpen hos %2."_qs.arg(
-                                         number, reportlock::describeOwner(attempt.holder))});
-            return;
-        }
-        if (attempt.status == LockStatus::Taken)
-            locks.push_back(std::move(lock));
-        // A folder where no owner file can be made: the change check of the
-        // write still guards every file.
+    const reportlock::ReportLocks locks =
+        reportlock::lockReports(kHere, numbers_, false, openReport_);
+    if (locks.refused) {
+        const reportlock::ReportAttempt &held = locks.attempts.back();
+        ui::boxes().information({u"Utvalget ble ikke skrevet."_qs,
+                                 u"Rapport %1 er åpen hos %2."_qs.arg(
+                                     held.number, reportlock::describeOwner(held.attempt.holder))});
+        return;
     }
+    // A folder where no owner file can be made: the change check of the
+    // write still guards every file.
     const seasonplan::SeasonPlan::WriteOutcome outcome = plan_.write(kHere);
     if (!outcome.ok) {
         ui::boxes().information({u"Utvalget ble ikke skrevet."_qs, outcome.error});

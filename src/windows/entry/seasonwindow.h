@@ -5,7 +5,9 @@
 // points or the reason it was refused, which rows the best legal report takes
 // and for which team and group, and the new totals against the current ones;
 // after a confirmation that names the files, the reports' group files are
-// replaced by the selection (the old ones kept as backups).
+// replaced by the selection, all of them or none (the old ones kept as
+// backups); a write that was interrupted is completed or rolled back when
+// the window next reads, and the user is told which.
 //
 // A thin view over seasonplan::SeasonPlan and seasonview: it reads its
 // fields, calls them, and shows what they give. Opened modally from the

@@ -1,6 +1,7 @@
 #include "registry/registrywindow.h"
 
 #include "common/builtintexts.h"
+#include "common/filetransaction.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
@@ -551,6 +552,12 @@ void Tstevneform::Button3Click()
 void Tstevneform::claimOpenReport()
 {
     const QString number = reports_.openReport().number;
+    // A selection's write over the folder's reports that was interrupted is
+    // completed or rolled back before the report is opened, and the user is
+    // told which (the folder is the working directory).
+    const filetransaction::Recovery recovery = filetransaction::recover(QString());
+    if (!recovery.message.isEmpty())
+        ui::boxes().information(recovery.message);
     LockAttempt attempt = reports_.claimActiveReport();
     if (attempt.status == LockStatus::HeldByOther) {
         // ENTER, the default, only looks; taking over is asked once more.
