@@ -78,6 +78,7 @@ private slots:
 
     void oneTeam();
     void storedResultsTakePart();
+    void oneAthleteWrittenTwoWays();
     void severalTeams();
     void refusedRows();
     void usageErrors_data();
@@ -121,6 +122,31 @@ void TestSelectCommand::storedResultsTakePart()
                                  "1\t60 m\tPer Hansen\t1965\t8.00\t802\tMoss\t10.06\t3\n"
                                  "5\t100 m\tOla Nordmann\t1971\t12.50\t780\tOslo\t01.06\t1/1\n"
                                  "TOTAL\t2386\n"));
+}
+
+// «Hansen, Per», «Per Hansen» and «per hansen», born 1965, are one athlete:
+// one Kule counts, and the command names the rows it took as one.
+void TestSelectCommand::oneAthleteWrittenTwoWays()
+{
+    QVERIFY(writeBytes(u"pool.txt"_qs, "utøver\tfødselsår\tøvelse\tresultat\tsted\tdato\n"
+                                       "Hansen, Per\t1965\tKule\t11,50\tMoss\t10.06\n"
+                                       "Per Hansen\t1965\tKule\t11,80\tMoss\t12.06\n"
+                                       "per hansen\t1965\tLengde\t5,10\tMoss\t10.06\n"
+                                       "Per Hansen\t1966\tKule\t11,00\tMoss\t10.06\n"));
+    const ProcessRun run =
+        runCli({u"select"_qs, u"1"_qs, u"pool.txt"_qs, u"--per-group"_qs, u"1"_qs});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray("merk: Linje 2 «Hansen, Per», linje 3 «Per Hansen» og linje 4 "
+                                 "«per hansen» (1965) er tatt som én utøver.\n"));
+    // One Kule of the athlete born 1965 (the better), and the one born 1966
+    // is another athlete who may count beside him in VALGFRIE. (LØP 1 holds
+    // the stored 100 m.)
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[1].startsWith(u"3\tLengde\tper hansen\t1965\t"_qs));
+    QVERIFY(lines[2].startsWith(u"4\tKule(6)\tPer Hansen\t1965\t11.80\t"_qs));
+    QVERIFY(lines[3].startsWith(u"5\tKule(6)\tPer Hansen\t1966\t11.00\t"_qs));
+    QVERIFY(lines[4].startsWith(u"TOTAL\t"_qs));
 }
 
 // Ola (200 m, 100 m) and Per (Lengde, Kule, 100 m): with one a group the

@@ -9,6 +9,7 @@
 #include "support/tempworkdir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -32,8 +33,9 @@ QList<QList<ResultRecord>> recordsOf(const QList<Entry> &entries, Gender gender,
     for (const Entry &e : entries) {
         ResultRecord record = resultRecord(e.event, e.athlete, e.birthYear, e.result, QString(),
                                            u"Bergen"_qs, u"12.06"_qs);
-        record.pointsText =
-            QString::number(standings::scoreRow(rowFromRecord(record), year, gender));
+        // Stored as the entry window stores them: the cap as «>200».
+        const std::int32_t points = standings::scoreRow(rowFromRecord(record), year, gender);
+        record.pointsText = points >= 2000 ? u">200"_qs : QString::number(points);
         groups[e.group - 1].append(record);
     }
     return groups;
@@ -109,6 +111,9 @@ private slots:
 
     void cleanSeasonFromFilesAndDirectories();
     void findingsSkippedInputsAndUnreadLines();
+    void everyReceivedReportIsReadOrNamed();
+    void handEditedReportKeepsItsTotal();
+    void overTheCapAgreesWithTheCheck();
     void nextListReadBackAsPrevious();
     void htmlPageIsSelfContainedAndEscaped();
     void badArguments_data();
@@ -131,7 +136,6 @@ void TestStandingsCommand::cleanSeasonFromFilesAndDirectories()
     QString text = QString::fromLatin1(volda);
     text.replace(u"\r\n"_qs, u"\n"_qs);
     QVERIFY(writeBytes(u"innkommet/c_volda.txt"_qs, "\xEF\xBB\xBF" + text.toUtf8()));
-    QVERIFY(writeBytes(u"innkommet/notat.txt"_qs, "Husk fristen 10. januar\n"));
     QVERIFY(writeReportDirectory(u"innkommet/a_klubb"_qs,
                                  {header(u"Hareid IL"_qs, u"1. divisjon  Kvinner"_qs)},
                                  {{{1, 2, u"Kari Li"_qs, u"1970"_qs, u"14.00"_qs}}}));
@@ -176,7 +180,6 @@ void TestStandingsCommand::findingsSkippedInputsAndUnreadLines()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(lines(run.err),
              (QStringList{
-                 u"orsta.txt:15: linjen følger ikke kolonnene i resultatlisten"_qs,
                  u"brev.txt: ingen rapport (verken en rapportfil med tittellinjen eller en "
                  u"rapportkatalog)"_qs,
                  u"mangler.txt: finnes ikke"_qs,
@@ -186,11 +189,14 @@ void TestStandingsCommand::findingsSkippedInputsAndUnreadLines()
     QCOMPARE(lines(run.out),
              (QStringList{
                  u"TABLE\tMenn\t2"_qs,
-                 u"1\tØrsta IL\t827\t830\t2\tup,prize\t1\torsta.txt"_qs,
+                 u"1\tØrsta IL\t827\t830\t3\tup,prize\t1\torsta.txt"_qs,
                  u"TABLE\tMenn\t3"_qs,
                  u"1\tVolda TI\t827\t827\t1\tup,prize\t2\tvolda.txt"_qs,
                  u"FINDING\tØrsta IL\t2. divisjon  Menn\tpoints-differ\t1\t1\tskrevet 830, "
                  u"beregnet 827"_qs,
+                 u"FINDING\tØrsta IL\t2. divisjon  Menn\tunread-line\t1\t0\tLinje 15 i "
+                 u"rapportfila kunne ikke leses og er ikke med i tabellene: «NB: Ola er skadet» "
+                 u"(linjen følger ikke kolonnene i resultatlisten)."_qs,
                  u"FINDING\tØrsta IL\t2. divisjon  Menn\ttwo-teams\t1\t1\tOla Nordmann (1971) "
                  u"teller også for Volda TI (3. divisjon  Menn); en utøver kan bare telle for "
                  u"ett lag i sesongen."_qs,
@@ -198,6 +204,105 @@ void TestStandingsCommand::findingsSkippedInputsAndUnreadLines()
                  u"teller også for Ørsta IL (2. divisjon  Menn); en utøver kan bare telle for "
                  u"ett lag i sesongen."_qs,
              }));
+}
+
+void TestStandingsCommand::everyReceivedReportIsReadOrNamed()
+{
+    const auto club = [](const QString &name, const QString &athlete) {
+        return reportText(header(name, u"2. divisjon  Menn"_qs),
+                          {{1, 2, athlete, u"1971"_qs, u"12.34"_qs}});
+    };
+    // Mixed as a committee keeps them: a folder per club, a club's report
+    // directory, and mail attachments saved side by side under any name.
+    QVERIFY(QDir().mkpath(u"innkommet/Ørsta IL"_qs));
+    QVERIFY(writeBytes(u"innkommet/Ørsta IL/RAPPORT.TXT"_qs, club(u"Ørsta IL"_qs, u"A"_qs)));
+    QVERIFY(QDir().mkpath(u"innkommet/Volda/2023"_qs));
+    QVERIFY(writeBytes(u"innkommet/Volda/2023/rapport.txt"_qs, club(u"Volda TI"_qs, u"B"_qs)));
+    QVERIFY(writeBytes(u"innkommet/Volda/følgebrev.docx"_qs, "PK\x03\x04 not a report"));
+    QVERIFY(writeReportDirectory(u"innkommet/Hareid"_qs,
+                                 {header(u"Hareid IL"_qs, u"2. divisjon  Menn"_qs)},
+                                 {{{1, 2, u"C"_qs, u"1971"_qs, u"12.34"_qs}}}));
+    QVERIFY(writeBytes(u"innkommet/RAPPORT (1).TXT"_qs, club(u"IL Sprint"_qs, u"D"_qs)));
+    QVERIFY(writeBytes(u"innkommet/Rapport IL Gneist.TXT"_qs, club(u"IL Gneist"_qs, u"E"_qs)));
+    QVERIFY(writeBytes(u"innkommet/rapport"_qs, club(u"Fana IL"_qs, u"F"_qs)));
+    QVERIFY(QDir().mkpath(u"innkommet/Tom mappe"_qs));
+
+    const ProcessRun run = runCli({u"standings"_qs, u"innkommet"_qs});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.err), (QStringList{
+                                 u"innkommet/Tom mappe: mappen har ingen rapport"_qs,
+                                 u"innkommet/Volda/følgebrev.docx: ingen rapport (verken en "
+                                 u"rapportfil med tittellinjen eller en rapportkatalog)"_qs,
+                             }));
+    QStringList clubs;
+    for (const QString &line : lines(run.out).mid(1))
+        clubs << line.section(u'\t', 1, 1) + u' ' + line.section(u'\t', 7, 7);
+    clubs.sort();
+    QCOMPARE(clubs, (QStringList{
+                        u"Fana IL innkommet/rapport"_qs,
+                        u"Hareid IL innkommet/Hareid/RAPPORT.VSR#1"_qs,
+                        u"IL Gneist innkommet/Rapport IL Gneist.TXT"_qs,
+                        u"IL Sprint innkommet/RAPPORT (1).TXT"_qs,
+                        u"Volda TI innkommet/Volda/2023/rapport.txt"_qs,
+                        u"Ørsta IL innkommet/Ørsta IL/RAPPORT.TXT"_qs,
+                    }));
+}
+
+void TestStandingsCommand::handEditedReportKeepsItsTotal()
+{
+    const QList<Entry> entries{{1, 2, u"Ola Nordmann"_qs, u"1971"_qs, u"12.34"_qs},
+                               {1, 2, u"Per Hansen"_qs, u"1965"_qs, u"12.80"_qs},
+                               {3, 26, u"Per Hansen"_qs, u"1965"_qs, u"5.10"_qs}};
+    const QByteArray written = reportText(header(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs), entries);
+    QVERIFY(writeBytes(u"urørt.txt"_qs, written));
+    const ProcessRun untouched = runCli({u"standings"_qs, u"urørt.txt"_qs});
+    QCOMPARE(untouched.exitCode, 0);
+    const QString total = lines(untouched.out).value(1).section(u'\t', 2, 3);
+
+    // The name one longer shifts the rest of its line; blanks made a tab in
+    // another.
+    QString text = QString::fromLatin1(written);
+    text.replace(u"Ola Nordmann "_qs, u"Ola Nordmannn "_qs);
+    const QRegularExpression perHansen(u"Per Hansen +1965"_qs);
+    const qsizetype per = text.indexOf(perHansen);
+    QVERIFY(per > 0);
+    text.replace(per, text.indexOf(u"1965"_qs, per) + 4 - per, u"Per Hansen\t1965"_qs);
+    QVERIFY(writeBytes(u"endret.txt"_qs, text.toLatin1()));
+    const ProcessRun run = runCli({u"standings"_qs, u"endret.txt"_qs});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(lines(run.out).value(1).section(u'\t', 2, 3), total);
+
+    // A line that cannot be placed at all is a finding on the team's row.
+    text.replace(u"Per Hansen\t1965"_qs, u"Per Hansen\t1965 x"_qs);
+    QVERIFY(writeBytes(u"endret.txt"_qs, text.toLatin1()));
+    const ProcessRun broken = runCli({u"standings"_qs, u"endret.txt"_qs});
+    QCOMPARE(broken.exitCode, 1);
+    const QStringList out = lines(broken.out);
+    QCOMPARE(out.value(1).section(u'\t', 4, 4), u"1"_qs);
+    QVERIFY(out.value(2).startsWith(u"FINDING\tØrsta IL\t2. divisjon  Menn\tunread-line\t1\t0\t"
+                                    u"Linje "_qs));
+    QVERIFY(out.value(2).contains(u"Per Hansen"_qs));
+}
+
+void TestStandingsCommand::overTheCapAgreesWithTheCheck()
+{
+    // 100 m in 1.60, a typo, is over the cap and stored «>200».
+    const ReportRecord record = header(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs);
+    const QList<Entry> entries{{1, 2, u"Ola Nordmann"_qs, u"1971"_qs, u"1.60"_qs},
+                               {1, 2, u"Per Hansen"_qs, u"1971"_qs, u"12.34"_qs}};
+    QVERIFY(writeReportDirectory(u"orsta"_qs, {record}, {entries}));
+    const QByteArray text = reportText(record, entries);
+    QVERIFY(text.contains(">200"));
+    QVERIFY(writeBytes(u"RAPPORT.TXT"_qs, text));
+
+    const ProcessRun check = runCli({u"check"_qs, u"--dir"_qs, u"orsta"_qs, u"1"_qs});
+    QVERIFY(lines(check.out).contains(u"counted\t827"_qs));
+    QVERIFY(lines(check.out).contains(u"listed\t827"_qs));
+    const ProcessRun run = runCli({u"standings"_qs, u"RAPPORT.TXT"_qs});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList out = lines(run.out);
+    QCOMPARE(out.value(1), u"1\tØrsta IL\t827\t827\t1\tup,prize\t1\tRAPPORT.TXT"_qs);
+    QVERIFY(out.value(2).startsWith(u"FINDING\tØrsta IL\t2. divisjon  Menn\tno-points\t1\t"_qs));
 }
 
 void TestStandingsCommand::nextListReadBackAsPrevious()
@@ -259,7 +364,13 @@ void TestStandingsCommand::htmlPageIsSelfContainedAndEscaped()
         QVERIFY2(!page.contains(outside), qPrintable(outside));
     QVERIFY(page.contains(u"Menn, 1. divisjon"_qs));
     QVERIFY(page.contains(u"premie"_qs));
-    QVERIFY(page.contains(u"same-event"_qs));
+    // Findings in words, and what the columns and marks mean.
+    QVERIFY(!page.contains(u"same-event"_qs));
+    QVERIFY(page.contains(u"Samme øvelse flere ganger"_qs));
+    QVERIFY(page.contains(u"<h2>Forklaring</h2>"_qs));
+    for (const QString &word : {u"Tellende:"_qs, u"Ført:"_qs, u"Neste år:"_qs, u"↑ opp"_qs,
+                                u"= likt på streken"_qs, u"premie (kan gis)"_qs})
+        QVERIFY2(page.contains(word), qPrintable(word));
 }
 
 void TestStandingsCommand::badArguments_data()

@@ -5,6 +5,7 @@
 #include "reportfixtures.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -163,6 +164,8 @@ private slots:
     void encodingsAndLineEnds();
     void handEdited_data();
     void handEdited();
+    void handEditsKeepTheResult_data();
+    void handEditsKeepTheResult();
     void notAReport();
 };
 
@@ -284,8 +287,12 @@ void TestReportTextReader::handEdited_data()
 
     QStringList shifted = lines;
     shifted[15].insert(20, u"  "_qs);
-    QTest::newRow("a result line moved out of its columns")
-        << shifted << QList<int>{16} << QList<int>{3, 4, 4, 4, 4};
+    QTest::newRow("a result line moved, read by its content") << shifted << QList<int>() << all;
+
+    QStringList unknown = lines;
+    unknown[15].replace(u"60 m"_qs, u"60 yards"_qs);
+    QTest::newRow("an event the catalogue does not know, out of its columns")
+        << unknown << QList<int>{16} << QList<int>{3, 4, 4, 4, 4};
 
     QStringList points = lines;
     points[14].replace(u"  99   "_qs, u"  99x  "_qs);
@@ -344,6 +351,94 @@ void TestReportTextReader::handEdited()
                     line.trimmed().endsWith(row.row[ResultRow::Date]));
         }
     }
+}
+
+void TestReportTextReader::handEditsKeepTheResult_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("unreadLines");
+    QTest::addColumn<QList<ResultRow>>("rows");
+
+    // The full report: the first result, «Utøver 0» with 100 points, on
+    // line 14 (index 13), the next on line 15.
+    const Written full{orsta(), fullReport()};
+    const QStringList lines = reportTextLines(reportHeaderFromRecord(full.header), full.report);
+    const QList<ResultRow> original = reporttext::readReportText(lines.join(u"\r\n"_qs)).rowsOf(1);
+    QCOMPARE(original.size(), 4);
+    QVERIFY(lines[13].contains(u"Utøver 0"_qs) && lines[13].contains(u"   100   "_qs));
+
+    const auto edit = [&lines](const QString &from, const QString &to) {
+        QStringList out = lines;
+        out[13].replace(from, to);
+        return out;
+    };
+    const auto renamed = [&original](const QString &name) {
+        QList<ResultRow> rows = original;
+        rows[0][ResultRow::Athlete] = name;
+        return rows;
+    };
+
+    QTest::newRow("name one character longer")
+        << edit(u"Utøver 0 "_qs, u"Utøveren 0 "_qs) << QList<int>() << renamed(u"Utøveren 0"_qs);
+    QTest::newRow("name much longer, into the birth year's column")
+        << edit(u"Utøver 0 "_qs, u"Utøver 0 Olsen-Nordmann "_qs) << QList<int>()
+        << renamed(u"Utøver 0 Olsen-Nordmann"_qs);
+    QTest::newRow("name shorter") << edit(u"Utøver 0"_qs, u"Utø 0"_qs) << QList<int>()
+                                  << renamed(u"Utø 0"_qs);
+    QTest::newRow("a blank added before the points")
+        << edit(u"   100   "_qs, u"    100   "_qs) << QList<int>() << original;
+    QTest::newRow("a blank removed before the points")
+        << edit(u"   100   "_qs, u"  100   "_qs) << QList<int>() << original;
+    QTest::newRow("the points moved right, past the sum's column")
+        << edit(u"   100   "_qs, u"      100   "_qs) << QList<int>() << original;
+
+    QStringList tabbed = lines;
+    tabbed[13].replace(QRegularExpression(u"  +"_qs), u"\t"_qs);
+    QTest::newRow("blanks made tabs") << tabbed << QList<int>() << original;
+
+    QStringList joined = lines;
+    joined[13] += u" "_qs + joined[14].trimmed();
+    joined.removeAt(14);
+    QTest::newRow("two lines joined") << joined << QList<int>() << original;
+
+    // Split after the points: the result stands without its place and date,
+    // and the rest cannot be placed.
+    QStringList split = lines;
+    const qsizetype at = split[13].indexOf(u"Bergen"_qs);
+    split.insert(14, split[13].sliced(at));
+    split[13].truncate(at);
+    QList<ResultRow> withoutPlace = original;
+    withoutPlace[0][ResultRow::Place].clear();
+    withoutPlace[0][ResultRow::Date].clear();
+    QTest::newRow("a line split") << split << QList<int>{15} << withoutPlace;
+
+    // Content cannot read points with letters; the columns still place them,
+    // and the committee's tables then find the points differ.
+    QList<ResultRow> mistyped = original;
+    mistyped[0][ResultRow::Points] = u"1OO"_qs;
+    QTest::newRow("points mistyped with letters, in their column")
+        << edit(u"   100   "_qs, u"   1OO   "_qs) << QList<int>() << mistyped;
+    QTest::newRow("points mistyped with letters, out of their column")
+        << edit(u"   100   "_qs, u"    1OO   "_qs) << QList<int>{14} << original.sliced(1);
+}
+
+void TestReportTextReader::handEditsKeepTheResult()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, unreadLines);
+    QFETCH(QList<ResultRow>, rows);
+    const ReadReport read = reporttext::readReportText(lines.join(u"\r\n"_qs) + u"\r\n"_qs);
+    QList<int> unread;
+    for (const reporttext::UnreadLine &line : read.unread) {
+        unread.append(line.line);
+        // The line is named by its group and its text, for the team's findings.
+        QCOMPARE(line.group, 1);
+        QCOMPARE(line.text, lines[line.line - 1].trimmed());
+    }
+    QCOMPARE(unread, unreadLines);
+    QCOMPARE(read.rowsOf(1), rows);
+    for (int g = 2; g <= kGroupCount; ++g)
+        QCOMPARE(read.groups[std::size_t(g - 1)].size(), 4);
 }
 
 void TestReportTextReader::notAReport()

@@ -65,6 +65,7 @@ private slots:
     void computesAndShowsTheTables();
     void opensAReceivedReport();
     void savesPagePdfAndList();
+    void clubFoldersAndHandEditsAreNotLost();
     void missingFolderIsTold();
     void districtSeries();
 
@@ -124,20 +125,28 @@ void TestStandingsWindow::computesAndShowsTheTables()
     QCOMPARE(QApplication::focusWidget(), m_window->tabellvalg);
     QCOMPARE(m_window->tabellvalg->count(), 2);
     QCOMPARE(m_window->tabellvalg->itemText(0), u"Menn, 2. divisjon"_qs);
-    QCOMPARE(m_window->status->text(), u"3 rapporter for 2023, 2 tabeller"_qs);
+    QCOMPARE(m_window->status->text(),
+             u"3 rapporter for 2023, 2 tabeller; 1 ting kunne ikke brukes (se Funn)"_qs);
 
     const QTableWidget *table = m_window->lagtabell;
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(rowTexts(table, 0).mid(0, 2), (QStringList{u"1"_qs, u"Volda TI"_qs}));
     QCOMPARE(rowTexts(table, 0).mid(4), (QStringList{u"2"_qs, u"↑ opp, premie"_qs, u"1"_qs}));
     QCOMPARE(rowTexts(table, 1).mid(0, 2), (QStringList{u"2"_qs, u"Ørsta IL"_qs}));
-    // The first team's findings: Per twice in 100 m.
-    QVERIFY(m_window->funn->toPlainText().startsWith(u"LØP 1 rad 1: Per (1971) er ført 2"_qs));
+    // The first team's findings, in words: Per twice in 100 m. Then the
+    // letter that is no report.
+    const QString findings = m_window->funn->toPlainText();
+    QVERIFY2(
+        findings.startsWith(u"LØP 1 rad 1: Samme øvelse flere ganger – Per (1971) er ført 2"_qs),
+        qPrintable(findings));
+    QVERIFY(!findings.contains(u"same-event"_qs));
+    QVERIFY(findings.contains(u"Ikke brukt eller ikke lest:\n"_qs +
+                              QDir::toNativeSeparators(u"innkommet/brev.txt"_qs)));
 
     // The keyboard moves through the teams and the tables.
     m_window->lagtabell->setFocus();
     QTest::keyClick(m_window->lagtabell, Qt::Key_Down);
-    QCOMPARE(m_window->funn->toPlainText(), u"Ørsta IL: ingen funn."_qs);
+    QVERIFY(m_window->funn->toPlainText().startsWith(u"Ørsta IL: ingen funn.\n"_qs));
     m_window->tabellvalg->setFocus();
     QTest::keyClick(m_window->tabellvalg, Qt::Key_Down);
     QCOMPARE(m_window->tabellvalg->currentText(), u"Kvinner, 1. divisjon"_qs);
@@ -169,13 +178,56 @@ void TestStandingsWindow::savesPagePdfAndList()
     // Cancelled: nothing written, nothing told.
     QTest::mouseClick(m_window->Nettknapp, Qt::LeftButton);
     QCOMPARE(m_boxes->shown.size(), 4);
-    QCOMPARE(m_boxes->shown[0].suggestedPath, u"serietabeller-2023.html"_qs);
+    // The dialogs start in the folder of the received reports.
+    QCOMPARE(m_boxes->shown[0].suggestedPath,
+             QDir(u"innkommet"_qs).absoluteFilePath(u"serietabeller-2023.html"_qs));
+    QCOMPARE(m_boxes->shown[2].suggestedPath,
+             QDir(u"innkommet"_qs).absoluteFilePath(u"divisjoner-2024.tsv"_qs));
     QVERIFY(fileBytes(u"tabeller.html"_qs).startsWith("<!DOCTYPE html>"));
     QVERIFY(fileBytes(u"tabeller.pdf"_qs).startsWith("%PDF"));
     QCOMPARE(fileBytes(u"neste.tsv"_qs),
              QByteArray("Menn\t1\tVolda TI\t2. divisjon  Menn\n"
                         "Menn\t1\tØrsta IL\t2. divisjon  Menn\n"
                         "Kvinner\t2\tHareid IL\t1. divisjon  Kvinner\n"));
+}
+
+// One report at the top of the folder and the others in a folder per club:
+// every team is in the tables, what is no report is listed, and a line the
+// reader cannot place stands among its team's findings.
+void TestStandingsWindow::clubFoldersAndHandEditsAreNotLost()
+{
+    QVERIFY(QDir().mkpath(u"mottatt/Volda TI"_qs));
+    QVERIFY(QDir().mkpath(u"mottatt/Hareid IL/vedlegg"_qs));
+    QVERIFY(writeBytes(u"mottatt/RAPPORT.TXT"_qs,
+                       receivedReport(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Ola Nordmann"_qs, u"12.34"_qs}})));
+    QByteArray volda = receivedReport(u"Volda TI"_qs, u"2. divisjon  Menn"_qs,
+                                      {{u"Per"_qs, u"12.10"_qs}, {u"Pål"_qs, u"12.20"_qs}});
+    // Windows-1252, as the file is.
+    volda.insert(volda.indexOf("\r\nSUM ") + 2, "P\xE5l l\xF8p ogs\xE5 200 m, tid kommer\r\n");
+    QVERIFY(writeBytes(u"mottatt/Volda TI/Rapport (1).TXT"_qs, volda));
+    QVERIFY(writeBytes(
+        u"mottatt/Hareid IL/vedlegg/rapport.txt"_qs,
+        receivedReport(u"Hareid IL"_qs, u"2. divisjon  Menn"_qs, {{u"Kari"_qs, u"14.00"_qs}})));
+    QVERIFY(writeBytes(u"mottatt/Hareid IL/bilde.jpg"_qs, "\xFF\xD8\xFF\xE0"));
+
+    compute(u"mottatt"_qs);
+    QVERIFY(m_boxes->shown.isEmpty());
+    QCOMPARE(m_window->status->text(),
+             u"3 rapporter for 2023, 1 tabeller; 1 ting kunne ikke brukes (se Funn)"_qs);
+    const QTableWidget *table = m_window->lagtabell;
+    QCOMPARE(table->rowCount(), 3);
+    QStringList clubs;
+    for (int r = 0; r < 3; ++r)
+        clubs << rowTexts(table, r).value(1);
+    QCOMPARE(clubs, (QStringList{u"Volda TI"_qs, u"Ørsta IL"_qs, u"Hareid IL"_qs}));
+    // Volda's note is a finding of its own row.
+    QCOMPARE(rowTexts(table, 0).value(4), u"1"_qs);
+    const QString findings = m_window->funn->toPlainText();
+    QVERIFY2(findings.startsWith(u"LØP 1: Linje som ikke kunne leses – Linje "_qs),
+             qPrintable(findings));
+    QVERIFY(findings.contains(u"«Pål løp også 200 m, tid kommer»"_qs));
+    QVERIFY(findings.contains(QDir::toNativeSeparators(u"mottatt/Hareid IL/bilde.jpg"_qs)));
 }
 
 void TestStandingsWindow::missingFolderIsTold()
@@ -219,7 +271,8 @@ void TestStandingsWindow::districtSeries()
     m_boxes->fileNames = {u"krets.html"_qs};
     QTest::mouseClick(m_window->Nettknapp, Qt::LeftButton);
     QCOMPARE(m_boxes->shown.size(), 1);
-    QCOMPARE(m_boxes->shown[0].suggestedPath, u"kretsserien-sunnmøre-2023.html"_qs);
+    QCOMPARE(m_boxes->shown[0].suggestedPath,
+             QDir(u"krets"_qs).absoluteFilePath(u"kretsserien-sunnmøre-2023.html"_qs));
     QVERIFY(fileBytes(u"krets.html"_qs).contains("Kretsserien sunnmøre 2023"));
 
     // A district no report names.

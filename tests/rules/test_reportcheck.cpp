@@ -96,10 +96,10 @@ void TestReportCheck::rules_data()
         << QStringList{u"1;2;;Ola ;1960;12.34;812;Bergen;12.06"_qs,
                        u"5;2;; Ola;1960;12.50;790;Oslo;01.07"_qs}
         << kMen2 << 2 << QStringList{u"same-event 1 1"_qs, u"same-event 5 1"_qs};
-    QTest::newRow("letter case makes another athlete")
-        << QStringList{u"1;2;;Ola;1960;12.34;812;Bergen;12.06"_qs,
-                       u"5;2;;OLA;1960;12.50;790;Oslo;01.07"_qs}
-        << kMen2 << 2 << none;
+    QTest::newRow("letter case and surname first are one athlete")
+        << QStringList{u"1;2;;Ola Nordmann;1960;12.34;812;Bergen;12.06"_qs,
+                       u"5;2;;NORDMANN, OLA;1960;12.50;790;Oslo;01.07"_qs}
+        << kMen2 << 2 << QStringList{u"same-event 1 1"_qs, u"same-event 5 1"_qs};
     QTest::newRow("rows without a name name no athlete")
         << QStringList{u"1;2;;;1960;12.34;812;Bergen;12.06"_qs,
                        u"5;2;;;1961;12.34;812;Bergen;12.06"_qs}

@@ -184,6 +184,12 @@ void TestSelection::placements_data()
         << QList<Candidate>{candidate(u"Ola", 30, 500), candidate(u"Ola", 30, 700),
                             candidate(u"Ola ", 30, 600)}
         << placed({{1, 4}});
+    QTest::newRow("one athlete written surname first and first name first")
+        << men << 4
+        << QList<Candidate>{candidate(u"Nordmann, Ola", 30, 700),
+                            candidate(u"Ola Nordmann", 30, 650),
+                            candidate(u"ola nordmann", 26, 600)}
+        << placed({{2, 3}, {0, 4}});
     QTest::newRow("equal points: candidate order")
         << men << 2
         << QList<Candidate>{candidate(u"Per", 26, 600), candidate(u"Ola", 26, 600),

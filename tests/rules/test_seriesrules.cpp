@@ -19,6 +19,8 @@ private slots:
     void eventKeys_data();
     void eventKeys();
     void athletes();
+    void namesWrittenTwoWays_data();
+    void namesWrittenTwoWays();
 };
 
 void TestSeriesRules::division_data()
@@ -125,10 +127,52 @@ void TestSeriesRules::athletes()
     QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"Kari Nordmann", u"1961"));
     // The birth year is taken as stored: a blank makes another athlete.
     QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"Kari Nordmann", u" 1960"));
-    QVERIFY(athleteOf(u"Kari Nordmann", u"1960") != athleteOf(u"kari nordmann", u"1960"));
     QHash<Athlete, int> seen;
     seen.insert(athleteOf(u"Ola", u"1950"), 1);
     QCOMPARE(seen.value(athleteOf(u" Ola", u"1950")), 1);
+}
+
+void TestSeriesRules::namesWrittenTwoWays_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("surname first") << "Nordmann, Ola"
+                                   << "Ola Nordmann" << true;
+    QTest::newRow("surname first, no blank") << "Nordmann,Ola"
+                                             << "Ola Nordmann" << true;
+    QTest::newRow("letter case") << "OLA NORDMANN"
+                                 << "ola nordmann" << true;
+    QTest::newRow("Norwegian letters' case") << "Øyvind Ås"
+                                             << "ØYVIND ÅS" << true;
+    QTest::newRow("blanks inside") << "Ola  Nordmann"
+                                   << "Ola Nordmann" << true;
+    QTest::newRow("two first names, surname first") << "Nordmann, Ola Per"
+                                                    << "Ola Per Nordmann" << true;
+    QTest::newRow("double surname first") << "Olsen Nordmann, Ola"
+                                          << "Ola Olsen Nordmann" << true;
+    QTest::newRow("another person") << "Nordmann, Ola"
+                                    << "Ole Nordmann" << false;
+    QTest::newRow("names swapped without a comma") << "Nordmann Ola"
+                                                   << "Ola Nordmann" << false;
+    QTest::newRow("a first name as surname") << "Ola, Nordmann"
+                                             << "Ola Nordmann" << false;
+}
+
+void TestSeriesRules::namesWrittenTwoWays()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(normalName(a) == normalName(b), same);
+    QCOMPARE(athleteOf(a, u"1960") == athleteOf(b, u"1960"), same);
+    // One birth year each, always: the name alone never makes one athlete.
+    QVERIFY(athleteOf(a, u"1960") != athleteOf(b, u"1961"));
+    if (same) {
+        QHash<Athlete, int> seen;
+        seen.insert(athleteOf(a, u"1960"), 1);
+        QCOMPARE(seen.value(athleteOf(b, u"1960")), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSeriesRules)

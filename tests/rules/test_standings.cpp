@@ -98,6 +98,9 @@ class TestStandings : public QObject
 private slots:
     void rescoresWithTheEngine();
     void checksEachTeamOnRecomputedPoints();
+    void overTheCapCountsNothing_data();
+    void overTheCapCountsNothing();
+    void unreadLinesAreFindings();
     void twoTeamsCountsOnlyCountedResults();
     void tieBreaksAndSharedPlaces();
     void norwegianOrder_data();
@@ -152,6 +155,53 @@ void TestStandings::checksEachTeamOnRecomputedPoints()
              (QStringList{u"same-event 1 1"_qs, u"same-event 1 2"_qs, u"over-count 1 3"_qs}));
 }
 
+void TestStandings::overTheCapCountsNothing_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<int>("listed");
+    // The stored «>200» and the shown « >2000» are one reading; a hand-typed
+    // 2000 is a number that differs from it.
+    QTest::newRow("stored form") << u">200"_qs << QStringList{u"no-points 1 1"_qs} << 827;
+    QTest::newRow("shown form") << u" >2000"_qs << QStringList{u"no-points 1 1"_qs} << 827;
+    QTest::newRow("typed as a number")
+        << u"2000"_qs << QStringList{u"no-points 1 1"_qs, u"points-differ 1 1"_qs} << 2827;
+}
+
+void TestStandings::overTheCapCountsNothing()
+{
+    QFETCH(QString, written);
+    QFETCH(QStringList, findings);
+    QFETCH(int, listed);
+    // 100 m in 1.60 (a typo for 11.60) scores over the cap; 12.34 gives 827.
+    const QList<ReceivedReport> reports{
+        report(u"Ørsta IL"_qs, u"2. divisjon  Menn"_qs,
+               {{1, u"Per"_qs, u"1971"_qs, written, {}, u"1.60"_qs},
+                {1, u"Pål"_qs, u"1971"_qs, u"827"_qs, {}, u"12.34"_qs}})};
+    const Season season = computeSeason(reports, {});
+    const Team &t = teamNamed(season, u"Ørsta IL"_qs);
+    QCOMPARE(t.counted, 827);
+    QCOMPARE(t.listed, listed);
+    QCOMPARE(t.countedPoints, (QList<std::int32_t>{827, 0}));
+    QCOMPARE(findingsOf(t), findings);
+    QCOMPARE(t.rows[0][0][ResultRow::Points], u">2000"_qs);
+}
+
+void TestStandings::unreadLinesAreFindings()
+{
+    ReceivedReport r =
+        report(u"Lag"_qs, u"2. divisjon  Menn"_qs, {{1, u"Ola"_qs, u"1960"_qs, u"700"_qs}});
+    r.unread.append({7, 0, u"Lagleder:  Per"_qs, u"linjen passer ikke i rapportens hode"_qs});
+    r.unread.append({15, 3, u"Lengde   Kari   5.10"_qs, u"linjen følger ikke kolonnene"_qs});
+    const Season season = computeSeason({r}, written());
+    const Team &t = teamNamed(season, u"Lag"_qs);
+    QCOMPARE(findingsOf(t), (QStringList{u"unread-line 0 0"_qs, u"unread-line 3 0"_qs}));
+    QCOMPARE(t.findings[1].message,
+             u"Linje 15 i rapportfila kunne ikke leses og er ikke med i tabellene: «Lengde   "
+             u"Kari   5.10» (linjen følger ikke kolonnene)."_qs);
+    QCOMPARE(t.counted, 700);
+}
+
 void TestStandings::twoTeamsCountsOnlyCountedResults()
 {
     const QList<ReceivedReport> reports{
@@ -171,14 +221,18 @@ void TestStandings::twoTeamsCountsOnlyCountedResults()
                {{1, u"Ola Nordmann"_qs, u"1961"_qs, u"800"_qs}}),
         report(u"Voss IL"_qs, u"1. divisjon  Kvinner"_qs,
                {{1, u"Ola Nordmann"_qs, u"1960"_qs, u"800"_qs}}),
+        // Surname first is the same athlete.
+        report(u"Stord IL"_qs, u"4. divisjon  Menn"_qs,
+               {{1, u"Nordmann,  ola"_qs, u"1960"_qs, u"300"_qs}}),
     };
     const Season season = computeSeason(reports, written());
     QCOMPARE(findingsOf(teamNamed(season, u"Bergen IL"_qs)), QStringList{u"two-teams 1 1"_qs});
+    QCOMPARE(findingsOf(teamNamed(season, u"Stord IL"_qs)), QStringList{u"two-teams 1 1"_qs});
     QCOMPARE(findingsOf(teamNamed(season, u"Oslo IL"_qs)),
              (QStringList{u"over-count 1 4"_qs, u"two-teams 3 1"_qs, u"two-teams 5 1"_qs}));
     QCOMPARE(teamNamed(season, u"Bergen IL"_qs).findings.first().message,
-             u"Ola Nordmann (1960) teller også for Oslo IL (3. divisjon  Menn); en utøver kan "
-             u"bare telle for ett lag i sesongen."_qs);
+             u"Ola Nordmann (1960) teller også for Oslo IL (3. divisjon  Menn) og Stord IL (4. "
+             u"divisjon  Menn); en utøver kan bare telle for ett lag i sesongen."_qs);
     QVERIFY(teamNamed(season, u"Voss IL"_qs).findings.isEmpty());
     QVERIFY(teamNamed(season, u"Voss IL"_qs, Gender::Women).findings.isEmpty());
 }

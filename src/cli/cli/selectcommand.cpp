@@ -4,6 +4,7 @@
 #include "common/filetransaction.h"
 #include "common/reportlock.h"
 #include "rules/seasonplan.h"
+#include "rules/seasonview.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -178,6 +179,8 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
 
     plan.setPool(pool, included);
     plan.select();
+    for (const QString &same : seasonview::sameAthletes(plan))
+        writeText(errors, u"merk: %1\n"_qs.arg(same));
 
     const bool several = plan.reports().size() > 1;
     QString out;

@@ -4,13 +4,12 @@
 #include "common/recordfile.h"
 #include "common/textutil.h"
 #include "output/standingspage.h"
+#include "rules/committeeseason.h"
 #include "rules/divisionlist.h"
-#include "rules/receivedreports.h"
 #include "rules/standings.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QIODevice>
 
 #include <optional>
@@ -122,21 +121,6 @@ QString tableLines(const standings::Season &season)
     return text + findings;
 }
 
-bool readPrevious(const QString &path, QList<standings::ListedTeam> &teams, QStringList &problems,
-                  QString &error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = u"--previous: %1 kan ikke leses: %2"_qs.arg(path, file.errorString());
-        return false;
-    }
-    const divisionlist::Read read = divisionlist::parse(file.readAll());
-    for (const auto &[line, reason] : read.unread)
-        problems << u"%1:%2: %3"_qs.arg(path, QString::number(line), reason);
-    teams = read.teams;
-    return true;
-}
-
 } // namespace
 
 QString helpText()
@@ -144,18 +128,21 @@ QString helpText()
     return uR"(Serietabeller (standings):
   pontarel-cli standings [--year ÅR] [--previous FIL] [--district NAVN]
                          [--next FIL] [--html FIL] [--pdf FIL] STI...
-  Leser rapportene laget har sendt inn (rapportfiler som RAPPORT.TXT,
-  rapportkataloger med RAPPORT.VSR, eller mapper med slike filer og
-  kataloger), regner ut poengene på nytt, kontrollerer hvert lag mot
-  statuttene og på tvers av lagene (two-teams), og skriver tabellene per kjønn
-  og divisjon med opp- og nedrykk og premier:
+  Leser rapportene laget har sendt inn (rapportfiler som RAPPORT.TXT med
+  hvilket som helst navn, rapportkataloger med RAPPORT.VSR, eller mapper med
+  slike filer og kataloger, også en mappe per klubb), regner ut poengene på
+  nytt, kontrollerer hvert lag mot statuttene og på tvers av lagene
+  (two-teams), og skriver tabellene per kjønn og divisjon med opp- og nedrykk
+  og premier:
     TABLE  kjønn  divisjon
     plass  klubb  tellende  ført  funn  merknader  neste  kilde
   og deretter hvert funn:
     FINDING  klubb  divisjon  funn  gruppe  rad  melding
   Felt skilt med TAB. --previous FIL leser fjorårets divisjonsliste, --next
   FIL skriver neste års, --html FIL en nettside med tabellene og --pdf FIL
-  tabellene som PDF. --district NAVN gir kretsserien for én krets. Status 0
+  tabellene som PDF. --district NAVN gir kretsserien for én krets. Hver fil
+  og mappe som ikke kunne brukes, nevnes på standard feil; en linje i en
+  rapportfil som ikke kunne leses, er et funn (unread-line) for laget. Status 0
   uten funn, 1 med funn, hoppede filer eller linjer som ikke kunne leses, 2 ved
   feil i argumentene eller når ingen rapport for sesongen kunne leses.
 )"_qs;
@@ -176,27 +163,19 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors, const Pdf
     if (!parse(args, bool(pdf), parsed, error))
         return usage(error);
 
-    QStringList problems;
-    QList<standings::ListedTeam> previous;
-    if (!parsed.previous.isEmpty() && !readPrevious(parsed.previous, previous, problems, error))
-        return usage(error);
-
-    const receivedreports::Received received = receivedreports::gather(parsed.paths);
-    for (const receivedreports::Problem &problem : received.problems)
-        problems << problem.text();
-
-    standings::Options options;
-    options.year = parsed.year;
-    options.district = parsed.district;
-    if (!parsed.previous.isEmpty())
-        options.previous = &previous;
-    const standings::Season season = standings::computeSeason(received.reports, options);
-    for (const standings::Skipped &skipped : season.skipped)
-        problems << u"%1: %2"_qs.arg(skipped.source, skipped.reason);
-
+    committeeseason::Request request;
+    request.paths = parsed.paths;
+    request.year = parsed.year;
+    request.previousList = parsed.previous;
+    request.district = parsed.district;
+    const committeeseason::Outcome outcome = committeeseason::assemble(request);
+    if (outcome.status == committeeseason::Outcome::Status::ListUnreadable)
+        return usage(u"--previous: %1 kan ikke leses: %2"_qs.arg(parsed.previous, outcome.error));
+    const standings::Season &season = outcome.season;
+    const QStringList &problems = outcome.unused;
     if (!problems.isEmpty())
         writeText(errors, problems.join(u'\n') + u'\n');
-    if (season.reportsUsed == 0) {
+    if (outcome.status == committeeseason::Outcome::Status::NoReport) {
         writeText(errors,
                   season.year > 0
                       ? u"pontarel-cli: ingen rapport for %1 kunne leses\n"_qs.arg(season.year)
@@ -230,12 +209,7 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors, const Pdf
         }
     }
 
-    bool findings = false;
-    for (const standings::Table &table : season.tables) {
-        for (const standings::Team &team : table.teams)
-            findings = findings || !team.findings.isEmpty();
-    }
-    return findings || failed || !problems.isEmpty() ? kExitFindings : kExitClean;
+    return outcome.hasFindings() || failed || !problems.isEmpty() ? kExitFindings : kExitClean;
 }
 
 } // namespace standingscommand

@@ -10,8 +10,6 @@ namespace {
 
 // Points from here on bring the warning that the result or event may be wrong.
 constexpr std::int32_t kHighPoints = 1500;
-// The cap of the points computation; shown with " >" in front.
-constexpr std::int32_t kPointsCap = 2000;
 
 EntryRefusal refuse(EntryMessageId id, EntryFocus focus)
 {

@@ -1,6 +1,6 @@
 #include "entry/resultlist.h"
 
-#include "common/textutil.h"
+#include "scoring/points.h"
 
 #include <utility>
 
@@ -46,7 +46,7 @@ void ResultList::sortByPoints()
 
 std::int32_t rowPoints(const ResultRow &row)
 {
-    return textutil::readWholeNumber(row[ResultRow::Points]);
+    return readListedPoints(row[ResultRow::Points]).counts;
 }
 
 void ResultList::clear()

@@ -68,8 +68,8 @@ struct ResultList
     bool operator==(const ResultList &) const = default;
 };
 
-// The points of a row: cell 5 read as a whole number, so an empty cell and
-// the capped «>2000» count 0.
+// The points a row counts: cell 5 read by readListedPoints (points.h), so an
+// empty cell and the capped «>200» or « >2000» count 0.
 std::int32_t rowPoints(const ResultRow &row);
 
 // The event label of cell 0: the event text followed, when `mark` is not

@@ -52,6 +52,14 @@ QStringView trimmed(QStringView text)
     return rightTrimmed(text);
 }
 
+// A line as a finding names it: without outer blanks, and no longer than a
+// listing's line could be, whatever a damaged file holds.
+QString shownText(QStringView line)
+{
+    const QStringView text = trimmed(line);
+    return text.first(std::min<qsizetype>(text.size(), 200)).toString();
+}
+
 // Characters [from, to) of a line, blanks where the line is shorter: the
 // editor may have removed the blanks at its end.
 QStringView span(QStringView line, qsizetype from, qsizetype to)
@@ -223,6 +231,192 @@ qsizetype splitWordColumn(const QList<Candidate *> &lines, qsizetype from, qsize
     return best;
 }
 
+// Placing a result line by what it says rather than where it stands, so
+// that a name made longer or shorter in an editor, a tab, or a blank more or
+// less before the points does not lose the result. The line must read
+//
+//   EVENT[(MARK)]  ATHLETE  [BIRTH YEAR]  RESULT  POINTS  [PLACE]  [DATE]
+//
+// with the event a name of the catalogue, the birth year four digits, the
+// result a number (digits, points, commas, colons), the points a whole
+// number or the capped «>200», the date digits with at least one point. A
+// line whose words fit this in more than one way, or not at all, is left to
+// the columns.
+constexpr qsizetype kLongestContentLine = 400;
+
+struct Word
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+};
+
+QList<Word> wordsOf(QStringView line, qsizetype from)
+{
+    QList<Word> words;
+    qsizetype i = from;
+    while (i < line.size()) {
+        while (i < line.size() && line[i].isSpace())
+            ++i;
+        if (i == line.size())
+            break;
+        const qsizetype start = i;
+        while (i < line.size() && !line[i].isSpace())
+            ++i;
+        words.append({start, i});
+    }
+    return words;
+}
+
+bool allOf(QStringView text, bool (*accepts)(QChar))
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), accepts);
+}
+
+bool isDigitChar(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isYearWord(QStringView w)
+{
+    return w.size() == 4 && allOf(w, isDigitChar);
+}
+
+bool isResultWord(QStringView w)
+{
+    return allOf(w,
+                 [](QChar c) { return isDigitChar(c) || c == u'.' || c == u',' || c == u':'; }) &&
+           std::any_of(w.begin(), w.end(), isDigitChar);
+}
+
+bool isPointsWord(QStringView w)
+{
+    return allOf(w.startsWith(u'>') ? w.sliced(1) : w, isDigitChar);
+}
+
+bool isDateWord(QStringView w)
+{
+    return isResultWord(w) && w.contains(u'.') && !w.contains(u',') && !w.contains(u':');
+}
+
+// The event label the line starts with (at `from`): the longest name of the
+// catalogue followed by a blank, the end, or a mark in brackets. Returns
+// where the label ends, or -1.
+qsizetype labelEnd(QStringView line, qsizetype from)
+{
+    qsizetype best = -1;
+    for (int event = 1; event <= kEventCount; ++event) {
+        const QStringView name = eventName(event);
+        if (!line.sliced(from).startsWith(name))
+            continue;
+        qsizetype end = from + name.size();
+        if (end < line.size() && line[end] == u'(') {
+            const qsizetype close = line.indexOf(u')', end);
+            if (close < 0)
+                continue;
+            end = close + 1;
+        }
+        if (end < line.size() && !line[end].isSpace())
+            continue;
+        best = std::max(best, end);
+    }
+    return best;
+}
+
+// The words [first, last) with what stands between them, a tab read as a
+// blank.
+QString between(QStringView line, const QList<Word> &words, qsizetype first, qsizetype last)
+{
+    if (first >= last)
+        return {};
+    return line.sliced(words[first].start, words[last - 1].end - words[first].start)
+        .toString()
+        .replace(u'\t', u' ');
+}
+
+// The rows of one line read by content, starting at `from`; empty when the
+// content cannot decide. A line holding two results one after the other
+// (joined in the editor) gives both.
+QList<ResultRow> placeByContent(QStringView line, qsizetype from = -1)
+{
+    // Two results joined are about 260 characters; a longer line is no
+    // result line, and its words are not tried one against the other.
+    if (line.size() > kLongestContentLine)
+        return {};
+    if (from < 0) {
+        from = 0;
+        while (from < line.size() && line[from].isSpace())
+            ++from;
+    }
+    const qsizetype end = labelEnd(line, from);
+    if (end < 0)
+        return {};
+    const QList<Word> words = wordsOf(line, end);
+    const auto word = [&](qsizetype i) {
+        return line.sliced(words[i].start, words[i].end - words[i].start);
+    };
+    // Where the birth year stands: the first birth year, result and points
+    // in a row (a second is a result joined on after this one).
+    qsizetype at = -1;
+    bool withYear = true;
+    for (qsizetype i = 0; at < 0 && i + 2 < words.size(); ++i) {
+        if (isYearWord(word(i)) && isResultWord(word(i + 1)) && isPointsWord(word(i + 2)))
+            at = i;
+    }
+    if (at < 0) {
+        // Without a birth year: the first result with a point, comma or
+        // colon followed by points. A digit before it (a name such as
+        // «Utøver 1») could be the result itself, and a whole number could
+        // be a birth year whose result is no number: the columns decide
+        // such a line.
+        withYear = false;
+        for (qsizetype i = 0; at < 0 && i + 1 < words.size(); ++i) {
+            if (isResultWord(word(i)) && isPointsWord(word(i + 1)))
+                at = i;
+        }
+        if (at >= 0 && allOf(word(at), isDigitChar))
+            return {};
+        for (qsizetype i = 0; at >= 0 && i < at; ++i) {
+            if (std::any_of(word(i).begin(), word(i).end(), isDigitChar))
+                return {};
+        }
+    }
+    if (at < 0)
+        return {};
+    const qsizetype pointsAt = at + (withYear ? 2 : 1);
+
+    ResultRow row;
+    const QStringView label = line.sliced(from, end - from);
+    row[ResultRow::EventLabel] = label.toString();
+    row[ResultRow::Athlete] = between(line, words, 0, at);
+    row[ResultRow::BirthYear] = withYear ? word(at).toString() : QString();
+    row[ResultRow::Result] = word(pointsAt - 1).toString();
+    row[ResultRow::Points] = word(pointsAt).toString();
+    row[ResultRow::EventNumber] = QString::number(findEvent(label));
+    if (const qsizetype bracket = label.indexOf(u'('); bracket >= 0)
+        row[ResultRow::Mark] = label.sliced(bracket).toString();
+
+    // After the points: place and date, up to another result joined on.
+    qsizetype tailEnd = words.size();
+    QList<ResultRow> joined;
+    for (qsizetype i = pointsAt + 1; i < words.size(); ++i) {
+        if (labelEnd(line, words[i].start) < 0)
+            continue;
+        joined = placeByContent(line, words[i].start);
+        if (!joined.isEmpty()) {
+            tailEnd = i;
+            break;
+        }
+    }
+    qsizetype placeEnd = tailEnd;
+    if (tailEnd > pointsAt + 1 && isDateWord(word(tailEnd - 1))) {
+        placeEnd = tailEnd - 1;
+        row[ResultRow::Date] = word(tailEnd - 1).toString();
+    }
+    row[ResultRow::Place] = between(line, words, pointsAt + 1, placeEnd);
+    return QList<ResultRow>{row} + joined;
+}
+
 QString decodeUtf8(QByteArrayView bytes, bool &valid)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -290,7 +484,7 @@ ReadReport readReportText(QStringView text)
     report.isReport = true;
     for (qsizetype before = 0; before < i; ++before) {
         if (!allBlank(lines[before]))
-            report.unread.append({int(before + 1), kBeforeTitle});
+            report.unread.append({int(before + 1), kBeforeTitle, 0, shownText(lines[before])});
     }
     report.year = trimmed(trimmed(lines[i]).sliced(kTitle.size())).toString();
     report.header.year = report.year;
@@ -311,7 +505,7 @@ ReadReport readReportText(QStringView text)
                   : kHeaderLabels.end();
         const std::size_t index = std::size_t(found - kHeaderLabels.begin());
         if (found == kHeaderLabels.end() || seen[index]) {
-            report.unread.append({int(i + 1), kNotHeader});
+            report.unread.append({int(i + 1), kNotHeader, 0, shownText(line)});
             continue;
         }
         seen[index] = true;
@@ -320,6 +514,8 @@ ReadReport readReportText(QStringView text)
 
     // The listing, up to TOTALSUM.
     QList<Candidate> candidates;
+    // The rows read, by group, in the order read; sorted by line at the end.
+    QList<std::pair<int, ReadRow>> placedRows;
     QList<qsizetype> athleteStarts;
     QList<qsizetype> sumEnds;
     qsizetype pointsWidth = 0;
@@ -352,19 +548,23 @@ ReadReport readReportText(QStringView text)
             continue;
         }
         if (group == 0) {
-            report.unread.append({int(i + 1), kBeforeGroup});
+            report.unread.append({int(i + 1), kBeforeGroup, 0, shownText(line)});
             continue;
         }
         fullEnd = std::max(fullEnd, line.size());
-        Candidate candidate{int(i + 1), group, line, first.text.trimmed(), {}, {}, true};
         if (first.restStart < line.size())
             athleteStarts.append(first.restStart);
-        candidates.append(candidate);
+        if (const QList<ResultRow> rows = placeByContent(line); !rows.isEmpty()) {
+            for (const ResultRow &row : rows)
+                placedRows.append({group, {row, int(i + 1)}});
+            continue;
+        }
+        candidates.append({int(i + 1), group, line, first.text.trimmed(), {}, {}, true});
     }
 
     const auto reject = [&report](Candidate &c, const QString &reason) {
         c.placed = false;
-        report.unread.append({c.line, reason});
+        report.unread.append({c.line, reason, c.group, shownText(c.text)});
     };
 
     if (!candidates.isEmpty() && sumEnds.isEmpty()) {
@@ -448,8 +648,12 @@ ReadReport readReportText(QStringView text)
         const qsizetype bracket = c->label.indexOf(u'(');
         if (bracket >= 0)
             row[ResultRow::Mark] = c->label.sliced(bracket).toString();
-        report.groups[std::size_t(c->group - 1)].append({row, c->line});
+        placedRows.append({c->group, {row, c->line}});
     }
+    std::stable_sort(placedRows.begin(), placedRows.end(),
+                     [](const auto &a, const auto &b) { return a.second.line < b.second.line; });
+    for (const auto &[rowGroup, read] : placedRows)
+        report.groups[std::size_t(rowGroup - 1)].append(read);
 
     std::sort(report.unread.begin(), report.unread.end(),
               [](const UnreadLine &a, const UnreadLine &b) { return a.line < b.line; });

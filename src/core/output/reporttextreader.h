@@ -11,7 +11,14 @@
 //   - the year from the title line «RESULTATRAPPORT VETERANSERIEN  2023»;
 //   - the eight header values after «Klubbnavn         :  » and so on, each
 //     the text after the colon and its two blanks, as written;
-//   - the results of each group, found by the columns of the listing. The
+//   - the results of each group, each line placed by its content where it
+//     can: the event label a name of the catalogue (with its mark), then the
+//     athlete, the birth year (four digits), the result, the points (a whole
+//     number or «>200»), the place and the date (digits and a point). Tabs
+//     count as blanks. A line that holds two such results one after the other
+//     gives both. Where the content cannot decide (no catalogue event, a name
+//     with digits and no birth year, two ways to read it), the line is placed
+//     by the columns of the listing. The
 //     widths differ from file to file; they are found again from the lines
 //     themselves: the athlete column starts after the run of six or more
 //     blanks that ends every event label, the points of a SUM line end where
@@ -25,9 +32,10 @@
 // the number of the event the label names, 0 for none; cell 9 (the mark) is
 // the label's text from its first "(".
 //
-// A file that was changed by hand is read as far as it follows the layout
-// (also when the editor removed trailing blanks). A line that cannot be
-// placed is reported with its line number and left out; nothing is guessed.
+// A file that was changed by hand is read as far as its lines can be placed
+// (also when the editor removed trailing blanks or moved a column). A line
+// that cannot be placed is reported with its line number, group and text and
+// left out; nothing is guessed.
 // The SUM and TOTALSUM lines are not compared with the results.
 //
 // Example: the lines
@@ -62,11 +70,14 @@ struct ReadRow
     bool operator==(const ReadRow &) const = default;
 };
 
-// A line that could not be placed, and why (Norwegian).
+// A line that could not be placed, and why (Norwegian): the group it stands
+// in (0 before the first) and its text without outer blanks.
 struct UnreadLine
 {
     int line = 0;
     QString reason;
+    int group = 0;
+    QString text;
 
     bool operator==(const UnreadLine &) const = default;
 };

@@ -29,11 +29,8 @@ QString oneLine(const QString &text)
 
 QString findingText(const Team &team, const standings::TeamFinding &finding)
 {
-    QString where;
-    if (finding.group > 0)
-        where = u"%1 rad %2: "_qs.arg(groupListTitle(finding.group).toString()).arg(finding.row);
-    return u"%1 (%2): %3%4 [%5]"_qs.arg(oneLine(team.club), oneLine(team.divisionAndGender), where,
-                                        oneLine(finding.message), finding.kind);
+    return u"%1 (%2): %3"_qs.arg(oneLine(team.club), oneLine(team.divisionAndGender),
+                                 findingLine(finding));
 }
 
 QString nextText(const Team &team)
@@ -128,6 +125,55 @@ QString markWords(unsigned marks)
     return words.join(u", "_qs);
 }
 
+QString findingWord(QStringView kind)
+{
+    static const std::pair<QStringView, QStringView> words[] = {
+        {u"same-event", u"Samme øvelse flere ganger"},
+        {u"same-result", u"Samme resultat i flere grupper"},
+        {u"over-count", u"For mange resultater i gruppen"},
+        {u"wrong-group", u"Øvelsen hører ikke til gruppen"},
+        {u"no-points", u"Ingen poeng"},
+        {u"birth-year-mismatch", u"Ulike fødselsår"},
+        {u"unknown-division", u"Ukjent divisjon"},
+        {u"points-differ", u"Poengene stemmer ikke"},
+        {u"unread-line", u"Linje som ikke kunne leses"},
+        {u"two-teams", u"To lag"},
+        {u"division-changed", u"Annen divisjon"},
+    };
+    for (const auto &[name, word] : words) {
+        if (name == kind)
+            return word.toString();
+    }
+    return kind.toString();
+}
+
+QString findingLine(const standings::TeamFinding &finding)
+{
+    QString where;
+    if (finding.group > 0 && finding.row > 0)
+        where = u"%1 rad %2: "_qs.arg(groupListTitle(finding.group).toString()).arg(finding.row);
+    else if (finding.group > 0)
+        where = u"%1: "_qs.arg(groupListTitle(finding.group).toString());
+    return u"%1%2 – %3"_qs.arg(where, findingWord(finding.kind), oneLine(finding.message));
+}
+
+QStringList legend()
+{
+    return {
+        u"Tellende: summen av resultatene som teller etter statuttene, med poengene regnet ut "
+        u"på nytt."_qs,
+        u"Ført: summen av poengene slik rapporten fører dem (TOTALSUM)."_qs,
+        u"Funn: hvor mange funn laget har; de står under tabellen."_qs,
+        u"Neste år: divisjonen laget står i neste sesong."_qs,
+        u"↑ opp: laget rykker opp. ↓ ned: laget rykker ned."_qs,
+        u"= likt på streken: lag som deler en plass over opp- eller nedrykksstreken; de "
+        u"flyttes ikke, komiteen avgjør."_qs,
+        u"premie: vinneren av divisjonen. premie (kan gis): plass 2 og 3 i 1. divisjon."_qs,
+        u"ingen rapport: laget står på fjorårets liste, men sendte ingen rapport; det står sist "
+        u"og rykker ned først."_qs,
+    };
+}
+
 QString html(const Season &season, const QString &district)
 {
     const QString heading = escaped(title(season, district));
@@ -157,7 +203,10 @@ QString html(const Season &season, const QString &district)
         if (!findings.isEmpty())
             page += u"<ul class=\"findings\">\n"_qs + findings.join(u'\n') + u"\n</ul>\n"_qs;
     }
-    page += u"</body>\n</html>\n"_qs;
+    page += u"<h2>Forklaring</h2>\n<ul class=\"legend\">\n"_qs;
+    for (const QString &line : legend())
+        page += u"<li>%1</li>\n"_qs.arg(escaped(line));
+    page += u"</ul>\n</body>\n</html>\n"_qs;
     return page;
 }
 
@@ -202,13 +251,13 @@ QStringList printLines(const Season &season, const QString &district)
     lines << title(season, district) << QString();
     for (const Table &table : season.tables) {
         lines << tableTitle(table);
-        lines << padLeft(u"Pl."_qs, 4) + u"  "_qs + padRight(u"Klubb"_qs, 30) +
+        lines << padLeft(u"Plass"_qs, 5) + u"  "_qs + padRight(u"Klubb"_qs, 26) +
                      padLeft(u"Tellende"_qs, 9) + padLeft(u"Ført"_qs, 7) + padLeft(u"Funn"_qs, 5) +
-                     u"  "_qs + padRight(u"Merknad"_qs, 26) + u"Neste"_qs;
+                     u"  "_qs + padRight(u"Merknad"_qs, 26) + u"Neste år"_qs;
         QStringList findings;
         for (const Team &team : table.teams) {
-            lines << padLeft(QString::number(team.place), 4) + u"  "_qs +
-                         padRight(oneLine(team.club).left(29), 30) +
+            lines << padLeft(QString::number(team.place), 5) + u"  "_qs +
+                         padRight(oneLine(team.club).left(25), 26) +
                          padLeft(QString::number(team.counted), 9) +
                          padLeft(QString::number(team.listed), 7) +
                          padLeft(QString::number(team.findings.size()), 5) + u"  "_qs +
@@ -220,6 +269,9 @@ QStringList printLines(const Season &season, const QString &district)
             lines << QString() << findings;
         lines << QString();
     }
+    lines << u"Forklaring"_qs;
+    for (const QString &line : legend())
+        lines += wrapped(line, kPrintWidth, 2);
     return lines;
 }
 

@@ -26,6 +26,18 @@ QString tableTitle(const standings::Table &table);
 // The marks as the page shows them: «↑ opp, premie».
 QString markWords(unsigned marks);
 
+// A finding's kind as people read it: «two-teams» is «To lag». An unknown
+// kind is shown as it is.
+QString findingWord(QStringView kind);
+
+// «LØP 1 rad 2: To lag – Ola Nordmann (1971) teller også for ...»: where, if
+// anywhere, then the kind's word and the message.
+QString findingLine(const standings::TeamFinding &finding);
+
+// What the columns and the marks mean, one sentence a line, as the page and
+// the printout explain them below the tables.
+QStringList legend();
+
 QString html(const standings::Season &season, const QString &district);
 
 // One team's received report as read, for looking at: its results per group

@@ -7,12 +7,19 @@
 //   - a report directory (a folder holding RAPPORT.VSR): every report of its
 //     list, its five group files read as `pontarel-cli check` reads them
 //     (every record, rows numbered as in the file);
-//   - a folder whose entries one level down are such files and directories,
-//     in name order; other files there are ignored without a word.
+//   - a folder of received reports, laid out as the committee keeps them: one
+//     folder with every club's file whatever its name and letter case
+//     («RAPPORT (1).TXT», «rapport.txt», «Rapport IL Sprint.TXT»), or a
+//     folder per club holding its RAPPORT.TXT or its report directory, or
+//     both mixed. Every file in it and its folders, to eight levels down, is
+//     tried, in name order; a report directory is read as a whole.
 //
-// A file given directly that is no report, a path that does not exist, and a
-// report whose division-and-gender names no gender are named and skipped. A
-// line of a text file that cannot be placed is named with its line number.
+// Nothing is left out without a word: a file that is no report (or is far
+// too large to be one), a folder with nothing in it, a path that does not
+// exist, and a report whose division-and-gender names no gender are named
+// and skipped. Lines of a text file that cannot be placed go with the report
+// read from it (ReceivedReport::unread), so that they stand among its team's
+// findings; those of a report that takes no part are named here.
 //
 // Sources are the paths as given or as found in a folder given; a report of a
 // report directory is its RAPPORT.VSR's path followed by «#N» for report N.

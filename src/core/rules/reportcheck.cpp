@@ -206,7 +206,7 @@ void checkBirthYears(const QList<NotedRow> &rows, QList<Finding> &findings)
     for (const NotedRow &row : rows) {
         const seriesrules::Athlete athlete = athleteOf(*row.cells);
         if (!athlete.name.isEmpty())
-            byName.add(athlete.name, row);
+            byName.add(athlete.key, row);
     }
     for (const QList<NotedRow> &same : byName.members()) {
         QStringList years;

@@ -21,7 +21,55 @@ QString sourceText(const seasonplan::SeasonPlan &plan, const seasonplan::Source 
     return plan.reports()[source.report].number + u':' + place;
 }
 
+// «a», «a og b», «a, b og c».
+QString listed(const QStringList &items)
+{
+    if (items.size() <= 1)
+        return items.value(0);
+    return items.first(items.size() - 1).join(u", "_qs) + u" og "_qs + items.last();
+}
+
 } // namespace
+
+QStringList sameAthletes(const seasonplan::SeasonPlan &plan)
+{
+    // Per athlete in the order met: the first entry of each way of writing it.
+    QList<seriesrules::Athlete> order;
+    QHash<seriesrules::Athlete, QList<qsizetype>> spellings;
+    for (qsizetype i = 0; i < plan.entries().size(); ++i) {
+        const ResultRow &row = plan.entries()[i].row;
+        const seriesrules::Athlete athlete =
+            seriesrules::athleteOf(row[ResultRow::Athlete], row[ResultRow::BirthYear]);
+        if (athlete.name.isEmpty())
+            continue;
+        QList<qsizetype> &first = spellings[athlete];
+        if (first.isEmpty())
+            order.append(athlete);
+        const bool known = std::any_of(first.begin(), first.end(), [&](qsizetype e) {
+            return plan.entries()[e].row[ResultRow::Athlete].trimmed() == athlete.name;
+        });
+        if (!known)
+            first.append(i);
+    }
+    QStringList sentences;
+    for (const seriesrules::Athlete &athlete : order) {
+        const QList<qsizetype> &first = spellings[athlete];
+        if (first.size() < 2)
+            continue;
+        QStringList rows;
+        for (const qsizetype e : first) {
+            const seasonplan::Entry &entry = plan.entries()[e];
+            rows << u"%1 %2 «%3»"_qs.arg(entry.source.isStored() ? u"rad"_qs : u"linje"_qs,
+                                         sourceText(plan, entry.source),
+                                         entry.row[ResultRow::Athlete].trimmed());
+        }
+        QString sentence = listed(rows);
+        sentence[0] = sentence[0].toUpper();
+        sentences << u"%1 (%2) er tatt som én utøver."_qs.arg(sentence,
+                                                              athlete.birthYear.trimmed());
+    }
+    return sentences;
+}
 
 QList<Line> lines(const seasonplan::SeasonPlan &plan)
 {

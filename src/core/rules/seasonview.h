@@ -42,6 +42,14 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan);
 // «Rapport 1: ny sum 3157 (nå 780)», one per team.
 QStringList totals(const seasonplan::SeasonPlan &plan);
 
+// The rows the selection took as one athlete though their names are written
+// differently («Nordmann, Ola» and «Ola Nordmann», one birth year; see
+// seriesrules::normalName), one sentence per athlete: «Linje 3 «Nordmann,
+// Ola» og rad 1/2 «Ola Nordmann» (1960) er tatt som én utøver.» Each spelling
+// is named by the first row that has it: the pool's line, or the stored row
+// as in Line.
+QStringList sameAthletes(const seasonplan::SeasonPlan &plan);
+
 // The confirmation before writing: the files of each report that are
 // replaced, the backups, and the question.
 QStringList confirmation(const seasonplan::SeasonPlan &plan);

@@ -72,9 +72,22 @@ QString eventKey(QStringView eventLabel)
     return name.trimmed().toString();
 }
 
+QString normalName(QStringView name)
+{
+    QString turned = name.toString();
+    if (const qsizetype comma = turned.indexOf(u','); comma >= 0)
+        turned = turned.sliced(comma + 1) + u' ' + turned.first(comma);
+    QString key;
+    for (const QChar c : turned) {
+        if (!c.isSpace())
+            key += c;
+    }
+    return key.toCaseFolded();
+}
+
 Athlete athleteOf(QStringView name, QStringView birthYear)
 {
-    return Athlete{name.trimmed().toString(), birthYear.toString()};
+    return Athlete{name.trimmed().toString(), birthYear.toString(), normalName(name)};
 }
 
 } // namespace seriesrules

@@ -64,22 +64,33 @@ bool groupAllows(int group, Gender gender, int event);
 // trimmed (a foreign or damaged label still identifies itself).
 QString eventKey(QStringView eventLabel);
 
-// An athlete as the rules know one: the name trimmed of blanks and the birth
-// year exactly as stored. Two rows with one name and different birth years
-// are two athletes for the rules (and probably one typing error).
+// A name in the form the rules compare: written surname first with a comma
+// («Nordmann, Ola») it is turned («Ola Nordmann»); then letter case and
+// blanks are ignored. «Nordmann,  Ola» and «ola nordmann» give the same.
+QString normalName(QStringView name);
+
+// An athlete as the rules know one: the name (trimmed of blanks, as written)
+// compared in its normal form, and the birth year exactly as stored. One
+// athlete written «Nordmann, Ola» in one row and «Ola Nordmann» in another,
+// with one birth year, is one athlete; two rows with one name and different
+// birth years are two athletes for the rules (and probably one typing error).
 struct Athlete
 {
     QString name;
     QString birthYear;
+    QString key; // normalName(name)
 
-    bool operator==(const Athlete &) const = default;
+    bool operator==(const Athlete &other) const
+    {
+        return key == other.key && birthYear == other.birthYear;
+    }
 };
 
 Athlete athleteOf(QStringView name, QStringView birthYear);
 
 inline size_t qHash(const Athlete &athlete, size_t seed = 0)
 {
-    return ::qHashMulti(seed, athlete.name, athlete.birthYear);
+    return ::qHashMulti(seed, athlete.key, athlete.birthYear);
 }
 
 } // namespace seriesrules

@@ -18,7 +18,6 @@ namespace {
 // Teams that go up and down per division.
 constexpr int kMovingMen = 5;
 constexpr int kMovingWomen = 3;
-constexpr std::int32_t kCap = 2000;
 
 QString teamKey(const ReportRecord &header)
 {
@@ -34,15 +33,6 @@ Gender genderOf(const ReportRecord &header)
 {
     return decodeDivisionAndGender(header.divisionAndGender).gender == Gender::Women ? Gender::Women
                                                                                      : Gender::Men;
-}
-
-// Written points as a number; the capped «>2000» (stored «>200») is the cap.
-std::int32_t writtenPoints(QStringView text)
-{
-    const QStringView t = text.trimmed();
-    if (t.startsWith(u'>'))
-        return kCap;
-    return textutil::readWholeNumber(t);
 }
 
 QString athleteText(const seriesrules::Athlete &athlete)
@@ -87,17 +77,22 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
         QList<ResultRow> &scored = team.rows[std::size_t(g - 1)];
         for (qsizetype r = 0; r < rows.size(); ++r) {
             ResultRow row = rows[r];
-            team.listed += writtenPoints(row[ResultRow::Points]);
-            const std::int32_t points = options.score ? options.score(row, year, team.gender)
-                                                      : scoreRow(row, year, team.gender);
-            const QString written = row[ResultRow::Points].trimmed();
-            if (writtenPoints(written) != points) {
-                differ.append(
-                    {u"points-differ"_qs, g, int(r + 1),
-                     u"skrevet %1, beregnet %2"_qs.arg(
-                         written.isEmpty() ? u"ingenting"_qs : written, QString::number(points))});
+            const ListedPoints written = readListedPoints(row[ResultRow::Points]);
+            team.listed += written.counts;
+            const ListedPoints computed =
+                computedPoints(options.score ? options.score(row, year, team.gender)
+                                             : scoreRow(row, year, team.gender));
+            // Over the cap, the row holds the listed form, which counts 0 and
+            // is the check's finding «no-points».
+            const QString computedText =
+                computed.overCap ? kOverCapText.toString() : QString::number(computed.counts);
+            if (written != computed) {
+                const QString text = row[ResultRow::Points].trimmed();
+                differ.append({u"points-differ"_qs, g, int(r + 1),
+                               u"skrevet %1, beregnet %2"_qs.arg(
+                                   text.isEmpty() ? u"ingenting"_qs : text, computedText)});
             }
-            row[ResultRow::Points] = QString::number(points);
+            row[ResultRow::Points] = computedText;
             scored.append(row);
         }
     }
@@ -111,6 +106,12 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
                               line.place.row, line.message});
     }
     team.findings += differ;
+    for (const ReceivedReport::UnreadLine &line : report.unread) {
+        team.findings.append(
+            {u"unread-line"_qs, line.group, 0,
+             u"Linje %1 i rapportfila kunne ikke leses og er ikke med i tabellene: «%2» (%3)."_qs
+                 .arg(QString::number(line.line), line.text, line.reason)});
+    }
     team.counted = check.countedTotal;
     team.countedRows = check.counted;
     for (int g = 0; g < kGroupCount; ++g) {

@@ -9,7 +9,10 @@
 //     entry window scores a typed result; the tables use these points, and
 //     written points that differ are a finding «points-differ»;
 //   - the statutes check (reportcheck.h) runs on the recomputed points and
-//     gives the counted total; the listed total sums the written points.
+//     gives the counted total; the listed total sums the written points. A
+//     result over the cap counts 0, as in the check, and is a finding;
+//   - a line of the report's file that could not be read is a finding
+//     «unread-line», so that a team whose result was lost never shows none.
 // Across the reports of one gender:
 //   - an athlete (name trimmed, birth year) counted for two or more teams is
 //     a finding «two-teams» on each of those counted results.
@@ -55,9 +58,22 @@ namespace standings {
 // group as read (row 1 first), with the points as written.
 struct ReceivedReport
 {
+    // A line of the report's file that could not be placed: group 0 before
+    // the first group.
+    struct UnreadLine
+    {
+        int line = 0;
+        int group = 0;
+        QString text;
+        QString reason;
+    };
+
     QString source;
     ReportRecord header;
     reportcheck::GroupRows groups;
+    // Each is a finding «unread-line» of the report's team: a result may be
+    // missing from its total.
+    QList<UnreadLine> unread;
 };
 
 // A received report from the one report object, whichever way it was read.
@@ -86,7 +102,9 @@ QString markNames(unsigned marks);
 
 struct TeamFinding
 {
-    QString kind; // "same-event", ..., "points-differ", "two-teams", "division-changed"
+    // "same-event", ..., "points-differ", "unread-line", "two-teams",
+    // "division-changed"
+    QString kind;
     int group = 0;
     int row = 0;
     QString message;
@@ -154,6 +172,10 @@ struct Season
     // Reports that took part (of the season's year, each team once).
     int reportsUsed = 0;
 };
+
+// Points over the cap as the tables' recomputed rows hold them (the form the
+// entry window shows; readListedPoints reads it as over the cap).
+inline constexpr QStringView kOverCapText = u">2000";
 
 // A report's year as a whole number, from its header.
 int reportYear(const ReceivedReport &report);

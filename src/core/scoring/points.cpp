@@ -1,5 +1,6 @@
 #include "scoring/points.h"
 
+#include "common/textutil.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/resultparsing.h"
 
@@ -12,7 +13,7 @@ using Extended = long double;
 constexpr Extended kManualRoundingMargin = 0.099L;
 constexpr Extended kRoundUpMargin = 0.99999L;
 constexpr Extended kCutMargin = 0.00001L;
-constexpr double kMaxPoints = 2000;
+constexpr double kMaxPoints = kPointsCap;
 
 double stored(Extended value)
 {
@@ -40,6 +41,23 @@ bool isElectronic(QStringView resultText, int event)
 }
 
 } // namespace
+
+ListedPoints readListedPoints(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i < text.size() && text[i] == u'>')
+        return {0, true};
+    return {textutil::readWholeNumber(text), false};
+}
+
+ListedPoints computedPoints(std::int32_t points)
+{
+    if (points >= kPointsCap)
+        return {0, true};
+    return {points, false};
+}
 
 double powerOrZero(double base, double exponent)
 {

@@ -89,6 +89,31 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
                        bool roundAgeGraded, std::optional<bool> &tableExists,
                        PointsTrace *trace = nullptr);
 
+// The cap of the computation. Points at the cap are «over the cap»: the
+// entry window shows « >2000», a group file stores «>200» (its field has four
+// characters), RAPPORT.TXT lists «>200», and such a result counts 0. That is
+// how the report's own TOTALSUM has always read it, and every total, check
+// and selection reads it the same way.
+inline constexpr std::int32_t kPointsCap = 2000;
+
+// Points as a report holds them: what they count, and whether they were
+// over the cap (then they count 0).
+struct ListedPoints
+{
+    std::int32_t counts = 0;
+    bool overCap = false;
+
+    bool operator==(const ListedPoints &) const = default;
+};
+
+// Points as stored or listed: «>200», « >2000» and any text starting with
+// «>» after blanks is over the cap; anything else is read as a whole number
+// (leading blanks, then digits; none give 0).
+ListedPoints readListedPoints(QStringView text);
+
+// Points as computed (0..kPointsCap) in the same terms.
+ListedPoints computedPoints(std::int32_t points);
+
 struct PointsOutcome
 {
     std::int32_t points = 0;

@@ -261,6 +261,7 @@ void Tsesongform::showPlan()
     resultater->resizeRowsToContents();
     showing_ = false;
     QStringList summary = seasonview::totals(plan_);
+    summary += seasonview::sameAthletes(plan_);
     const qsizetype refused = plan_.pool().refused.size();
     if (refused > 0) {
         summary.append(

@@ -7,8 +7,8 @@
 #include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
 #include "platform/printjob.h"
+#include "rules/committeeseason.h"
 #include "rules/divisionlist.h"
-#include "rules/receivedreports.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QComboBox>
@@ -223,32 +223,21 @@ void Tserietabeller::BeregnknappClick()
         return;
     }
     district_ = district;
-    problems_.clear();
-    QList<standings::ListedTeam> previous;
-    if (!listFile.isEmpty()) {
-        QFile file(listFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ui::boxes().information({u"Fjorårets liste kan ikke leses:"_qs, file.errorString()});
-            fjorliste->setFocus();
-            return;
-        }
-        const divisionlist::Read read = divisionlist::parse(file.readAll());
-        for (const auto &[line, reason] : read.unread)
-            problems_ << u"%1:%2: %3"_qs.arg(listFile, QString::number(line), reason);
-        previous = read.teams;
-    }
-
-    received_ = receivedreports::gather({folder});
-    for (const receivedreports::Problem &problem : received_.problems)
-        problems_ << problem.text();
-    standings::Options options;
-    if (!listFile.isEmpty())
-        options.previous = &previous;
+    folder_ = folder;
+    committeeseason::Request request;
+    request.paths = {folder};
+    request.previousList = listFile;
     if (!district_.isEmpty())
-        options.district = district_;
-    season_ = standings::computeSeason(received_.reports, options);
-    for (const standings::Skipped &skipped : season_.skipped)
-        problems_ << u"%1: %2"_qs.arg(skipped.source, skipped.reason);
+        request.district = district_;
+    committeeseason::Outcome outcome = committeeseason::assemble(request);
+    if (outcome.status == committeeseason::Outcome::Status::ListUnreadable) {
+        ui::boxes().information({u"Fjorårets liste kan ikke leses:"_qs, outcome.error});
+        fjorliste->setFocus();
+        return;
+    }
+    received_ = std::move(outcome.received);
+    season_ = std::move(outcome.season);
+    problems_ = std::move(outcome.unused);
 
     if (season_.reportsUsed == 0) {
         tabellvalg->clear();
@@ -336,13 +325,8 @@ void Tserietabeller::lagtabellChange()
     if (const standings::Team *team = chosenTeam()) {
         if (team->findings.isEmpty())
             lines << u"%1: ingen funn."_qs.arg(team->club.trimmed());
-        for (const standings::TeamFinding &finding : team->findings) {
-            const QString where =
-                finding.group > 0 ? u"%1 rad %2: "_qs.arg(groupListTitle(finding.group).toString())
-                                        .arg(finding.row)
-                                  : QString();
-            lines << u"%1%2 [%3]"_qs.arg(where, finding.message, finding.kind);
-        }
+        for (const standings::TeamFinding &finding : team->findings)
+            lines << standingspage::findingLine(finding);
         Apneknapp->setEnabled(!team->source.isEmpty());
     }
     if (!problems_.isEmpty())
@@ -376,8 +360,9 @@ void Tserietabeller::NettknappClick()
 {
     if (!computed_)
         return;
-    const QString path = ui::boxes().saveFileName(
-        u"Lagre tabellene som nettside"_qs, suggestedName(u"html"_qs), u"Nettsider (*.html)"_qs);
+    const QString path =
+        ui::boxes().saveFileName(u"Lagre tabellene som nettside"_qs,
+                                 inFolder(suggestedName(u"html"_qs)), u"Nettsider (*.html)"_qs);
     if (path.isEmpty())
         return;
     const FileResult written = recordfile::replaceFile(
@@ -391,7 +376,7 @@ void Tserietabeller::PdfknappClick()
     if (!computed_)
         return;
     const QString path = ui::boxes().saveFileName(
-        u"Lagre tabellene som PDF"_qs, suggestedName(u"pdf"_qs), u"PDF-filer (*.pdf)"_qs);
+        u"Lagre tabellene som PDF"_qs, inFolder(suggestedName(u"pdf"_qs)), u"PDF-filer (*.pdf)"_qs);
     if (path.isEmpty())
         return;
     const PrintPieces pieces = standingspage::printPieces(season_, district_);
@@ -414,13 +399,20 @@ QString Tserietabeller::suggestedName(const QString &suffix) const
     return u"kretsserien-%1-%2.%3"_qs.arg(name).arg(season_.year).arg(suffix);
 }
 
+QString Tserietabeller::inFolder(const QString &name) const
+{
+    // The committee keeps the tables beside the reports they came from, not
+    // in the club's own report folder the program runs in.
+    return QDir(folder_).absoluteFilePath(name);
+}
+
 void Tserietabeller::NesteknappClick()
 {
     if (!computed_ || !district_.isEmpty())
         return;
-    const QString path = ui::boxes().saveFileName(u"Lagre neste års divisjonsliste"_qs,
-                                                  u"divisjoner-%1.tsv"_qs.arg(season_.year + 1),
-                                                  u"Divisjonslister (*.tsv)"_qs);
+    const QString path = ui::boxes().saveFileName(
+        u"Lagre neste års divisjonsliste"_qs,
+        inFolder(u"divisjoner-%1.tsv"_qs.arg(season_.year + 1)), u"Divisjonslister (*.tsv)"_qs);
     if (path.isEmpty())
         return;
     const FileResult written = recordfile::replaceFile(path, divisionlist::compose(season_),

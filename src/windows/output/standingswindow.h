@@ -6,9 +6,8 @@
 // findings, and what could not be read. A received report can be opened to
 // look at; the page, the PDF and next season's list are saved from here.
 //
-// A thin view over receivedreports, standings, divisionlist and
-// standingspage: it reads its fields, calls them, and shows what they give.
-// Opened modally from the main window:
+// A thin view over committeeseason, divisionlist and standingspage: it reads its fields, calls
+// them, and shows what they give. Opened modally from the main window:
 //
 //     Tserietabeller tables;
 //     main.openModal(tables);
@@ -86,8 +85,11 @@ private:
     void setSaving(bool on);
     // «serietabeller-2023.html», or «kretsserien-sunnmøre-2023.html» for a district.
     QString suggestedName(const QString &suffix) const;
+    QString inFolder(const QString &name) const;
 
     receivedreports::Received received_;
+    // The folder of received reports the tables were computed from.
+    QString folder_;
     standings::Season season_;
     QStringList problems_;
     QString district_; // the district the tables were computed for; empty: the whole series
