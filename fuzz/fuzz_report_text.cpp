@@ -1,6 +1,7 @@
 // A received report text file from any bytes: the reader never fails, every
 // row it places names a line of the file inside the listing and keeps its
-// cells within that line, and no line is both placed and reported unread.
+// cells within that line (a tab read as a blank), no line is both placed and
+// reported unread, and every unread line carries its text.
 
 #include "fuzzcheck.h"
 
@@ -21,17 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const reporttext::UnreadLine &line : read.unread) {
         FUZZ_CHECK(line.line >= 1 && line.line <= lines.size());
         FUZZ_CHECK(!line.reason.isEmpty());
+        FUZZ_CHECK(line.group >= 0 && line.group <= kGroupCount);
+        FUZZ_CHECK(lines[line.line - 1].contains(line.text));
         unread.insert(line.line);
     }
     for (const auto &group : read.groups) {
         for (const reporttext::ReadRow &row : group) {
             FUZZ_CHECK(row.line >= 1 && row.line <= lines.size());
             FUZZ_CHECK(!unread.contains(row.line));
-            const QString &line = lines[row.line - 1];
+            const QString line = QString(lines[row.line - 1]).replace(u'\t', u' ');
             for (const ResultRow::Cell cell :
                  {ResultRow::EventLabel, ResultRow::Athlete, ResultRow::BirthYear,
                   ResultRow::Result, ResultRow::Points, ResultRow::Place, ResultRow::Date})
-                FUZZ_CHECK(line.contains(row.row[cell]));
+                FUZZ_CHECK(line.contains(QString(row.row[cell]).replace(u'\t', u' ')));
             FUZZ_CHECK(!row.row[ResultRow::Points].isEmpty());
         }
     }

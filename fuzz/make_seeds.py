@@ -165,6 +165,22 @@ def main():
           b"3\t2023\t1971\t100 m\t12\n2\t2023\n2\t2023\t1971\t100 m\t12\textra\n"
           b"2\t99999999999\t1\ta\tb\n1\t2023\t-2147483648\t\xff\xfe\t1.2.3.4.5.6\n")
 
+    # Last season's division list, as written and as edited by hand.
+    write("division_list", "written",
+          "Menn\t1\tØrsta IL\t2. divisjon  Menn\nKvinner\t3\tVolda TI\t3. divisjon  Kvinner\n"
+          .encode("utf-8"))
+    write("division_list", "bom-crlf-damaged",
+          b"\xEF\xBB\xBFMenn\t2\tFana IL\t2. div  Menn\r\n\r\nKvinner\t5\tX\tY\r\n"
+          b"Barn\t1\tZ\tW\nMenn\t1\t \t\nMenn\t1\tA\n\xff\xfe\t4\t\xc3\x98\t")
+
+    # Owner files of an open report.
+    write("owner_file", "written",
+          b"PONTAREL-EIER\nbruker=kari\nmaskin=kontor-pc\nprosess=4242\n"
+          b"siden=2023-10-15T08:30:00Z\nnokkel=3f2a9c1b7d6e\n")
+    write("owner_file", "damaged",
+          b"PONTAREL-EIER\r\nbruker=\xff\xfe\nmaskin= \x00 \nprosess=-99999999999999999999\n"
+          b"siden=ikke en dato\nnokkel==\n=\nmaskin=to\n")
+
 
 if __name__ == "__main__":
     main()

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-targets=(report_list group_file windows1252 scoring whole_number editor_portion cli_batch season_pool report_text)
+targets=(report_list group_file windows1252 scoring whole_number editor_portion cli_batch season_pool report_text division_list owner_file)
 build="$root/build-fuzz"
 
 usage() {
