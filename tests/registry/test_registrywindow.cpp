@@ -520,14 +520,23 @@ void TestRegistryWindow::enterInNumberGoesToReport()
     QCOMPARE(w->arrangementsliste->row(), 2);
     QVERIFY(w->SpeedButton2->isEnabled());
 
-    // Beyond the list: the empty row; its empty division keeps the gender.
+    // Beyond the list: the empty row of a new report, with no gender chosen
+    // (the one of report 2 is not kept for it).
     retype(w->nr, u"9"_qs);
     QTest::keyClick(w->nr, Qt::Key_Return);
     QCOMPARE(w->nr->text(), u"4"_qs);
     QCOMPARE(w->klubbnavn->text(), QString());
     QCOMPARE(w->divisjon->text(), QString());
-    QVERIFY(w->Menn->isChecked());
+    QVERIFY(!w->Menn->isChecked());
+    QVERIFY(!w->Kvinner->isChecked());
     QCOMPARE(w->arrangementsliste->row(), 4);
+    // Saved so, the new team is asked its gender, not stored as men.
+    const QByteArray listBefore = fileBytes(u"RAPPORT.VSR"_qs);
+    fill(u"Ås IL Kvinnelag"_qs, u"1. div"_qs, u"2023"_qs);
+    program->boxes.shown.clear();
+    QTest::mouseClick(w->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(program->boxes.texts(), QStringList{u"Kjønn er ikke valgt !"_qs});
+    QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs), listBefore);
 
     // An empty number field ignores ENTER and the arrow.
     retype(w->nr, QString());

@@ -104,10 +104,16 @@ int ReportRegistry::goToNumber(RegistryFields &fields)
         fields.number = QString::number(number);
     const ReportRecord r = report(number).record;
     fields.clubName = r.clubName;
-    if (r.divisionAndGender.isEmpty())
+    if (number > reportCount()) {
+        // A new report has no gender until the user chooses one: one kept
+        // from the report shown before was saved unnoticed with the new team.
         fields.division.clear();
-    else
+        fields.gender = Gender::None;
+    } else if (r.divisionAndGender.isEmpty()) {
+        fields.division.clear();
+    } else {
         takeDivision(r.divisionAndGender, fields);
+    }
     takeHeaderFields(r, fields);
     return number;
 }

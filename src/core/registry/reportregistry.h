@@ -161,7 +161,8 @@ public:
     RowChoice takeRow(int row, RegistryFields &fields);
     // ENTER in a number field that is not empty: fills the fields from the
     // report of that number (or the first free one, which the number then
-    // shows); an empty division leaves the gender as it was. Returns the number.
+    // shows); a listed report's empty division leaves the gender as it was,
+    // and the first free number, a new report, has none. Returns the number.
     int goToNumber(RegistryFields &fields);
     // The number field is left: a number outside the list or not clean
     // becomes the first free number. Returns the row to select.
