@@ -39,6 +39,29 @@ int holdReport()
     return 0;
 }
 
+// A copy that dies while it writes its owner file and while it moves another
+// copy's aside to take the report over: it leaves what it has written so far
+// (the owner file under its temporary name, and the one moved aside), says
+// "skrevet" and waits to be killed.
+int dieWhileWriting()
+{
+    const QString owner = reportlock::ownerFileName(qEnvironmentVariable("DIE_WRITING"));
+    const ReportOwner me = reportlock::thisProcess();
+    QFile temporary(owner + u".ny."_qs + me.token.left(8));
+    QFile aside(owner + u".tatt.0123456789ab"_qs);
+    for (QFile *file : {&temporary, &aside}) {
+        if (!file->open(QIODevice::WriteOnly) || file->write(reportlock::encodeOwner(me)) < 0)
+            return 1;
+        file->close();
+    }
+    std::printf("skrevet\n");
+    std::fflush(stdout);
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, stdin))
+        ;
+    return 0;
+}
+
 struct Holder
 {
     QProcess process;
@@ -106,6 +129,8 @@ private slots:
     void takeOverLeavesTheOldHolderToldAndItsReleaseHarmless();
     void twoCopiesAtOnceGetOneLock();
     void severalReportsForOneWrite();
+    void leftoversOfACrashedWriteAreCleaned();
+    void putBackNeverReplacesANewerClaim();
     void texts();
 
 private:
@@ -341,6 +366,55 @@ void TestReportLock::severalReportsForOneWrite()
     QVERIFY(other.held());
 }
 
+void TestReportLock::leftoversOfACrashedWriteAreCleaned()
+{
+    // A copy that still runs may be between writing and naming its file:
+    // its temporary file stays.
+    const ReportOwner live = reportlock::thisProcess();
+    const QString liveTemporary = u".~lock.RAPP1#.ny."_qs + live.token.left(8);
+    QVERIFY(writeBytes(liveTemporary, reportlock::encodeOwner(live)));
+
+    Holder dying;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DIE_WRITING"_qs, u"1"_qs);
+    dying.process.setProcessEnvironment(environment);
+    dying.process.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(dying.process.waitForStarted());
+    QCOMPARE(dying.said(), QByteArray("skrevet"));
+    dying.process.kill();
+    QVERIFY(dying.process.waitForFinished(60000));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    ReportLock lock(QString(), u"1"_qs);
+    QCOMPARE(lock.acquire().status, LockStatus::Taken);
+    QStringList expected{u".~lock.RAPP1#"_qs, liveTemporary};
+    expected.sort();
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    // Another report's owner files are not this report's leftovers.
+    QVERIFY(writeBytes(u".~lock.RAPP12#.ny.0123abcd"_qs, QByteArray()));
+    lock.release();
+    ReportLock again(QString(), u"1"_qs);
+    QCOMPARE(again.takeOver().status, LockStatus::Taken);
+    QVERIFY(QFile::exists(u".~lock.RAPP12#.ny.0123abcd"_qs));
+}
+
+void TestReportLock::putBackNeverReplacesANewerClaim()
+{
+    const ReportOwner kari = ownerOn(u"KONTOR-2"_qs, 4242);
+    const ReportOwner ola = ownerOn(u"KONTOR-3"_qs, 4343);
+    QVERIFY(writeBytes(u"aside"_qs, reportlock::encodeOwner(kari)));
+    QVERIFY(reportlock::putBack(u"aside"_qs, u".~lock.RAPP1#"_qs));
+    QCOMPARE(ReportLock(QString(), u"1"_qs).currentOwner(), kari);
+    QVERIFY(!QFile::exists(u"aside"_qs));
+
+    // Ola claimed the report while Kari's file was aside: Ola's claim stands.
+    QVERIFY(QFile::rename(u".~lock.RAPP1#"_qs, u"aside"_qs));
+    QVERIFY(writeBytes(u".~lock.RAPP1#"_qs, reportlock::encodeOwner(ola)));
+    QVERIFY(!reportlock::putBack(u"aside"_qs, u".~lock.RAPP1#"_qs));
+    QCOMPARE(ReportLock(QString(), u"1"_qs).currentOwner(), ola);
+    QVERIFY(!QFile::exists(u"aside"_qs));
+}
+
 void TestReportLock::texts()
 {
     ReportOwner kari = ownerOn(u"KONTOR-2"_qs, 4242);
@@ -356,6 +430,14 @@ void TestReportLock::texts()
     }
     QVERIFY(reportlock::heldQuestion(u"1", kari).contains(u"Åpne for å se"_qs));
     QVERIFY(reportlock::heldQuestion(u"1", kari).contains(u"Ta over"_qs));
+    // The other copy's unsaved work is said plainly: not in the report, kept
+    // in a file of its own if it wants.
+    QVERIFY(reportlock::takeOverQuestion(u"1", kari).contains(u"ikke lagret"_qs));
+    QVERIFY(reportlock::takeOverQuestion(u"1", kari).contains(u"egen fil"_qs));
+    const ReportHolding taken{ReportHolding::State::TakenOver, kari};
+    QVERIFY(reportlock::refusedNote(u"1", taken)
+                .startsWith(u"Rapport 1 er tatt over av kari på maskinen KONTOR-2"_qs));
+    QCOMPARE(reportlock::refusedNote(u"1", ReportHolding{}), QString());
 }
 
 int main(int argc, char **argv)
@@ -363,6 +445,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("HOLD_REPORT"))
         return holdReport();
+    if (qEnvironmentVariableIsSet("DIE_WRITING"))
+        return dieWhileWriting();
     TestReportLock test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

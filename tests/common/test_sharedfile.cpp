@@ -137,7 +137,7 @@ void TestSharedFile::writeIfUnchanged()
         const QString question = sharedfile::changedQuestion(name, w.now);
         QVERIFY(question.contains(name));
         QVERIFY(question.contains(u"Ja: skriv over den"_qs));
-        QVERIFY(question.contains(u"Nei: hent inn filen"_qs));
+        QVERIFY(question.contains(u"Nei (Enter): hent inn filen"_qs)); // the default
     }
     QCOMPARE(QDir().entryList({u"*.bak"_qs}, QDir::Files), QStringList());
 }

@@ -49,6 +49,7 @@ private slots:
 
     void reportListTakenIn();
     void reportListWrittenOverWithABackup();
+    void takenOverReportsRowIsNotSaved();
     void editorSaveAsksAndKeeps_data();
     void editorSaveAsksAndKeeps();
     void editorEmptyingKeepsAChangedFile();
@@ -116,6 +117,46 @@ void TestSharedWrites::reportListWrittenOverWithABackup()
     fields.clubName = u"Lag C"_qs;
     QVERIFY(b.save(fields, prompter, 2023).saved);
     QCOMPARE(prompter.shown.size(), 0);
+}
+
+// Copy A opened report 1; copy B took it over. A's registry writes no more of
+// report 1's data, and says who has it; another report's row it still saves.
+void TestSharedWrites::takenOverReportsRowIsNotSaved()
+{
+    ReportContext mine;
+    ReportContext theirs;
+    ReportRegistry a(mine);
+    ReportRegistry b(theirs);
+    RecordingRegistryPrompter prompter;
+    a.load();
+    RegistryFields fields = newReport(u"1"_qs, u"Lag A"_qs);
+    QVERIFY(a.save(fields, prompter, 2023).saved);
+    QVERIFY(a.open(fields, prompter, 2023).opened);
+    QCOMPARE(a.claimActiveReport().status, LockStatus::Taken);
+    b.load();
+    RegistryFields theirFields = newReport(u"1"_qs, u"Lag A"_qs);
+    QVERIFY(b.open(theirFields, prompter, 2023).opened);
+    QCOMPARE(b.claimActiveReport().status, LockStatus::HeldByOther);
+    QCOMPARE(b.takeOverActiveReport().status, LockStatus::Taken);
+    const ReportOwner holder = *ReportLock(QString(), u"1"_qs).currentOwner();
+    QCOMPARE(a.holding().state, ReportHolding::State::TakenOver);
+    QCOMPARE(a.holding().holder, holder);
+    QCOMPARE(b.holding().state, ReportHolding::State::Mine);
+
+    const QByteArray before = fileBytes(u"RAPPORT.VSR"_qs);
+    prompter.clear();
+    fields.clubName = u"Lag A endret"_qs;
+    QVERIFY(!a.save(fields, prompter, 2023).saved);
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.shown[0].id, RegistryMessageId::NotYours);
+    QVERIFY2(prompter.texts()[0].contains(reportlock::describeOwner(holder)),
+             qPrintable(prompter.texts()[0]));
+    QCOMPARE(fileBytes(u"RAPPORT.VSR"_qs), before);
+
+    prompter.clear();
+    RegistryFields other = newReport(u"2"_qs, u"Lag B"_qs);
+    QVERIFY(a.save(other, prompter, 2023).saved);
+    QCOMPARE(clubsInList(), (QStringList{u"Lag A"_qs, u"Lag B"_qs}));
 }
 
 void TestSharedWrites::editorSaveAsksAndKeeps_data()

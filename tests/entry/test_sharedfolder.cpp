@@ -8,8 +8,10 @@
 #include "clirun.h"
 #include "common/filetransaction.h"
 #include "common/reportlock.h"
+#include "common/windows1252.h"
 #include "entry/entrywindow.h"
 #include "entry/groupresultfile.h"
+#include "entry/resultentry.h"
 #include "output/totalreportview.h"
 #include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
@@ -33,23 +35,61 @@
 
 namespace {
 
+// Answers the other copy's questions: No to each, and records nothing.
+class QuietPrompter final : public EntryPrompter
+{
+public:
+    void inform(const EntryMessage &) override {}
+    bool confirm(const EntryMessage &) override { return false; }
+};
+
 // The other copy of the program: claims report HOLD_REPORT in the working
-// directory as the registry window does, says "tatt" or "opptatt", and then
-// answers each line it reads with what its next save would be told
-// ("ingen" when nothing). It gives the report up when its input closes.
+// directory as the registry window does and says "tatt" or "opptatt". Then,
+// for each line it reads:
+//   "ta over"                    takes the report over: "tatt" or "opptatt"
+//   "noter G EVENT NAME RESULT"  selects group G, notes the result (born 1950,
+//                                Bislett, 08.06) and saves: "lagret" or "ikke lagret"
+//   anything else                what its next save would be told ("ingen" when nothing)
+// It gives the report up when its input closes.
 int otherCopy()
 {
     ReportContext context;
     ReportRegistry registry(context);
-    registry.setOpenReport({qEnvironmentVariable("HOLD_REPORT"), Gender::None, 0, QString()});
+    registry.setOpenReport({qEnvironmentVariable("HOLD_REPORT"), Gender::Men, 2023, QString()});
     const LockAttempt attempt = registry.claimActiveReport();
     std::printf("%s\n", attempt.status == LockStatus::Taken ? "tatt" : "opptatt");
     std::fflush(stdout);
-    char buffer[64];
+    ResultEntry entry;
+    entry.setReport(registry.openReport());
+    entry.setHoldingCheck([&registry] { return registry.holding(); });
+    QuietPrompter prompter;
+    char buffer[256];
     while (std::fgets(buffer, sizeof buffer, stdin)) {
-        QString note = registry.takenOverNote();
-        std::printf("%s\n",
-                    note.isEmpty() ? "ingen" : note.replace(u'\r', u' ').toUtf8().constData());
+        const QStringList words = QString::fromUtf8(buffer).trimmed().split(u' ');
+        QByteArray said;
+        if (words.join(u' ') == u"ta over"_qs) {
+            said = registry.takeOverActiveReport().status == LockStatus::Taken ? "tatt" : "opptatt";
+        } else if (words.size() == 5 && words[0] == u"noter"_qs) {
+            entry.selectGroup(words[1].toInt(), prompter);
+            EntryFields f;
+            f.eventNumber = words[2];
+            entry.deltakerEnter(f, prompter);
+            f.athlete = QString(words[3]).replace(u'_', u' ');
+            f.birthYear = u"1950"_qs;
+            entry.faarExit(f, prompter);
+            f.result = words[4];
+            entry.resultatExit(f, prompter);
+            f.place = u"Bislett"_qs;
+            f.date = u"0806"_qs;
+            entry.datoExit(f);
+            const bool saved = entry.note(f, prompter).status == NoteStatus::Noted &&
+                               entry.save(prompter) && !entry.unsavedChanges();
+            said = saved ? "lagret" : "ikke lagret";
+        } else {
+            QString note = registry.takenOverNote();
+            said = note.isEmpty() ? "ingen" : note.replace(u'\r', u' ').toUtf8();
+        }
+        std::printf("%s\n", said.constData());
         std::fflush(stdout);
     }
     return 0;
@@ -75,9 +115,10 @@ struct OtherCopy
         }
         return process.readLine().trimmed();
     }
-    QByteArray nextSaveIsTold()
+    QByteArray nextSaveIsTold() { return say("lagre"); }
+    QByteArray say(const QByteArray &command)
     {
-        process.write("lagre\n");
+        process.write(command + '\n');
         return line();
     }
     ~OtherCopy()
@@ -89,6 +130,12 @@ struct OtherCopy
 };
 
 const QString kKastFile = u"RAPP14.VSR"_qs;
+const QString kLoep1File = u"RAPP11.VSR"_qs;
+
+QStringList keptFiles()
+{
+    return QDir().entryList({u"ikke-lagret-*"_qs}, QDir::Files);
+}
 
 QStringList athletesInFile(const QString &name)
 {
@@ -122,6 +169,8 @@ private slots:
     void syncedFolderChangeWithoutALock();
     void handFinishedReportTextIsKept();
     void interruptedSelectionIsCompletedWhenAReportIsOpened();
+    void takenOverCopyLosesNothingAndOverwritesNothing();
+    void takenOverCopyWithNothingUnsavedSaysWhatCameIn();
 
 private:
     // Opens report 1 through the registry window, as the user does.
@@ -200,10 +249,15 @@ void TestSharedFolder::secondCopyLooksOnlyByDefault()
     QTest::mouseClick(entry->SpeedButton8, Qt::LeftButton); // KAST
     noteResult(u"33"_qs, u"Bo Slegge"_qs, u"3000"_qs);
     program->boxes.shown.clear();
+    program->boxes.answers = {ui::Answer::Yes}; // keep the result in a file
     QTest::mouseClick(entry->Lagreknapp, Qt::LeftButton);
-    QCOMPARE(program->boxes.shown.size(), 1);
+    QCOMPARE(program->boxes.shown.size(), 2);
     QVERIFY(program->boxes.shown[0].text.contains(u"bare for å se"_qs));
+    QVERIFY(program->boxes.shown[0].text.contains(reportlock::describeOwner(holder)));
     QCOMPARE(fileBytes(kKastFile), QByteArray());
+    QCOMPARE(keptFiles().size(), 1);
+    QVERIFY(program->boxes.shown[1].text.contains(keptFiles()[0]));
+    QVERIFY(windows1252::decode(fileBytes(keptFiles()[0])).contains(u"; Bo Slegge; 1950; "_qs));
     QCOMPARE(other.nextSaveIsTold(), QByteArray("ingen"));
 }
 
@@ -217,6 +271,7 @@ void TestSharedFolder::takingOverTellsTheOtherCopy()
     openReport();
     QCOMPARE(program->boxes.shown.size(), 2);
     QVERIFY(program->boxes.shown[1].text.startsWith(u"Vil du ta over rapport 1 fra "_qs));
+    QCOMPARE(program->boxes.shown[1].choices, ui::Choices::SafeNo); // ENTER does not take over
     QVERIFY(!program->windows.reports().lookOnly());
 
     const QByteArray told = other.nextSaveIsTold();
@@ -332,7 +387,9 @@ void TestSharedFolder::syncedFolderChangeWithoutALock()
                        encodeResultRecord(kast(30, u"Synket Kule"_qs, u"12.00"_qs, u"800"_qs))));
     entry->checkGroupFile();
     QCOMPARE(entry->resultatliste->cell(2, 1), u"Synket Kule"_qs);
-    QVERIFY(program->boxes.shown.isEmpty());
+    QCOMPARE(program->boxes.shown.size(), 1); // what came in is said
+    QVERIFY(program->boxes.shown[0].text.contains(u"RAPP14.VSR er endret av et annet program"_qs));
+    QVERIFY(program->boxes.shown[0].text.contains(u"Synket Kule"_qs));
 
     noteResult(u"31"_qs, u"Ada Diskos"_qs, u"3500"_qs);
     const QByteArray synced =
@@ -348,6 +405,7 @@ void TestSharedFolder::syncedFolderChangeWithoutALock()
     QTest::mouseClick(entry->Lagreknapp, Qt::LeftButton);
     QCOMPARE(program->boxes.shown.size(), 2);
     QCOMPARE(program->boxes.shown[0].kind, ShownBox::Kind::Confirm);
+    QCOMPARE(program->boxes.shown[0].choices, ui::Choices::SafeNo); // ENTER writes nothing over
     QVERIFY(program->boxes.shown[1].text.contains(u"RAPP14.VSR.bak"_qs));
     QCOMPARE(fileBytes(u"RAPP14.VSR.bak"_qs), synced);
     QVERIFY(athletesInFile(kKastFile).contains(u"Ada Diskos"_qs));
@@ -410,6 +468,130 @@ void TestSharedFolder::interruptedSelectionIsCompletedWhenAReportIsOpened()
              qPrintable(program->boxes.shown[0].text));
     QCOMPARE(fileBytes(groupFileName(u"2", 5)), written);
     QVERIFY(!QFile::exists(filetransaction::kJournalName.toString()));
+}
+
+// Copy A has LØP 1 open with a result noted and not saved; copy B (another
+// process) takes the report over and saves a result there. A is told at once,
+// its LAGRE writes nothing over B's work and keeps A's result in a file of
+// its own; taking the report back is asked on its own, and the kept result
+// is then noted again: in the end both results are in the report.
+void TestSharedFolder::takenOverCopyLosesNothingAndOverwritesNothing()
+{
+    openReport();
+    QVERIFY(program->boxes.shown.isEmpty());
+    openEntryWindow();
+    QTest::mouseClick(entry->SpeedButton1, Qt::LeftButton); // LØP 1
+    noteResult(u"2"_qs, u"Ada Løper"_qs, u"1500"_qs);
+    QVERIFY(entry->Lagreknapp->isEnabled());
+
+    OtherCopy b;
+    QCOMPARE(b.start(u"1"_qs), QByteArray("opptatt"));
+    QCOMPARE(b.say("ta over"), QByteArray("tatt"));
+    const ReportOwner bOwner = *ReportLock(QString(), u"1"_qs).currentOwner();
+    QCOMPARE(bOwner.pid, b.process.processId());
+    QCOMPARE(b.say("noter 1 2 Bo_Løper 1400"), QByteArray("lagret"));
+    const QByteArray bSaved = fileBytes(kLoep1File);
+    QCOMPARE(athletesInFile(kLoep1File), QStringList{u"Bo Løper"_qs});
+
+    // A is told when the folder changes, and still shows its own result.
+    program->boxes.shown.clear();
+    entry->checkGroupFile();
+    QCOMPARE(program->boxes.shown.size(), 1);
+    QVERIFY(program->boxes.shown[0].text.startsWith(u"Rapport 1 er tatt over av "_qs +
+                                                    reportlock::describeOwner(bOwner)));
+    QCOMPARE(entry->resultatliste->cell(2, 1), u"Ada Løper"_qs);
+
+    // LAGRE: nothing written; the offer's default keeps A's result in a file.
+    program->boxes.shown.clear();
+    program->boxes.answers = {ui::Answer::Yes};
+    QTest::mouseClick(entry->Lagreknapp, Qt::LeftButton);
+    QCOMPARE(program->boxes.shown.size(), 2);
+    const ShownBox offer = program->boxes.shown[0];
+    QCOMPARE(offer.kind, ShownBox::Kind::Confirm);
+    QCOMPARE(offer.choices, ui::Choices::YesNo);
+    QVERIFY2(offer.text.contains(u"tatt over av "_qs + reportlock::describeOwner(bOwner)),
+             qPrintable(offer.text));
+    QVERIFY(offer.text.contains(u"Ada Løper"_qs));
+    const QStringList kept = keptFiles();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(program->boxes.shown[1].text.contains(kept[0]));
+    const QString keptText = windows1252::decode(fileBytes(kept[0]));
+    QVERIFY2(keptText.contains(u"\r\nLØP 1; "_qs) && keptText.contains(u"; Ada Løper; 1950; "_qs),
+             qPrintable(keptText));
+    QCOMPARE(fileBytes(kLoep1File), bSaved);
+    QCOMPARE(QDir().entryList({u"*.bak"_qs}, QDir::Files), QStringList());
+    QCOMPARE(entry->resultatliste->cell(2, 1), u"Bo Løper"_qs);
+    QVERIFY(!entry->Lagreknapp->isEnabled());
+
+    // Nor does the total report's text file get written here.
+    program->boxes.shown.clear();
+    QTest::mouseClick(entry->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(entry->Panel6->SpeedButton23, Qt::LeftButton);
+    QCOMPARE(program->boxes.shown.size(), 1);
+    QVERIFY(program->boxes.shown[0].text.contains(u"RAPPORT.TXT er ikke skrevet"_qs));
+    QVERIFY(!QFile::exists(u"RAPPORT.TXT"_qs));
+    QCOMPARE(program->runner.opened.count(u"Editor"_qs), 0);
+
+    // B was told nothing, and its next save finds its file as it left it.
+    QCOMPARE(b.nextSaveIsTold(), QByteArray("ingen"));
+    QCOMPARE(b.say("noter 1 2 Cato_Løper 1600"), QByteArray("lagret"));
+    QCOMPARE(athletesInFile(kLoep1File).size(), 2);
+    // With nothing unsaved, A's window shows B's new result, and says so.
+    program->boxes.shown.clear();
+    entry->checkGroupFile();
+    QCOMPARE(program->boxes.shown.size(), 1);
+    QVERIFY(program->boxes.shown[0].text.startsWith(u"Filen RAPP11.VSR er endret av "_qs +
+                                                    reportlock::describeOwner(bOwner)));
+    QVERIFY(program->boxes.shown[0].text.contains(u"Cato Løper"_qs));
+    QCOMPARE(entry->resultatliste->cell(2, 2), u"Cato Løper"_qs);
+
+    // A takes the report back: asked, and only a confirmed Yes takes it.
+    program->boxes.shown.clear();
+    program->boxes.answers = {ui::Answer::No, ui::Answer::Yes}; // "Ta over", then Yes
+    openReport();
+    QCOMPARE(program->boxes.shown.size(), 2);
+    QCOMPARE(program->boxes.shown[1].choices, ui::Choices::SafeNo);
+    QVERIFY(!program->windows.reports().lookOnly());
+    QVERIFY(b.nextSaveIsTold().startsWith("Rapport 1 er tatt over av "));
+    QCOMPARE(b.say("noter 1 2 Dag_Løper 1700"), QByteArray("ikke lagret"));
+
+    // The kept result noted again and saved: all three are in the report.
+    openEntryWindow();
+    QTest::mouseClick(entry->SpeedButton1, Qt::LeftButton);
+    program->boxes.shown.clear();
+    noteResult(u"2"_qs, u"Ada Løper"_qs, u"1500"_qs);
+    QTest::mouseClick(entry->Lagreknapp, Qt::LeftButton);
+    QCOMPARE(program->boxes.texts(), QStringList());
+    QStringList athletes = athletesInFile(kLoep1File);
+    athletes.sort();
+    QCOMPARE(athletes, (QStringList{u"Ada Løper"_qs, u"Bo Løper"_qs, u"Cato Løper"_qs}));
+}
+
+// The same take-over while A has nothing unsaved: A's window takes B's file
+// in and says what came, and who brought it.
+void TestSharedFolder::takenOverCopyWithNothingUnsavedSaysWhatCameIn()
+{
+    openReport();
+    openEntryWindow();
+    QTest::mouseClick(entry->SpeedButton1, Qt::LeftButton);
+    OtherCopy b;
+    QCOMPARE(b.start(u"1"_qs), QByteArray("opptatt"));
+    QCOMPARE(b.say("ta over"), QByteArray("tatt"));
+    const ReportOwner bOwner = *ReportLock(QString(), u"1"_qs).currentOwner();
+    QCOMPARE(b.say("noter 1 2 Bo_Løper 1400"), QByteArray("lagret"));
+
+    program->boxes.shown.clear();
+    entry->checkGroupFile();
+    QCOMPARE(program->boxes.shown.size(), 2);
+    QVERIFY(program->boxes.shown[0].text.startsWith(u"Rapport 1 er tatt over av "_qs));
+    const QString tookIn = program->boxes.shown[1].text;
+    QVERIFY2(
+        tookIn.startsWith(u"Filen RAPP11.VSR er endret av "_qs + reportlock::describeOwner(bOwner)),
+        qPrintable(tookIn));
+    QVERIFY(tookIn.contains(u"Nytt i lista:"_qs));
+    QVERIFY(tookIn.contains(u"Bo Løper"_qs));
+    QCOMPARE(entry->resultatliste->cell(2, 1), u"Bo Løper"_qs);
+    QVERIFY(keptFiles().isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -65,6 +65,8 @@ private slots:
     void confirmAnswers_data();
     void confirmAnswers();
     void enterAnswersYes();
+    void enterTakesTheSafeAnswer_data();
+    void enterTakesTheSafeAnswer();
     void recordingDouble();
     void unscriptedQuestionFailsTheTest_data();
     void unscriptedQuestionFailsTheTest();
@@ -157,6 +159,37 @@ void TestMessageBoxes::enterAnswersYes()
             QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(ui::boxes().confirm(u"Bekreft at du vil avslutte."_qs), ui::Answer::Yes);
+}
+
+// A question whose Yes writes over something unseen: ENTER and Escape both
+// say No; only a press on «Ja» says Yes.
+void TestMessageBoxes::enterTakesTheSafeAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("enter") << int(Qt::Key_Return) << int(ui::Answer::No);
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(ui::Answer::No);
+    QTest::newRow("ja pressed") << int(Qt::Key_J) << int(ui::Answer::Yes);
+}
+
+void TestMessageBoxes::enterTakesTheSafeAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    QTimer::singleShot(0, [key] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            if (key == Qt::Key_J) {
+                for (QAbstractButton *button : static_cast<QMessageBox *>(box)->buttons()) {
+                    if (button->text() == u"Ja"_qs)
+                        button->click();
+                }
+                return;
+            }
+            QTest::keyClick(box, Qt::Key(key));
+        }
+    });
+    QCOMPARE(int(ui::boxes().confirm(u"Filen RAPP11.VSR er endret."_qs, ui::Choices::SafeNo)),
+             answer);
 }
 
 void TestMessageBoxes::recordingDouble()

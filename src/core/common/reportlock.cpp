@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <limits>
 
 #ifdef Q_OS_WIN
@@ -170,6 +172,14 @@ bool isStale(const ReportOwner &owner)
            !processRunning(owner.pid);
 }
 
+bool putBack(const QString &aside, const QString &fileName)
+{
+    if (publishExclusive(aside, fileName))
+        return true;
+    QFile::remove(aside);
+    return false;
+}
+
 QString describeOwner(const ReportOwner &owner)
 {
     const QString since =
@@ -192,8 +202,10 @@ QString heldQuestion(QStringView number, const ReportOwner &holder)
 QString takeOverQuestion(QStringView number, const ReportOwner &holder)
 {
     return u"Vil du ta over rapport %1 fra %2?\r\r"
-           u"Det som ikke er lagret der, blir ikke skrevet over uten spørsmål."_qs.arg(
-               number, describeOwner(holder));
+           u"Den andre kan da ikke lagre noe mer i rapporten, bare se på den.\r"
+           u"Resultater den har skrevet inn, men ikke lagret, kommer ikke inn i\r"
+           u"rapporten. Den får tilbud om å legge dem i en egen fil, så de kan\r"
+           u"skrives inn på nytt."_qs.arg(number, describeOwner(holder));
 }
 
 QString staleNote(QStringView number, const ReportOwner &holder)
@@ -207,8 +219,29 @@ QString takenOverNote(QStringView number, const std::optional<ReportOwner> &newH
 {
     const QString who = newHolder ? u" av "_qs + describeOwner(*newHolder) : QString();
     return u"Rapport %1 er tatt over%2.\r"
-           u"Det du ikke har lagret, står der fortsatt. Før noe lagres, sjekkes det\r"
-           u"at filene ikke er endret siden du leste dem."_qs.arg(number, who);
+           u"Her kan du nå bare se på rapporten; ingenting blir lagret i den.\r"
+           u"Resultater du ikke har lagret, står fortsatt i vinduet: «LAGRE» tilbyr\r"
+           u"å legge dem i en egen fil, så de kan skrives inn på nytt."_qs.arg(number, who);
+}
+
+QString refusedNote(QStringView number, const ReportHolding &holding, QStringView nothingDone)
+{
+    const QString who = holding.holder ? describeOwner(*holding.holder) : QString();
+    switch (holding.state) {
+    case ReportHolding::State::Mine:
+        return {};
+    case ReportHolding::State::LookOnly:
+        return (who.isEmpty() ? u"Rapport %1 er åpnet bare for å se på, fordi en annen har den "
+                                u"åpen."_qs.arg(number)
+                              : u"Rapport %1 er åpnet bare for å se på, fordi den er åpen hos\r"
+                                u"%2."_qs.arg(number, who)) +
+               u'\r' + nothingDone.toString();
+    case ReportHolding::State::TakenOver:
+        return (who.isEmpty() ? u"Rapport %1 er tatt over av en annen."_qs.arg(number)
+                              : u"Rapport %1 er tatt over av %2."_qs.arg(number, who)) +
+               u"\rHer kan du bare se på rapporten. "_qs + nothingDone.toString();
+    }
+    return {};
 }
 
 } // namespace reportlock
@@ -230,6 +263,39 @@ QString moveAside(const QString &fileName, const QString &why)
     const QString aside =
         fileName + u'.' + why + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(12);
     return QFile::rename(fileName, aside) ? aside : QString();
+}
+
+// Leftovers of a claim, a take-over or a release cut short: the temporary
+// owner file a copy writes before giving it its name (if the copy died
+// between), and owner files moved aside. Such a file lives a moment; one
+// whose writer ran on this machine and no longer runs, or that nothing has
+// touched for a while, is what a crash left.
+constexpr qint64 kLeftoverSeconds = 10 * 60;
+
+void removeLeftovers(const QString &fileName)
+{
+    const QFileInfo owner(fileName);
+    const QDir dir = owner.absoluteDir();
+    const QRegularExpression leftover(
+        u"\\A"_qs + QRegularExpression::escape(owner.fileName()) +
+        u"\\.(ny\\.[0-9a-f]{8}|(tatt|gammel|fri)\\.[0-9a-f]{12})\\z"_qs);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        const QFileInfo info(path);
+        // A rename leaves the modification time as it was but not the
+        // change time, so the later of the two is the file's last touch.
+        const QDateTime touched =
+            std::max(info.lastModified().toUTC(), info.metadataChangeTime().toUTC());
+        const std::optional<ReportOwner> writer = readOwner(path);
+        if ((writer && reportlock::isStale(*writer)) || !touched.isValid() ||
+            touched.secsTo(now) > kLeftoverSeconds)
+            QFile::remove(path);
+    }
 }
 
 } // namespace
@@ -291,6 +357,7 @@ LockAttempt ReportLock::acquire()
         return again;
     }
     m_holding.reset();
+    removeLeftovers(m_fileName);
     std::optional<ReportOwner> stale;
     // A few rounds: another copy may take or free the lock between our steps.
     for (int round = 0; round < 5; ++round) {
@@ -313,8 +380,8 @@ LockAttempt ReportLock::acquire()
         if (moved && moved->token == attempt.holder.token) {
             QFile::remove(aside);
             stale = attempt.holder;
-        } else if (!QFile::rename(aside, m_fileName)) {
-            QFile::remove(aside);
+        } else {
+            reportlock::putBack(aside, m_fileName);
         }
     }
     LockAttempt busy;
@@ -325,8 +392,8 @@ LockAttempt ReportLock::acquire()
 
 LockAttempt ReportLock::takeOver()
 {
-    LockAttempt attempt = create(true);
-    return attempt;
+    removeLeftovers(m_fileName);
+    return create(true);
 }
 
 std::optional<ReportOwner> ReportLock::currentOwner() const
@@ -355,8 +422,8 @@ void ReportLock::release()
         const std::optional<ReportOwner> moved = readOwner(aside);
         if (moved && moved->token == m_holding->token)
             QFile::remove(aside);
-        else if (!QFile::rename(aside, m_fileName))
-            QFile::remove(aside);
+        else
+            reportlock::putBack(aside, m_fileName);
     }
     m_holding.reset();
 }

@@ -19,7 +19,11 @@
 //
 // The file is made whole under a temporary name and then renamed into place
 // without replacing anything, so two copies that start at once cannot both
-// take it, and nobody reads a half-written owner. A lock whose holder ran on
+// take it, and nobody reads a half-written owner. An owner file moved aside
+// and found not to be ours is put back the same way, never over a file that
+// another copy made meanwhile; what a copy that died while writing or moving
+// its owner file left beside it («.~lock.RAPP1#.ny.…», «….tatt.…») is
+// removed by the next claim. A lock whose holder ran on
 // this machine and whose process no longer runs is stale and is taken over
 // (acquire says so in `tookOverStale`). A holder on another machine is never
 // taken for gone: only the user can decide that (takeOver).
@@ -69,6 +73,12 @@ bool processRunning(qint64 pid);
 // runs.
 bool isStale(const ReportOwner &owner);
 
+// Puts an owner file that was moved aside (to `aside`) back as `fileName`,
+// in one step that never replaces a file: when a copy made a new owner file
+// meanwhile, that newer claim stands and `aside` is removed. True when put
+// back.
+bool putBack(const QString &aside, const QString &fileName);
+
 // «kari på maskinen KONTOR-2 siden 17.12.2026 kl. 11.02»
 QString describeOwner(const ReportOwner &owner);
 
@@ -81,6 +91,35 @@ QString heldQuestion(QStringView number, const ReportOwner &holder);
 QString takeOverQuestion(QStringView number, const ReportOwner &holder);
 QString staleNote(QStringView number, const ReportOwner &holder);
 QString takenOverNote(QStringView number, const std::optional<ReportOwner> &newHolder);
+
+} // namespace reportlock
+
+// Whether this copy may write the open report's files, asked before every
+// write of them: a copy that opened the report only to look, or whose report
+// another copy took over, writes none of them (group files, RAPPORT.VSR's row,
+// RAPPORT.TXT) until the user takes it (back) through the registry.
+struct ReportHolding
+{
+    enum class State {
+        Mine,      // claimed here, or no owner file could be made
+        LookOnly,  // another copy had it when it was opened here
+        TakenOver, // claimed here, and since taken over by another copy
+    };
+    State state = State::Mine;
+    // Who the owner file names when it is not this copy; nothing when it
+    // names this copy, or there is none.
+    std::optional<ReportOwner> holder;
+
+    bool mayWrite() const { return state == State::Mine; }
+};
+
+namespace reportlock {
+
+// Why nothing of report `number` was written here: opened only to look, or
+// taken over, with the holder named when known, and then `nothingDone`.
+// Empty for a report that is this copy's.
+QString refusedNote(QStringView number, const ReportHolding &holding,
+                    QStringView nothingDone = u"Ingenting er lagret.");
 
 } // namespace reportlock
 

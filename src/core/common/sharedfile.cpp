@@ -192,16 +192,18 @@ GuardedWrite writeOver(const QString &fileName, QByteArrayView contents, const Q
     return write;
 }
 
-QString changedQuestion(const QString &fileName, const Fingerprint &now)
+QString changedQuestion(const QString &fileName, const Fingerprint &now,
+                        const std::optional<ReportOwner> &changedBy)
 {
     const QString name = QFileInfo(fileName).fileName();
+    const QString who = changedBy ? reportlock::describeOwner(*changedBy) : u"et annet program"_qs;
     QString changed =
-        now.exists
-            ? u"Filen %1 er endret av et annet program (%2)"_qs.arg(name, shownTime(now.modified))
-            : u"Filen %1 er slettet av et annet program"_qs.arg(name);
+        now.exists ? u"Filen %1 er endret av %2 (%3)"_qs.arg(name, who, shownTime(now.modified))
+                   : u"Filen %1 er slettet av %2"_qs.arg(name, who);
     return changed + u" etter at den ble lest.\r\r"_qs +
-           u"Ja: skriv over den. Den som er der nå, tas vare på som reservekopi (.bak).\r"_qs +
-           u"Nei: hent inn filen slik den er nå. Det du ikke har lagret, må noteres på nytt."_qs;
+           u"Nei (Enter): hent inn filen slik den er nå. Det du ikke har lagret, må\r"_qs +
+           u"noteres på nytt.\r"_qs +
+           u"Ja: skriv over den. Den som er der nå, tas vare på som reservekopi (.bak)."_qs;
 }
 
 QString backupNote(const QString &fileName, const QString &backup)

@@ -20,11 +20,14 @@
 // backs up a file that differs from them before writing a new one.
 
 #include "common/recordfile.h"
+#include "common/reportlock.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace sharedfile {
 
@@ -102,8 +105,11 @@ GuardedWrite writeIfUnchanged(const QString &fileName, QByteArrayView contents,
 GuardedWrite writeOver(const QString &fileName, QByteArrayView contents, const QString &what);
 
 // The Norwegian question a window asks when a file changed under it: Yes
-// writes over it (keeping a backup), No takes in the file as it is now.
-QString changedQuestion(const QString &fileName, const Fingerprint &now);
+// writes over it (keeping a backup), No, the default, takes in the file as it
+// is now. `changedBy` names who changed it when an owner file says who has
+// the report now (reportlock.h); without it the change is another program's.
+QString changedQuestion(const QString &fileName, const Fingerprint &now,
+                        const std::optional<ReportOwner> &changedBy = std::nullopt);
 
 // The Norwegian note that a file written over was kept as `backup`.
 QString backupNote(const QString &fileName, const QString &backup);

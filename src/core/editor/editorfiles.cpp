@@ -373,10 +373,10 @@ QString changedOnDiskQuestion(const QString &fileName, const sharedfile::Fingerp
         now.exists
             ? u"Fila %1 er endret av et annet program etter at den ble hentet inn."_qs.arg(name)
             : u"Fila %1 er slettet av et annet program etter at den ble hentet inn."_qs.arg(name);
-    return changed + u"\r\rJa: skriv over den. Den som er der nå, tas vare på som "
-                     u"reservekopi (.bak).\r"
-                     u"Nei: ingenting lagres, og teksten din blir stående. Hent inn fila på nytt "
-                     u"for å se den andre utgaven."_qs;
+    return changed + u"\r\rNei (Enter): ingenting lagres, og teksten din blir stående. Hent "
+                     u"inn fila på nytt for å se den andre utgaven.\r"
+                     u"Ja: skriv over den. Den som er der nå, tas vare på som "
+                     u"reservekopi (.bak)."_qs;
 }
 
 int editorFontSize(QStringView text)

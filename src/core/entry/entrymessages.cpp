@@ -164,7 +164,7 @@ QStringList brokenLines(QStringView text)
 EntryMessage fileChanged(QStringView question)
 {
     EntryMessage m = ok(EntryMessageId::FileChanged, brokenLines(question));
-    m.buttons = EntryButtons::YesNo;
+    m.buttons = EntryButtons::SafeNo;
     return m;
 }
 
@@ -180,6 +180,45 @@ EntryMessage setAside(const QStringList &results)
     lines += results;
     if (!results.isEmpty())
         lines += {QString(), u"Det første står i feltene; trykk «Noter resultat»."_qs};
+    return ok(EntryMessageId::SharedFolder, lines);
+}
+
+EntryMessage keepUnsaved(QStringView refusal, const QStringList &results)
+{
+    QStringList lines = brokenLines(refusal);
+    lines += {QString(), u"Disse resultatene er ikke lagret:"_qs};
+    lines += results;
+    lines += {QString(), u"Ja: ta vare på dem i en egen fil ved siden av rapporten, så de kan"_qs,
+              u"skrives inn på nytt."_qs, u"Nei: la dem stå i vinduet (de blir ikke lagret)."_qs};
+    EntryMessage m = ok(EntryMessageId::SharedFolder, lines);
+    m.buttons = EntryButtons::YesNo;
+    return m;
+}
+
+EntryMessage keptUnsaved(QStringView fileName)
+{
+    return ok(EntryMessageId::SharedFolder,
+              {u"Resultatene som ikke var lagret, er tatt vare på i filen"_qs, fileName.toString(),
+               u"i rapportkatalogen. Vinduet viser nå gruppen slik den er lagret."_qs, QString(),
+               u"Når du har rapporten igjen (Registrer, «ÅPNE   RAPPORT», «Ta over»),"_qs,
+               u"kan du skrive dem inn på nytt fra filen; åpne den i editoren."_qs});
+}
+
+EntryMessage tookIn(QStringView fileName, QStringView changedBy, const QStringList &gone,
+                    const QStringList &came)
+{
+    QStringList lines{u"Filen %1 er endret av %2."_qs.arg(fileName, changedBy.isEmpty()
+                                                                        ? u"et annet program"_qs
+                                                                        : changedBy.toString()),
+                      u"Vinduet viser den nå slik den er."_qs};
+    if (!gone.isEmpty()) {
+        lines += {QString(), u"Ikke lenger i lista:"_qs};
+        lines += gone;
+    }
+    if (!came.isEmpty()) {
+        lines += {QString(), u"Nytt i lista:"_qs};
+        lines += came;
+    }
     return ok(EntryMessageId::SharedFolder, lines);
 }
 

@@ -46,7 +46,8 @@ enum class EntryMessageId {
     SharedFolder,
 };
 
-enum class EntryButtons { Ok, YesNo, YesNoCancel };
+// SafeNo: Yes and No, with No the default (its Yes writes over something).
+enum class EntryButtons { Ok, YesNo, YesNoCancel, SafeNo };
 
 struct EntryMessage
 {
@@ -85,8 +86,8 @@ EntryMessage unsavedNotes();
 // end with the system's reason.
 EntryMessage fileProblem(QStringView text);
 
-// The question of sharedfile::changedQuestion, Yes and No; its lines
-// broken at "\r" or "\n".
+// The question of sharedfile::changedQuestion, Yes and No with No the
+// default; its lines broken at "\r" or "\n".
 EntryMessage fileChanged(QStringView question);
 
 // A note about the shared folder, lines broken at "\r" or "\n".
@@ -96,5 +97,20 @@ EntryMessage sharedFolder(QStringView text);
 // not saved, one line each («Kule  Ola Nordmann  12.34»); the first of them
 // stands in the fields, to be noted again.
 EntryMessage setAside(const QStringList &results);
+
+// The offer of a copy that may not write its report: `refusal` says why
+// (reportlock::refusedNote), then the results not saved, one line each. Yes,
+// the default, keeps them in a file beside the report (it writes only a new
+// file); No leaves them in the window.
+EntryMessage keepUnsaved(QStringView refusal, const QStringList &results);
+
+// Where they were kept, and how to note them again.
+EntryMessage keptUnsaved(QStringView fileName);
+
+// The group file `fileName` changed under a window with nothing unsaved, and
+// the window shows it as it is now: who changed it (empty: another program),
+// the results it no longer shows and those it shows now, one line each.
+EntryMessage tookIn(QStringView fileName, QStringView changedBy, const QStringList &gone,
+                    const QStringList &came);
 
 } // namespace entrymessages

@@ -1,6 +1,7 @@
 #include "entry/resultentry.h"
 
 #include "common/textutil.h"
+#include "entry/unsavedresults.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/resultparsing.h"
 
@@ -79,36 +80,100 @@ bool ResultEntry::groupFileChanged() const
     return !sharedfile::stillAsRead(fileName, m_read);
 }
 
+namespace {
+
+bool listHolds(const ResultList &list, const ResultRow &row)
+{
+    return std::find(list.rows.cbegin(), list.rows.cend(), row) != list.rows.cend();
+}
+
+// The rows of `list` that `other` does not hold, in list order.
+QList<ResultRow> rowsNotIn(const ResultList &list, const ResultList &other)
+{
+    QList<ResultRow> rows;
+    for (const ResultRow &row : list.rows) {
+        if (!row.isEmpty() && !listHolds(other, row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QString shownRow(const ResultRow &row)
+{
+    return row[ResultRow::EventLabel] + u"  "_qs + row[ResultRow::Athlete] + u"  "_qs +
+           row[ResultRow::Result];
+}
+
+QStringList shownRows(const QList<ResultRow> &rows)
+{
+    QStringList shown;
+    for (const ResultRow &row : rows)
+        shown.append(shownRow(row));
+    return shown;
+}
+
+} // namespace
+
 bool ResultEntry::reloadGroup(EntryPrompter &prompter)
 {
     if (m_activeGroup == 0 || m_unsavedChanges)
         return false;
+    const ResultList before = m_list;
+    const std::optional<ReportOwner> holder = holding().holder;
+    const QString changedBy = holder ? reportlock::describeOwner(*holder) : QString();
     loadActiveGroup(prompter);
+    // A result the window showed does not vanish from it without a word.
+    const QList<ResultRow> gone = rowsNotIn(before, m_list);
+    const QList<ResultRow> came = rowsNotIn(m_list, before);
+    if (!gone.isEmpty() || !came.isEmpty())
+        prompter.inform(entrymessages::tookIn(groupFileName(m_report.number, m_activeGroup),
+                                              changedBy, shownRows(gone), shownRows(came)));
     return true;
+}
+
+QList<ResultRow> ResultEntry::unsavedRows() const
+{
+    // The results of the list that the list as last read or saved does not
+    // hold: the last noted first, which sorting put anywhere, so in list
+    // order.
+    return rowsNotIn(m_list, m_saved);
 }
 
 void ResultEntry::takeIn(EntryPrompter &prompter)
 {
     const ResultList mine = m_list;
     loadActiveGroup(prompter);
-    // The results of this list that neither the file now nor the list as it
-    // was last read holds are the notes that would be lost: the last noted
-    // first, which sorting put anywhere, so in list order.
-    QList<ResultRow> aside;
-    QStringList shown;
-    for (const ResultRow &row : mine.rows) {
-        const auto holds = [&row](const ResultList &list) {
-            return std::find(list.rows.cbegin(), list.rows.cend(), row) != list.rows.cend();
-        };
-        if (row.isEmpty() || holds(m_list) || holds(m_saved))
-            continue;
-        aside.append(row);
-        shown.append(row[ResultRow::EventLabel] + u"  "_qs + row[ResultRow::Athlete] + u"  "_qs +
-                     row[ResultRow::Result]);
+    // The notes that would be lost: the file as it is now does not hold them.
+    m_setAside = rowsNotIn(mine, m_list);
+    prompter.inform(entrymessages::setAside(shownRows(m_setAside)));
+}
+
+bool ResultEntry::refuseSave(const ReportHolding &holding, EntryPrompter &prompter)
+{
+    const QString refusal = reportlock::refusedNote(m_report.number, holding);
+    const QList<ResultRow> unsaved = unsavedRows();
+    if (unsaved.isEmpty()) {
+        prompter.inform(entrymessages::sharedFolder(refusal));
+        return false;
     }
-    m_saved = m_list;
-    m_setAside = aside;
-    prompter.inform(entrymessages::setAside(shown));
+    QStringList lines;
+    for (const ResultRow &row : unsaved)
+        lines.append(unsavedresults::line(m_activeGroup, row));
+    if (!prompter.confirm(entrymessages::keepUnsaved(refusal, lines)))
+        return false;
+    const unsavedresults::Kept kept =
+        unsavedresults::keep(QString(), m_report.number, m_activeGroup, unsaved, refusal,
+                             reportlock::thisProcess().user, QDateTime::currentDateTime());
+    if (!kept.result) {
+        prompter.inform(entrymessages::fileProblem(kept.result.message));
+        return false;
+    }
+    prompter.inform(entrymessages::keptUnsaved(kept.fileName));
+    // What the window shows now is the group as its holder saved it.
+    loadActiveGroup(prompter);
+    m_setAside.clear();
+    m_tookIn = true;
+    return true;
 }
 
 bool ResultEntry::restoreSetAside(EntryFields &fields, EntryPrompter &prompter)
@@ -132,22 +197,15 @@ bool ResultEntry::save(EntryPrompter &prompter)
     m_tookIn = false;
     if (m_activeGroup == 0)
         return true;
-    if (m_lookOnly) {
-        prompter.inform(entrymessages::sharedFolder(
-            u"Rapporten er åpnet bare for å se på, fordi en annen har den åpen.\r"
-            u"Ingenting er lagret."_qs));
-        return false;
-    }
-    if (m_ownerCheck) {
-        if (const QString note = m_ownerCheck(); !note.isEmpty())
-            prompter.inform(entrymessages::sharedFolder(note));
-    }
+    const ReportHolding holding = this->holding();
+    if (!holding.mayWrite())
+        return refuseSave(holding, prompter);
     const QString fileName = groupFileName(m_report.number, m_activeGroup);
     Report report(QString(), m_report.number);
     sharedfile::GuardedWrite write = report.saveGroupChecked(m_activeGroup, m_list, m_read);
     if (write.status == sharedfile::WriteStatus::Changed) {
-        const EntryMessage question =
-            entrymessages::fileChanged(sharedfile::changedQuestion(fileName, write.now));
+        const EntryMessage question = entrymessages::fileChanged(
+            sharedfile::changedQuestion(fileName, write.now, holding.holder));
         if (!prompter.confirm(question)) {
             takeIn(prompter);
             m_tookIn = true;

@@ -15,6 +15,7 @@
 //
 // The save button is enabled exactly while unsavedChanges() holds.
 
+#include "common/reportlock.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
 #include "entry/groupresultfile.h"
@@ -128,21 +129,29 @@ public:
     //
     // The folder may be shared, so the file is written only when it is still
     // what selectGroup read. When another program changed it, the user is
-    // asked: Yes writes over it (the file as it was is kept as a backup, and
-    // the user is told its name); No takes in the file as it is now, and the
-    // results noted since the last save are set aside (setAside()) to be
-    // noted again; save() is then false. While the report is open only to
-    // look at, nothing is written.
+    // asked (No, taking it in, is the default): Yes writes over it (the file
+    // as it was is kept as a backup, and the user is told its name); No takes
+    // in the file as it is now, and the results noted since the last save are
+    // set aside (setAside()) to be noted again; save() is then false.
+    //
+    // While this copy may not write the report (holding()), nothing is
+    // written and the user is told why. Results noted and not saved are
+    // offered a file of their own beside the report (unsavedresults.h): Yes
+    // keeps them there, names the file, and takes in the group as its file
+    // holds it (tookIn()), and save() is true, as the list may now go; No
+    // leaves them in the window, unsaved, and save() is false.
     bool save(EntryPrompter &prompter);
 
-    // The report is open only to look at (another copy of the program has
-    // it): every save is refused with a note.
-    void setLookOnly(bool lookOnly) { m_lookOnly = lookOnly; }
-    bool lookOnly() const { return m_lookOnly; }
-    // Asked before every save: a non-empty answer (a Norwegian note, such as
-    // who took the report over) is told to the user, and the save goes on
-    // through the change check.
-    void setOwnerCheck(std::function<QString()> check) { m_ownerCheck = std::move(check); }
+    // Asked before every save, and by lookOnly(): whether this copy may write
+    // the open report (the registry's owner file says). Without a check the
+    // report is this copy's.
+    void setHoldingCheck(std::function<ReportHolding()> check)
+    {
+        m_holdingCheck = std::move(check);
+    }
+    ReportHolding holding() const { return m_holdingCheck ? m_holdingCheck() : ReportHolding{}; }
+    // The report is open only to look at, or another copy took it over.
+    bool lookOnly() const { return !holding().mayWrite(); }
 
     // Whether the last save took in a changed file instead of writing.
     bool tookIn() const { return m_tookIn; }
@@ -158,8 +167,10 @@ public:
     // program wrote it). A window refreshes with reloadGroup() when this
     // holds and nothing is unsaved.
     bool groupFileChanged() const;
-    // Reads the active group's file again; the list shows it as it is now.
-    // Only without unsaved changes; false otherwise or without a group.
+    // Reads the active group's file again; the list shows it as it is now,
+    // and the user is told what went from the list and what came (who changed
+    // it, when an owner file names another copy). Only without unsaved
+    // changes; false otherwise or without a group.
     bool reloadGroup(EntryPrompter &prompter);
 
     // Field handlers, each run on its own focus event. They update `fields`
@@ -200,6 +211,8 @@ private:
     void setCurrentRow(int row);
     GroupLoad loadActiveGroup(EntryPrompter &prompter);
     void takeIn(EntryPrompter &prompter);
+    bool refuseSave(const ReportHolding &holding, EntryPrompter &prompter);
+    QList<ResultRow> unsavedRows() const;
     void fillFields(const ResultRow &row, EntryFields &fields, EntryPrompter &prompter);
     void applyRefusal(const std::optional<EntryRefusal> &refusal, EntryPrompter &prompter,
                       EntryFocus &focus);
@@ -229,9 +242,8 @@ private:
     QList<ResultRow> m_setAside;
     // The rows as they were last read or saved, to tell what a take-in drops.
     ResultList m_saved;
-    bool m_lookOnly = false;
     bool m_tookIn = false; // the last save took in a changed file
-    std::function<QString()> m_ownerCheck;
+    std::function<ReportHolding()> m_holdingCheck;
     // The outcome of the last table test that reached the age factor.
     bool m_tableExists = false;
 };

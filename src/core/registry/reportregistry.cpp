@@ -169,6 +169,13 @@ SaveOutcome ReportRegistry::save(RegistryFields &fields, RegistryPrompter &promp
     }
 
     const int number = check.number;
+    if (m_reportOpen && number == textutil::readWholeNumber(m_open.number)) {
+        if (const ReportHolding now = holding(); !now.mayWrite()) {
+            prompter.inform(
+                {RegistryMessageId::NotYours, reportlock::refusedNote(m_open.number, now)});
+            return {false, RegistryFocus::ClubName};
+        }
+    }
     ReportRecord record;
     record.reportNumber = number;
     record.clubName = fields.clubName;
@@ -303,6 +310,22 @@ LockAttempt ReportRegistry::takeOverActiveReport()
     m_lookOnly = false;
     m_takenOverTold = false;
     return m_lock->takeOver();
+}
+
+ReportHolding ReportRegistry::holding() const
+{
+    ReportHolding now;
+    if (!m_lock)
+        return now;
+    const std::optional<ReportOwner> &mine = m_lock->holding();
+    const std::optional<ReportOwner> owner = m_lock->currentOwner();
+    if (owner && !(mine && owner->token == mine->token))
+        now.holder = owner;
+    if (m_lookOnly)
+        now.state = ReportHolding::State::LookOnly;
+    else if (mine && !(owner && owner->token == mine->token))
+        now.state = ReportHolding::State::TakenOver;
+    return now;
 }
 
 QString ReportRegistry::takenOverNote()

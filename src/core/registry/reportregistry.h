@@ -50,6 +50,7 @@ enum class RegistryMessageId {
     ListChanged,     // another program changed RAPPORT.VSR: write over it?
     SaveFailed,      // RAPPORT.VSR or its backup could not be written
     BackupKept,      // what was written over is kept as a backup
+    NotYours,        // the open report is another copy's here: its row is not saved
 };
 
 // One box of the registry: which one it is, and its text ("\r" breaks a line).
@@ -170,9 +171,9 @@ public:
 
     // "LAGRE   RAPPORTDATA": the year check (its question included), the
     // checks of the data, then report N written to RAPPORT.VSR and shown in
-    // the list. `fields.number` is corrected to the first free number when it
-    // lies beyond it. A write that fails is told with the system's reason and
-    // changes nothing.
+    // the list. The row of the open report is not written while another copy
+    // has it (holding()); that is told. `fields.number` is corrected to the first free number when
+    // it lies beyond it. A write that fails is told with the system's reason and changes nothing.
     //
     // When another program changed RAPPORT.VSR after load() read it, the user
     // is asked first: Yes writes the report into the file as it is now (the
@@ -217,8 +218,12 @@ public:
     LockAttempt claimActiveReport();
     LockAttempt takeOverActiveReport();
     void openToLook() { m_lookOnly = true; }
+    // Whether this copy may write the open report's files: not when it was
+    // opened only to look, nor once another copy took it over (read from the
+    // owner file at each call). The holder is named when it is another copy.
+    ReportHolding holding() const;
     // The open report is another copy's: nothing of it may be saved here.
-    bool lookOnly() const { return m_lookOnly; }
+    bool lookOnly() const { return !holding().mayWrite(); }
     // Once, when another copy took over the report this copy had claimed:
     // the note to tell the user (reportlock::takenOverNote). Empty otherwise.
     QString takenOverNote();

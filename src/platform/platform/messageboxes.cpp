@@ -83,7 +83,7 @@ Answer QtMessageBoxes::confirm(const QStringList &lines, Choices choices, BoxPla
     QPushButton *cancel = nullptr;
     if (choices == Choices::YesNoCancel)
         cancel = box.addButton(u"Avbryt"_qs, QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(choices == Choices::SafeNo ? no : yes);
     box.setEscapeButton(cancel ? cancel : no);
     placeBox(box, place);
     box.exec();

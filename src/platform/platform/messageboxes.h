@@ -29,8 +29,10 @@ enum class Answer { Yes, No, Cancel };
 
 // LookOrTakeOver is the question when another copy of the program has the
 // report open: "Åpne for å se" (the default, ENTER) answers Yes, "Ta over"
-// answers No; Escape answers Yes, the harmless choice.
-enum class Choices { YesNo, YesNoCancel, LookOrTakeOver };
+// answers No; Escape answers Yes, the harmless choice. SafeNo is Yes and No
+// with No as the default (ENTER and Escape), for a question whose Yes writes
+// over something the user has not seen.
+enum class Choices { YesNo, YesNoCancel, LookOrTakeOver, SafeNo };
 
 // Where a box stands: centred on the screen (no value) or with its top-left
 // corner at a screen position.

@@ -1,6 +1,7 @@
 #include "editor/editorwindow.h"
 
 #include "editor/editorprintjob.h"
+#include "output/reporttextfile.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -498,13 +500,26 @@ void TEditor::SpeedButton9Click()
 
 bool TEditor::save()
 {
+    // RAPPORT.TXT is the open report's: a copy that only looks at the report
+    // leaves it to the copy that has it.
+    if (QFileInfo(saveFileName(files_.currentFileName()))
+            .fileName()
+            .compare(kReportTextFileName, Qt::CaseInsensitive) == 0) {
+        if (const ReportHolding holding = windows_.reports().holding(); !holding.mayWrite()) {
+            ui::boxes().information(
+                reportlock::refusedNote(windows_.reports().openReport().number, holding,
+                                        u"RAPPORT.TXT er ikke lagret; teksten står i editoren."));
+            return false;
+        }
+    }
     const QString text = areaText(memo1);
     sharedfile::GuardedWrite saved = files_.saveChecked(text);
     if (saved.status == sharedfile::WriteStatus::Changed) {
         // Another program wrote the file since it was loaded: written over
         // only when the user says so, and then kept as a backup.
         const QString name = saveFileName(files_.currentFileName());
-        if (ui::boxes().confirm(changedOnDiskQuestion(name, saved.now)) != ui::Answer::Yes)
+        if (ui::boxes().confirm(changedOnDiskQuestion(name, saved.now), ui::Choices::SafeNo) !=
+            ui::Answer::Yes)
             return false;
         saved = files_.saveChecked(text, true);
         if (saved.written() && !saved.backup.isEmpty())

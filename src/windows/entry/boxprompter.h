@@ -17,9 +17,11 @@ public:
 
     bool confirm(const EntryMessage &question) override
     {
-        const ui::Choices choices = question.buttons == EntryButtons::YesNoCancel
-                                        ? ui::Choices::YesNoCancel
-                                        : ui::Choices::YesNo;
+        ui::Choices choices = ui::Choices::YesNo;
+        if (question.buttons == EntryButtons::YesNoCancel)
+            choices = ui::Choices::YesNoCancel;
+        else if (question.buttons == EntryButtons::SafeNo)
+            choices = ui::Choices::SafeNo;
         return ui::boxes().confirm(question.lines, choices, entryMessagePlace(question.id)) ==
                ui::Answer::Yes;
     }

@@ -452,8 +452,7 @@ void Tskrivresform::resetEntryWindow()
     EntryFields fields;
     entry_.setReport(windows_.reports().openReport());
     entry_.reset(fields);
-    entry_.setLookOnly(windows_.reports().lookOnly());
-    entry_.setOwnerCheck([this] { return windows_.reports().takenOverNote(); });
+    entry_.setHoldingCheck([this] { return windows_.reports().holding(); });
     if (const QStringList watched = folderWatcher_->directories(); !watched.isEmpty())
         folderWatcher_->removePaths(watched);
     folderWatcher_->addPath(QDir::currentPath());

@@ -216,6 +216,13 @@ void TotalReportView::SpeedButton13Click()
 
 void TotalReportView::SpeedButton23Click()
 {
+    // A copy that only looks at the report leaves its text file to the copy
+    // that has it.
+    if (const ReportHolding holding = windows_.reports().holding(); !holding.mayWrite()) {
+        ui::boxes().information(reportlock::refusedNote(windows_.reports().openReport().number,
+                                                        holding, u"RAPPORT.TXT er ikke skrevet."));
+        return;
+    }
     QString backup;
     const FileResult written =
         writeReportTextFile(host_.reportHeader(), report_, kReportTextFileName.toString(), &backup);

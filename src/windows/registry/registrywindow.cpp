@@ -84,8 +84,11 @@ public:
     bool confirm(const RegistryMessage &question) override
     {
         showNumber();
-        return ui::boxes().confirm(question.text, ui::Choices::YesNo, placeOf(question.id)) ==
-               ui::Answer::Yes;
+        // Yes to a list changed under the window writes over it: ENTER says No.
+        const ui::Choices choices = question.id == RegistryMessageId::ListChanged
+                                        ? ui::Choices::SafeNo
+                                        : ui::Choices::YesNo;
+        return ui::boxes().confirm(question.text, choices, placeOf(question.id)) == ui::Answer::Yes;
     }
 
 private:
@@ -564,8 +567,8 @@ void Tstevneform::claimOpenReport()
         const bool takeOver =
             ui::boxes().confirm(reportlock::heldQuestion(number, attempt.holder),
                                 ui::Choices::LookOrTakeOver) == ui::Answer::No &&
-            ui::boxes().confirm(reportlock::takeOverQuestion(number, attempt.holder)) ==
-                ui::Answer::Yes;
+            ui::boxes().confirm(reportlock::takeOverQuestion(number, attempt.holder),
+                                ui::Choices::SafeNo) == ui::Answer::Yes;
         if (!takeOver) {
             reports_.openToLook();
             return;
