@@ -25,8 +25,10 @@
 #include <QElapsedTimer>
 #include <QMap>
 
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -518,6 +520,9 @@ void TestSeasonWindow::anInterruptedWriteIsCompletedWhenTheWindowReads()
 // write gives the uninterrupted write's bytes.
 void TestSeasonWindow::killedWritesAreWholeWhenTheWindowReads()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the write is killed in a fork of the test, which Windows has not");
+#else
     FileSet before;
     FileSet after;
     beforeAndAfter(before, after);
@@ -575,6 +580,7 @@ void TestSeasonWindow::killedWritesAreWholeWhenTheWindowReads()
           "interrupted writes completed or rolled back",
           seed, writeMicroseconds, kills, asBefore, recovered);
     QVERIFY(kills >= 10);
+#endif
 }
 
 QTEST_MAIN(TestSeasonWindow)
