@@ -3,9 +3,9 @@
 // the editor costs at the sizes the program meets.
 
 #include "editor/editorfiles.h"
-#include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "report/groupresultfile.h"
 #include "report/report.h"
 
 #include <QDir>
@@ -131,7 +131,7 @@ ReportHeader header()
 
 TotalReport buildFromFiles()
 {
-    return Report::load(QString(), QStringLiteral("3")).report.totalReport();
+    return totalReportOf(Report::load(QString(), QStringLiteral("3")).report);
 }
 
 void BM_BuildTotalReport(benchmark::State &state)

@@ -6,7 +6,7 @@
 
 #include "fuzzcheck.h"
 
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,8 +5,8 @@
 
 #include "fuzzcheck.h"
 
-#include "registry/reportlistfile.h"
 #include "registry/reportlisting.h"
+#include "report/reportlistfile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "clirun.h"
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "reportfixtures.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"

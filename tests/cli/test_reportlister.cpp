@@ -1,6 +1,6 @@
 #include "cli/reportlister.h"
 #include "clirun.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"
 

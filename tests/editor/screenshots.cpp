@@ -10,10 +10,10 @@
 #include "support/screenshots.h"
 #include "app/programwindows.h"
 #include "editor/editorwindow.h"
-#include "entry/groupresultfile.h"
 #include "output/checkpanel.h"
 #include "output/totalreportview.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "support/files.h"
 #include "support/records.h"
 

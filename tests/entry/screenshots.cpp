@@ -12,7 +12,7 @@
 #include "app/programwindows.h"
 #include "entry/entrywindow.h"
 #include "platform/messageboxes.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/input.h"
 #include "support/records.h"
 

@@ -9,9 +9,9 @@
 // would and renders the window with its selection, the window with a refused
 // row, and the confirmation before writing.
 
-#include "entry/groupresultfile.h"
 #include "entry/seasonwindow.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "support/records.h"
 #include "support/screenshots.h"
 

@@ -1,4 +1,4 @@
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 #include "support/files.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"

@@ -1,5 +1,5 @@
 #include "entry/lookup.h"
-#include "entry/reporttotals.h"
+#include "report/reporttotals.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "entry/groupresultfile.h"
 #include "entry/resultentry.h"
+#include "report/groupresultfile.h"
 #include "scoring/points.h"
 #include "support/prompters.h"
 

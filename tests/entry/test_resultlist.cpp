@@ -1,4 +1,4 @@
-#include "entry/resultlist.h"
+#include "report/resultlist.h"
 
 #include <QTest>
 

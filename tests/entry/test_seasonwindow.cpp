@@ -3,8 +3,8 @@
 
 #include "common/filetransaction.h"
 #include "common/reportlock.h"
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "reportfixtures.h"
 #include "scoring/eventcatalogue.h"
 #include "support/doubles.h"

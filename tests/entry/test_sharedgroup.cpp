@@ -4,9 +4,9 @@
 // the other's save without a word.
 
 #include "common/windows1252.h"
-#include "entry/groupresultfile.h"
 #include "entry/resultentry.h"
 #include "entry/unsavedresults.h"
+#include "report/groupresultfile.h"
 #include "support/files.h"
 #include "support/prompters.h"
 #include "support/tempworkdir.h"

@@ -1,6 +1,6 @@
 #include "output/checklisting.h"
 
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 
 #include <QTest>
 

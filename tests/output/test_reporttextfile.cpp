@@ -1,6 +1,6 @@
-#include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/totalreport.h"
+#include "report/groupresultfile.h"
 #include "reportfixtures.h"
 #include "support/tempworkdir.h"
 

@@ -1,7 +1,7 @@
-#include "entry/groupresultfile.h"
 #include "output/reporttextfile.h"
 #include "output/reporttextreader.h"
 #include "output/totalreport.h"
+#include "report/groupresultfile.h"
 #include "reportfixtures.h"
 
 #include <QRandomGenerator>
@@ -199,7 +199,7 @@ void TestReportTextReader::readsTheExample()
     const Report report = reporttext::toReport(read);
     QCOMPARE(report.group(1).sources, QList<int>{14});
     QCOMPARE(report.year(), 2023);
-    QCOMPARE(encodeReportText(report.header(), report.totalReport()),
+    QCOMPARE(encodeReportText(reportHeader(report), totalReportOf(report)),
              expectedOutput(u"rapport_one_result.txt"_qs));
 }
 

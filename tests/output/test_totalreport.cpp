@@ -1,5 +1,5 @@
-#include "entry/groupresultfile.h"
 #include "output/totalreport.h"
+#include "report/groupresultfile.h"
 #include "report/report.h"
 #include "support/files.h"
 #include "support/records.h"
@@ -43,7 +43,7 @@ struct EntryWindowDouble
     {
         const Report report = Report::load(QString(), kReport).report;
         totals = report.totals();
-        return report.totalReport();
+        return totalReportOf(report);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "platform/stringgrid.h"
 #include "registry/directorychooser.h"
 #include "registry/registrywindow.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/input.h"
 #include "support/records.h"
 

@@ -3,7 +3,7 @@
 #include "platform/stringgrid.h"
 #include "registry/directorychooser.h"
 #include "registry/registrywindow.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/files.h"
 #include "support/input.h"
 #include "support/program.h"

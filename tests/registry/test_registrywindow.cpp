@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/files.h"
 #include "support/input.h"
 #include "support/program.h"

@@ -1,5 +1,5 @@
 #include "common/reportcontext.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 #include "support/files.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"

@@ -18,8 +18,8 @@
 //   byte is a character of the code page; at most 32000 characters are taken.
 
 #include "common/windows1252.h"
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "support/records.h"
 
 #include <QByteArray>

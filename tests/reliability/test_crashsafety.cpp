@@ -5,9 +5,9 @@
 // killed saves left behind must not disturb the next load or save, which
 // clears it away.
 
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"
 

@@ -5,9 +5,9 @@
 
 #include "damagedfixtures.h"
 #include "editor/editorfiles.h"
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "support/tempworkdir.h"
 
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 // failed at each of its steps in turn, in this process.
 
 #include "common/filetransaction.h"
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
 #include "reliabilitytesting.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 #include "rules/seasonplan.h"
 #include "support/records.h"
 

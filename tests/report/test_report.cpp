@@ -1,3 +1,5 @@
+#include "output/reporttextfile.h"
+#include "output/totalreport.h"
 #include "report/report.h"
 #include "reportfixtures.h"
 #include "support/files.h"
@@ -194,7 +196,7 @@ void TestReport::load()
         QVERIFY(load.error.isEmpty());
         QCOMPARE(report.listRow(), number.toInt());
         QCOMPARE(report.record().reportNumber, number.toInt());
-        QCOMPARE(report.header(), reportHeaderFromRecord(report.record()));
+        QCOMPARE(reportHeader(report), reportHeaderFromRecord(report.record()));
     }
     QVERIFY(load.groupStatus.ok);
     QCOMPARE(report.division(), division);
@@ -250,7 +252,7 @@ void TestReport::totalReportAsTheEntryWindowBuildsIt()
     // The listing composed from the five group files read one by one.
     const TotalReport expected = storedReport(number);
     const Report report = Report::load(QString(), number).report;
-    QCOMPARE(report.totalReport(), expected);
+    QCOMPARE(totalReportOf(report), expected);
 }
 
 void TestReport::builtFromRowsIsTheLoadedReport()
@@ -271,9 +273,9 @@ void TestReport::builtFromRowsIsTheLoadedReport()
     }
     const Report built(QString(), u"1"_qs, loaded.record(), groups);
     QCOMPARE(built.group(2).sources, (QList<int>{41, 42, 43, 44, 45}));
-    QCOMPARE(built.totalReport(), loaded.totalReport());
+    QCOMPARE(totalReportOf(built), totalReportOf(loaded));
     QCOMPARE(built.totals().totalPoints, loaded.totals().totalPoints);
-    QCOMPARE(built.header(), loaded.header());
+    QCOMPARE(reportHeader(built), reportHeader(loaded));
     QCOMPARE(built.gender(), Gender::Men);
     QCOMPARE(built.year(), 2023);
 }

@@ -1,6 +1,6 @@
 #include "rules/reportcheck.h"
 
-#include "entry/groupresultfile.h" // rowFromRecord
+#include "report/groupresultfile.h" // rowFromRecord
 
 #include <QTest>
 

@@ -6,8 +6,8 @@
 //     const ResultRecord r = resultRecord(2, u"Ola"_qs, u"1950"_qs, u"12.34"_qs, u"812"_qs,
 //                                         u"Bislett"_qs, u"08.06"_qs);
 
-#include "entry/groupresultfile.h"
-#include "registry/reportlistfile.h"
+#include "report/groupresultfile.h"
+#include "report/reportlistfile.h"
 
 #include <QList>
 #include <QString>

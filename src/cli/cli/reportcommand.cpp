@@ -102,8 +102,8 @@ StoredReport readStoredReport(const ReportArguments &arguments)
     case ReportLoad::Problem::None:
         break;
     }
-    stored.header = load.report.header();
-    stored.report = load.report.totalReport();
+    stored.header = reportHeader(load.report);
+    stored.report = totalReportOf(load.report);
     stored.stored = std::move(load.report);
     return stored;
 }

@@ -3,7 +3,7 @@
 // `pontarel-cli standings [--year YYYY] [--previous FILE] [--district NAME]
 //  [--next FILE] [--html FILE] [--pdf FILE] PATH...`: the series committee's
 // tables from the reports received (see rules/standings.h and
-// rules/receivedreports.h). Each PATH is a report text file, a report
+// output/receivedreports.h). Each PATH is a report text file, a report
 // directory, or a folder of such files and directories one level down.
 //
 // Standard output (UTF-8, LF), for each table with a team, men before women,

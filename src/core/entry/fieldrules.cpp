@@ -1,7 +1,7 @@
 #include "entry/fieldrules.h"
 
 #include "common/textutil.h"
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/points.h"
 #include "scoring/resultparsing.h"

@@ -13,7 +13,7 @@
 // and «Ij Ab», fills in «Ab Cd» and offers both under "Alternative utøvere".
 
 #include "entry/fieldrules.h"
-#include "entry/reporttotals.h"
+#include "report/reporttotals.h"
 
 #include <QList>
 #include <QString>

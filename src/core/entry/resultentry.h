@@ -18,12 +18,12 @@
 #include "common/reportlock.h"
 #include "entry/entrymessages.h"
 #include "entry/fieldrules.h"
-#include "entry/groupresultfile.h"
 #include "entry/lookup.h"
-#include "entry/reporttotals.h"
-#include "entry/resultlist.h"
+#include "report/groupresultfile.h"
 #include "report/openreport.h"
 #include "report/report.h"
+#include "report/reporttotals.h"
+#include "report/resultlist.h"
 
 #include <QList>
 #include <QString>

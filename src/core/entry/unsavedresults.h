@@ -21,7 +21,7 @@
 //     kept.fileName   // the name to tell the user
 
 #include "common/recordfile.h"
-#include "entry/resultlist.h"
+#include "report/resultlist.h"
 
 #include <QByteArray>
 #include <QDateTime>

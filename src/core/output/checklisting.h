@@ -16,8 +16,8 @@
 //   «LØP 1 har 3 resultater, men i 4. divisjon for menn teller bare de 2 beste.»
 //   findingRows {3}, uncountedRows {3}
 
-#include "entry/groupresultfile.h"
 #include "output/totalreport.h"
+#include "report/groupresultfile.h"
 #include "report/report.h"
 #include "rules/reportcheck.h"
 

@@ -156,3 +156,8 @@ QString reportTextBackupNote(const QString &backup)
            u"eller av et annet program). Den er tatt vare på som\r"_qs +
            QDir::toNativeSeparators(backup);
 }
+
+ReportHeader reportHeader(const Report &report)
+{
+    return reportHeaderFromRecord(report.record());
+}

@@ -54,6 +54,8 @@ struct ReportHeader
 // The report list's headings with the texts of a stored report, for a writer
 // that has no list to read them from.
 ReportHeader reportHeaderFromRecord(const ReportRecord &record);
+// The registry list's headings with `report`'s texts.
+ReportHeader reportHeader(const Report &report);
 
 // m0..m7: the length of the longest text of each listing column 0..7 over the
 // rows given (rows 1..lastReportRow), 0 for a column without text.

@@ -47,9 +47,9 @@
 // give group 1 one row «100 m», «», «Ola Nordmann», «1960», «13.45», «812»,
 // «Bergen», «12.06», «3», «» from line 14 of its file.
 
-#include "entry/resultlist.h"
-#include "registry/reportlistfile.h"
 #include "report/report.h"
+#include "report/reportlistfile.h"
+#include "report/resultlist.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QByteArrayView>

@@ -51,3 +51,11 @@ TotalReport composeTotalReport(const std::array<ResultList, kGroupCount> &groups
     report.athleteCountText = QString::number(totals.athleteCount());
     return report;
 }
+
+TotalReport totalReportOf(const Report &report)
+{
+    std::array<ResultList, kGroupCount> lists;
+    for (int g = 1; g <= kGroupCount; ++g)
+        lists[std::size_t(g - 1)] = report.resultList(g);
+    return composeTotalReport(lists, report.totals());
+}

@@ -24,8 +24,9 @@
 //   row 5 «LØP 2» «Ingen resultater», ..., row 11 «VALGFRIE» «Ingen resultater»;
 //   lastReportRow 11, gridRowCount 18.
 
-#include "entry/reporttotals.h"
-#include "entry/resultlist.h"
+#include "report/report.h"
+#include "report/reporttotals.h"
+#include "report/resultlist.h"
 
 #include <QList>
 #include <QString>
@@ -73,3 +74,5 @@ struct TotalReport
 // points cell is not empty; the group's sum is totals.pointsOfGroup(g).
 TotalReport composeTotalReport(const std::array<ResultList, kGroupCount> &groups,
                                const ReportTotals &totals);
+// `report`'s five groups listed with their sums and the totals.
+TotalReport totalReportOf(const Report &report);

@@ -2,7 +2,7 @@
 
 #include "common/reportcontext.h"
 #include "common/textutil.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 
 #include <QFileInfo>
 

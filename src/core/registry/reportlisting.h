@@ -11,7 +11,7 @@
 // past the end. At most kMaxReportRecords whole records are read; a short tail
 // is not a record.
 
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 
 #include <QList>
 #include <QString>

@@ -24,8 +24,8 @@
 #include "common/reportcontext.h"
 #include "common/reportlock.h"
 #include "common/sharedfile.h"
-#include "registry/reportlistfile.h"
 #include "report/openreport.h"
+#include "report/reportlistfile.h"
 
 #include <QList>
 #include <QObject>

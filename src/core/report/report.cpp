@@ -1,7 +1,7 @@
 #include "report/report.h"
 
 #include "common/textutil.h"
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QDir>
@@ -87,11 +87,6 @@ QString Report::division() const
     return textutil::trimSpaces(decodeDivisionAndGender(m_record.divisionAndGender).division);
 }
 
-ReportHeader Report::header() const
-{
-    return reportHeaderFromRecord(m_record);
-}
-
 const ReportGroup &Report::group(int group) const
 {
     static const ReportGroup none;
@@ -126,14 +121,6 @@ ReportTotals Report::totals() const
         }
     }
     return totals;
-}
-
-TotalReport Report::totalReport() const
-{
-    std::array<ResultList, kGroupCount> lists;
-    for (int g = 1; g <= kGroupCount; ++g)
-        lists[std::size_t(g - 1)] = resultList(g);
-    return composeTotalReport(lists, totals());
 }
 
 FileResult Report::saveGroup(int group, const ResultList &list)

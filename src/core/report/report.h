@@ -10,7 +10,7 @@
 //     const ReportLoad load = Report::load(u"."_qs, u"03"_qs);
 //     // reads RAPPORT.VSR row 3 and RAPP031.VSR .. RAPP035.VSR, writes nothing
 //     if (load.problem == ReportLoad::Problem::None)
-//         writeReportTextFile(load.report.header(), load.report.totalReport());
+//         writeReportTextFile(reportHeader(load.report), totalReportOf(load.report));
 //
 // A reader of another source (a report text file) builds the same object
 // from a header and five lists of rows, each row with the line it came from.
@@ -22,11 +22,9 @@
 #include "common/gender.h"
 #include "common/recordfile.h"
 #include "common/sharedfile.h"
-#include "entry/reporttotals.h"
-#include "entry/resultlist.h"
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
+#include "report/reporttotals.h"
+#include "report/resultlist.h"
 
 #include <QList>
 #include <QString>
@@ -84,8 +82,6 @@ public:
     Gender gender() const;
     QString division() const;
     const QString &divisionAndGender() const { return m_record.divisionAndGender; }
-    // The registry list's headings with this report's texts.
-    ReportHeader header() const;
 
     // Group 1..5; an empty group for any other number.
     const ReportGroup &group(int group) const;
@@ -101,8 +97,6 @@ public:
     // Every result of the five groups counted: the points, the group sums,
     // the noting count and the athletes and places, in group order.
     ReportTotals totals() const;
-    // The five groups listed with their sums and the totals.
-    TotalReport totalReport() const;
 
     // Replaces the file of group 1..5 with the filled rows of `list` (cell 0
     // not empty), in order, through the crash-safe writer: on failure the old

@@ -39,7 +39,7 @@
 // points and nothing else: counted 2162, listed 2762, one finding over-count
 // at group 1 row 4.
 
-#include "entry/resultlist.h"
+#include "report/resultlist.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "common/filetransaction.h"
 #include "common/sharedfile.h"
 #include "common/textutil.h"
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 #include "report/report.h"
 #include "rules/seriesrules.h"
 

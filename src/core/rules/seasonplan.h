@@ -19,8 +19,8 @@
 
 #include "common/recordfile.h"
 #include "common/sharedfile.h"
-#include "entry/resultlist.h"
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
+#include "report/resultlist.h"
 #include "rules/seasonpool.h"
 #include "rules/selection.h"
 

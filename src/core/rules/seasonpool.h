@@ -31,7 +31,7 @@
 // scoring above 1500 points carries the window's warning and takes part in a
 // selection only when the user includes it.
 
-#include "entry/resultlist.h"
+#include "report/resultlist.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "rules/seasonview.h"
 
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QHash>

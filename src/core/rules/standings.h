@@ -38,9 +38,9 @@
 // place 4 are «tie-at-line», and the last two go down.
 
 #include "common/gender.h"
-#include "entry/resultlist.h"
-#include "registry/reportlistfile.h"
 #include "report/report.h"
+#include "report/reportlistfile.h"
+#include "report/resultlist.h"
 #include "rules/reportcheck.h"
 
 #include <QList>

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "entry/resultlist.h"
 #include "output/checkpanel.h"
 #include "output/reportprintjob.h"
 #include "platform/controls.h"
@@ -11,6 +10,7 @@
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
 #include "platform/stringgrid.h"
+#include "report/resultlist.h"
 #include "windowset/windowset.h"
 
 #include <QHeaderView>
@@ -171,7 +171,7 @@ void TotalReportView::buildTotalReport()
 
     const int shownBefore = host_.activeGroup();
     const Report report = host_.readReport();
-    report_ = report.totalReport();
+    report_ = totalReportOf(report);
     showReport();
     checkPanel->showCheck(checkStoredReport(report, report_));
 

@@ -22,8 +22,8 @@
 
 #include "common/recordfile.h"
 #include "common/sharedfile.h"
-#include "entry/reporttotals.h"
-#include "entry/resultlist.h"
+#include "report/reporttotals.h"
+#include "report/resultlist.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

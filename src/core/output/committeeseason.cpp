@@ -1,4 +1,4 @@
-#include "rules/committeeseason.h"
+#include "output/committeeseason.h"
 
 #include "rules/divisionlist.h"
 

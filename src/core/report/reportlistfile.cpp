@@ -1,4 +1,4 @@
-#include "registry/reportlistfile.h"
+#include "report/reportlistfile.h"
 
 #include "common/reportcontext.h"
 #include "common/textutil.h"

@@ -1,4 +1,4 @@
-#include "rules/receivedreports.h"
+#include "output/receivedreports.h"
 
 #include "output/reporttextreader.h"
 #include "report/report.h"

@@ -15,7 +15,7 @@
 // district: every club's report read, the tables per gender and division,
 // and a file in a club's folder that is no report named in `unused`.
 
-#include "rules/receivedreports.h"
+#include "output/receivedreports.h"
 #include "rules/standings.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "entry/groupresultfile.h"
+#include "report/groupresultfile.h"
 
 #include "common/textutil.h"
 

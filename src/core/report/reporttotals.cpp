@@ -1,4 +1,4 @@
-#include "entry/reporttotals.h"
+#include "report/reporttotals.h"
 
 bool AthleteList::add(const QString &name, const QString &birthYear, const QString &place)
 {
