@@ -31,11 +31,6 @@ const TextField kTextFields[] = {
 };
 static_assert(88 + recordfile::fieldSize(ResultRecord::markMax) + 3 == kResultRecordSize);
 
-bool isGroup(int group)
-{
-    return group >= 1 && group <= kGroupCount;
-}
-
 FileResult badGroup(int group)
 {
     return FileResult::failure(u"Ukjent øvelse-gruppe "_qs + QString::number(group) + u'.',
@@ -133,7 +128,7 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
                         ReportTotals &totals)
 {
     GroupLoad load;
-    if (!isGroup(group)) {
+    if (!isGroupNumber(group)) {
         load.status = badGroup(group);
         return load;
     }
@@ -202,7 +197,7 @@ GroupLoad readGroup(const QString &directory, QStringView reportNumber, int grou
 StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group)
 {
     StoredGroup stored;
-    if (!isGroup(group)) {
+    if (!isGroupNumber(group)) {
         stored.status = badGroup(group);
         return stored;
     }
@@ -237,7 +232,7 @@ QByteArray encodeGroup(const ResultList &list)
 FileResult saveGroup(const QString &directory, QStringView reportNumber, int group,
                      const ResultList &list)
 {
-    if (!isGroup(group))
+    if (!isGroupNumber(group))
         return badGroup(group);
     const QString bare = groupFileName(reportNumber, group);
     return recordfile::replaceFile(directory.isEmpty() ? bare : QDir(directory).filePath(bare),
@@ -253,7 +248,7 @@ sharedfile::GuardedWrite saveGroupChecked(const QString &directory, QStringView 
                                           int group, const ResultList &list,
                                           const sharedfile::Fingerprint &read, bool overwrite)
 {
-    if (!isGroup(group)) {
+    if (!isGroupNumber(group)) {
         sharedfile::GuardedWrite refused;
         refused.status = sharedfile::WriteStatus::Failed;
         refused.result = badGroup(group);

@@ -8,15 +8,6 @@
 
 #include <utility>
 
-namespace {
-
-bool isGroup(int group)
-{
-    return group >= 1 && group <= kGroupCount;
-}
-
-} // namespace
-
 int reportListRow(const QString &number)
 {
     return number.size() > 9 ? -1 : number.toInt();
@@ -90,7 +81,7 @@ QString Report::division() const
 const ReportGroup &Report::group(int group) const
 {
     static const ReportGroup none;
-    return isGroup(group) ? m_groups[std::size_t(group - 1)] : none;
+    return isGroupNumber(group) ? m_groups[std::size_t(group - 1)] : none;
 }
 
 std::array<QList<ResultRow>, kGroupCount> Report::groupRows() const
@@ -125,7 +116,7 @@ ReportTotals Report::totals() const
 
 FileResult Report::saveGroup(int group, const ResultList &list)
 {
-    if (!isGroup(group))
+    if (!isGroupNumber(group))
         return ::saveGroup(m_directory, m_number, group, list);
     const FileResult saved = ::saveGroup(m_directory, m_number, group, list);
     if (saved.ok)
@@ -139,7 +130,7 @@ sharedfile::GuardedWrite Report::saveGroupChecked(int group, const ResultList &l
 {
     sharedfile::GuardedWrite saved =
         ::saveGroupChecked(m_directory, m_number, group, list, read, overwrite);
-    if (saved.written() && isGroup(group))
+    if (saved.written() && isGroupNumber(group))
         holdSaved(group, list);
     return saved;
 }

@@ -18,6 +18,11 @@
 
 constexpr int kEventCount = 34;
 constexpr int kGroupCount = 5;
+// Whether `group` names one of the five groups (1 is LØP 1).
+constexpr bool isGroupNumber(int group)
+{
+    return group >= 1 && group <= kGroupCount;
+}
 constexpr int kAgeClassCount = 15;
 
 enum class EventKind { Time, Jump, Throw };
