@@ -1,6 +1,7 @@
 #include "common/filetransaction.h"
 
 #include "common/recordfile.h"
+#include "common/reportlock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -18,7 +19,6 @@
 #include <string>
 #else
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -193,19 +193,7 @@ bool runningHere(const QString &machine, qint64 pid)
         return false;
     if (pid == QCoreApplication::applicationPid())
         return false;
-#ifdef Q_OS_WIN
-    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!process)
-        return ::GetLastError() == ERROR_ACCESS_DENIED;
-    DWORD code = 0;
-    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    ::CloseHandle(process);
-    return running;
-#else
-    if (::kill(pid_t(pid), 0) == 0)
-        return true;
-    return errno == EPERM;
-#endif
+    return reportlock::processRunning(pid);
 }
 
 struct JournalEntry
