@@ -74,8 +74,10 @@ Read parse(QByteArrayView bytes)
             continue;
         }
         team.division = division[0].unicode() - u'0';
-        team.club = fields[2].trimmed();
-        team.divisionAndGender = fields[3].trimmed();
+        // Read as the list is written: a control character is a blank, so a
+        // club of nothing else is missing, not a name the next list loses.
+        team.club = textutil::oneLine(fields[2]).trimmed();
+        team.divisionAndGender = textutil::oneLine(fields[3]).trimmed();
         if (team.club.isEmpty()) {
             read.unread.append({number, u"klubbnavnet mangler"_qs});
             continue;
