@@ -140,8 +140,9 @@ void TestStandingsWindow::computesAndShowsTheTables()
         findings.startsWith(u"LØP 1 rad 1: Samme øvelse flere ganger – Per (1971) er ført 2"_qs),
         qPrintable(findings));
     QVERIFY(!findings.contains(u"same-event"_qs));
-    QVERIFY(findings.contains(u"Ikke brukt eller ikke lest:\n"_qs +
-                              QDir::toNativeSeparators(u"innkommet/brev.txt"_qs)));
+    // Named as the reading names it, with «/» on every system, as the
+    // command line names it.
+    QVERIFY(findings.contains(u"Ikke brukt eller ikke lest:\n"_qs + u"innkommet/brev.txt"_qs));
 
     // The keyboard moves through the teams and the tables.
     m_window->lagtabell->setFocus();
@@ -227,7 +228,7 @@ void TestStandingsWindow::clubFoldersAndHandEditsAreNotLost()
     QVERIFY2(findings.startsWith(u"LØP 1: Linje som ikke kunne leses – Linje "_qs),
              qPrintable(findings));
     QVERIFY(findings.contains(u"«Pål løp også 200 m, tid kommer»"_qs));
-    QVERIFY(findings.contains(QDir::toNativeSeparators(u"mottatt/Hareid IL/bilde.jpg"_qs)));
+    QVERIFY(findings.contains(u"mottatt/Hareid IL/bilde.jpg"_qs));
 }
 
 void TestStandingsWindow::missingFolderIsTold()
