@@ -23,24 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(read.teams.size() + read.unread.size() <= lineCount);
 
-    // The teams as next season's list: one table per team, the division kept.
-    standings::Season season;
     for (const standings::ListedTeam &listed : read.teams) {
         FUZZ_CHECK(listed.division >= 1 && listed.division <= 4);
         FUZZ_CHECK(listed.gender == Gender::Men || listed.gender == Gender::Women);
         FUZZ_CHECK(!listed.club.isEmpty());
-        standings::Table table;
-        table.gender = listed.gender;
-        table.division = listed.division;
-        standings::Team team;
-        team.club = listed.club;
-        team.divisionAndGender = listed.divisionAndGender;
-        team.gender = listed.gender;
-        team.nextDivision = listed.division;
-        table.teams.append(team);
-        season.tables.append(table);
     }
-    const divisionlist::Read again = divisionlist::parse(divisionlist::compose(season));
+    // The teams as next season's list, each division kept, read again.
+    const divisionlist::Read again =
+        divisionlist::parse(divisionlist::compose(divisionlist::seasonOf(read.teams)));
     FUZZ_CHECK(again.unread.isEmpty());
     FUZZ_CHECK(again.teams.size() == read.teams.size());
     for (qsizetype i = 0; i < read.teams.size(); ++i) {

@@ -63,20 +63,8 @@ void TestDivisionList::writtenListReadsBackWhole()
     QCOMPARE(read.teams.size(), 3);
     QCOMPARE(read.unread.size(), 1);
     QCOMPARE(read.unread[0].first, 2);
-    standings::Season season;
-    for (const standings::ListedTeam &listed : read.teams) {
-        standings::Table table;
-        table.gender = listed.gender;
-        table.division = listed.division;
-        standings::Team team;
-        team.club = listed.club;
-        team.divisionAndGender = listed.divisionAndGender;
-        team.gender = listed.gender;
-        team.nextDivision = listed.division;
-        table.teams.append(team);
-        season.tables.append(table);
-    }
-    const divisionlist::Read again = divisionlist::parse(divisionlist::compose(season));
+    const divisionlist::Read again =
+        divisionlist::parse(divisionlist::compose(divisionlist::seasonOf(read.teams)));
     QCOMPARE(again.unread.size(), 0);
     QCOMPARE(again.teams.size(), 3);
     for (qsizetype i = 0; i < 3; ++i) {

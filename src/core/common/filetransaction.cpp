@@ -2,6 +2,7 @@
 
 #include "common/recordfile.h"
 #include "common/reportlock.h"
+#include "common/sharedfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -175,16 +176,6 @@ bool replaceWith(const QString &from, const QString &to, QString &reason)
 #endif
     reason = systemReason();
     return false;
-}
-
-void setHidden(const QString &fileName)
-{
-#ifdef Q_OS_WIN
-    const std::wstring path = QDir::toNativeSeparators(fileName).toStdWString();
-    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
-#else
-    Q_UNUSED(fileName);
-#endif
 }
 
 bool runningHere(const QString &machine, qint64 pid)
@@ -391,7 +382,7 @@ Commit commitAll(const QString &directory, const QList<FileChange> &changes)
             cleanUp();
             return failure(journalName, reason.isEmpty() ? madeUpReason() : reason, nothing);
         }
-        setHidden(temporary);
+        sharedfile::setHidden(temporary);
         syncDirectory(directory);
         if (!replaceWith(temporary, journalName, reason)) {
             cleanUp();

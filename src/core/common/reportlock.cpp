@@ -1,5 +1,7 @@
 #include "common/reportlock.h"
 
+#include "common/sharedfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,17 +26,6 @@
 #endif
 
 namespace {
-
-void setHidden(const QString &fileName)
-{
-#ifdef Q_OS_WIN
-    const std::wstring path = QDir::toNativeSeparators(fileName).toStdWString();
-    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
-#else
-    // The name begins with a full stop: hidden already.
-    Q_UNUSED(fileName);
-#endif
-}
 
 // Gives the new owner file `to`'s name in one step that fails when the name is
 // taken. QFile::rename is no such step: when another copy takes the name
@@ -326,7 +317,7 @@ LockAttempt ReportLock::create(bool replace)
             return attempt;
         }
     }
-    setHidden(temporary);
+    sharedfile::setHidden(temporary);
     if (replace) {
         const QString aside = moveAside(m_fileName, u"tatt"_qs);
         if (!aside.isEmpty())

@@ -246,6 +246,8 @@ bool changedByHand(const QString &fileName, QString &error)
     return recorded.isEmpty() || recorded != now.hash;
 }
 
+} // namespace
+
 void setHidden(const QString &fileName, bool hidden)
 {
 #ifdef Q_OS_WIN
@@ -257,8 +259,6 @@ void setHidden(const QString &fileName, bool hidden)
     Q_UNUSED(hidden);
 #endif
 }
-
-} // namespace
 
 bool isAsLastWritten(const QString &fileName)
 {

@@ -142,4 +142,8 @@ struct RecordedWrite
 // through the crash-safe save and the record of its bytes written beside it.
 RecordedWrite writeRecorded(const QString &fileName, QByteArrayView contents, const QString &what);
 
+// Gives `fileName` the hidden attribute on Windows, or takes it off; elsewhere
+// a name that begins with a full stop is hidden already, and nothing is done.
+void setHidden(const QString &fileName, bool hidden = true);
+
 } // namespace sharedfile

@@ -87,4 +87,22 @@ Read parse(QByteArrayView bytes)
     return read;
 }
 
+standings::Season seasonOf(const QList<standings::ListedTeam> &teams)
+{
+    standings::Season season;
+    for (const standings::ListedTeam &listed : teams) {
+        standings::Table table;
+        table.gender = listed.gender;
+        table.division = listed.division;
+        standings::Team team;
+        team.club = listed.club;
+        team.divisionAndGender = listed.divisionAndGender;
+        team.gender = listed.gender;
+        team.nextDivision = listed.division;
+        table.teams.append(team);
+        season.tables.append(table);
+    }
+    return season;
+}
+
 } // namespace divisionlist

@@ -37,4 +37,8 @@ struct Read
 // Reads the list; a byte-order mark, CR LF and blank lines are accepted.
 Read parse(QByteArrayView bytes);
 
+// Teams as read, as a season that keeps each in its division: compose() of
+// it writes the same teams again.
+standings::Season seasonOf(const QList<standings::ListedTeam> &teams);
+
 } // namespace divisionlist
