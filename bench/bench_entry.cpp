@@ -2,9 +2,9 @@
 // and sorts its file, a note, and the name and place lookups over full lists.
 // Each must finish well inside one frame.
 
-#include "entry/lookup.h"
-#include "entry/resultentry.h"
 #include "report/groupresultfile.h"
+#include "typing/lookup.h"
+#include "typing/resultentry.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // text file: what a press of "Rapport", "Lag rapportfil" or a file button in
 // the editor costs at the sizes the program meets.
 
-#include "editor/editorfiles.h"
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
+#include "editing/editorfiles.h"
 #include "report/groupresultfile.h"
 #include "report/report.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // results, read, scored again, checked and ranked, as `pontarel-cli
 // standings` does it for a folder of received reports.
 
-#include "output/receivedreports.h"
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
+#include "reporting/receivedreports.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 #include "rules/standings.h"
 
 #include <QDir>

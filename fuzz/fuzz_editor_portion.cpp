@@ -7,7 +7,7 @@
 #include "fuzzcheck.h"
 
 #include "common/windows1252.h"
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,7 +5,7 @@
 
 #include "fuzzcheck.h"
 
-#include "registry/reportlisting.h"
+#include "ledger/reportlisting.h"
 #include "report/reportlistfile.h"
 
 #include <algorithm>

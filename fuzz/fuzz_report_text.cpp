@@ -5,7 +5,7 @@
 
 #include "fuzzcheck.h"
 
-#include "output/reporttextreader.h"
+#include "reporting/reporttextreader.h"
 
 #include <QSet>
 

@@ -5,7 +5,7 @@
 #include "fuzzcheck.h"
 
 #include "common/textutil.h"
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 
 #include <limits>
 

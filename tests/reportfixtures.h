@@ -3,9 +3,9 @@
 // Stored data shared by the report tests: the example report's header and the
 // full report with four results in every group.
 
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
 #include "report/reportlistfile.h"
+#include "reporting/totalreport.h"
 #include "support/files.h"
 #include "support/records.h"
 

@@ -1,6 +1,6 @@
-#include "app/reportdirectory.h"
-#include "app/startup.h"
 #include "common/builtintexts.h"
+#include "startup/reportdirectory.h"
+#include "startup/startup.h"
 
 #include <QDir>
 #include <QFile>

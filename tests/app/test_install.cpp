@@ -4,7 +4,7 @@
 // manual pages that Debian's tools accept, the README with every screenshot
 // it shows, and the user guide with its own menu entry.
 
-#include "app/userguide.h"
+#include "startup/userguide.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/statutesprint.h"
+#include "startup/statutesprint.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/statutesprint.h"
 #include "common/builtintexts.h"
 #include "output/statutesprintjob.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
+#include "startup/statutesprint.h"
 #include "support/doubles.h"
 #include "support/tempworkdir.h"
 

@@ -5,8 +5,8 @@
 // so no browser opens).
 
 #include "app/guidelauncher.h"
-#include "app/userguide.h"
 #include "platform/keylist.h"
+#include "startup/userguide.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "app/statutesprint.h"
 #include "common/builtintexts.h"
 #include "output/reportprintjob.h"
-#include "output/totalreport.h"
 #include "platform/pdftools.h"
 #include "platform/printjob.h"
 #include "report/groupresultfile.h"
 #include "reportfixtures.h"
+#include "reporting/totalreport.h"
+#include "startup/statutesprint.h"
 #include "support/files.h"
 #include "support/tempworkdir.h"
 

@@ -3,11 +3,11 @@
 // reading, asks before writing over a change, and keeps what it writes over.
 
 #include "common/sharedfile.h"
-#include "editor/editorfiles.h"
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
-#include "registry/reportregistry.h"
+#include "editing/editorfiles.h"
+#include "ledger/reportregistry.h"
 #include "report/reportlistfile.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 #include "support/files.h"
 #include "support/prompters.h"
 #include "support/records.h"

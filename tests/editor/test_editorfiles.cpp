@@ -1,4 +1,4 @@
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 #include "support/files.h"
 #include "support/tempworkdir.h"
 

@@ -1,4 +1,4 @@
-#include "editor/editorprint.h"
+#include "editing/editorprint.h"
 
 #include <QTest>
 

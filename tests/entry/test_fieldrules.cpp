@@ -1,5 +1,5 @@
-#include "entry/entrymessages.h"
-#include "entry/fieldrules.h"
+#include "typing/entrymessages.h"
+#include "typing/fieldrules.h"
 
 #include <QTest>
 

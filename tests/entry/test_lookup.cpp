@@ -1,5 +1,5 @@
-#include "entry/lookup.h"
 #include "report/reporttotals.h"
+#include "typing/lookup.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "entry/resultentry.h"
 #include "report/groupresultfile.h"
 #include "scoring/points.h"
 #include "support/prompters.h"
+#include "typing/resultentry.h"
 
 #include <QDir>
 #include <QFile>

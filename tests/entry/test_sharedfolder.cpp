@@ -10,7 +10,6 @@
 #include "common/reportlock.h"
 #include "common/windows1252.h"
 #include "entry/entrywindow.h"
-#include "entry/resultentry.h"
 #include "output/totalreportview.h"
 #include "platform/stringgrid.h"
 #include "registry/registrywindow.h"
@@ -20,6 +19,7 @@
 #include "support/input.h"
 #include "support/program.h"
 #include "support/records.h"
+#include "typing/resultentry.h"
 
 #include <QApplication>
 #include <QDir>

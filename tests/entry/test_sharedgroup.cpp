@@ -4,12 +4,12 @@
 // the other's save without a word.
 
 #include "common/windows1252.h"
-#include "entry/resultentry.h"
-#include "entry/unsavedresults.h"
 #include "report/groupresultfile.h"
 #include "support/files.h"
 #include "support/prompters.h"
 #include "support/tempworkdir.h"
+#include "typing/resultentry.h"
+#include "typing/unsavedresults.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 // season as the clubs would send them, computes the tables as the committee
 // would, and renders the window with the men's 2nd division chosen.
 
-#include "output/reporttextfile.h"
 #include "output/standingswindow.h"
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 #include "support/records.h"
 #include "support/screenshots.h"
 

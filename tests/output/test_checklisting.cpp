@@ -1,4 +1,4 @@
-#include "output/checklisting.h"
+#include "reporting/checklisting.h"
 
 #include "report/groupresultfile.h"
 

@@ -1,4 +1,4 @@
-#include "output/reportprint.h"
+#include "reporting/reportprint.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "common/printlayout.h"
-#include "output/reportprint.h"
 #include "output/reportprintjob.h"
-#include "output/totalreport.h"
 #include "platform/pdftools.h"
 #include "platform/printerdouble.h"
 #include "report/groupresultfile.h"
 #include "reportfixtures.h"
+#include "reporting/reportprint.h"
+#include "reporting/totalreport.h"
 #include "support/doubles.h"
 #include "support/tempworkdir.h"
 

@@ -1,7 +1,7 @@
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
 #include "reportfixtures.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 #include "support/tempworkdir.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "output/reporttextfile.h"
-#include "output/reporttextreader.h"
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
 #include "reportfixtures.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/reporttextreader.h"
+#include "reporting/totalreport.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

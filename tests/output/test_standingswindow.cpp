@@ -1,8 +1,8 @@
 #include "output/standingswindow.h"
 
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 #include "support/doubles.h"
 #include "support/files.h"
 #include "support/records.h"

@@ -1,6 +1,6 @@
-#include "output/totalreport.h"
 #include "report/groupresultfile.h"
 #include "report/report.h"
+#include "reporting/totalreport.h"
 #include "support/files.h"
 #include "support/records.h"
 #include "support/tempworkdir.h"

@@ -2,7 +2,7 @@
 // district holding «%2» or «%9» is shown as typed, never read as a
 // placeholder of the text it is put into.
 
-#include "output/standingspage.h"
+#include "reporting/standingspage.h"
 #include "rules/standings.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/statutesprint.h"
 #include "platform/textprinter.h"
+#include "startup/statutesprint.h"
 
 #include <QBuffer>
 #include <QFontMetrics>

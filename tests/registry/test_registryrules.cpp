@@ -1,5 +1,5 @@
 #include "common/reportcontext.h"
-#include "registry/registryrules.h"
+#include "ledger/registryrules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "registry/reportlisting.h"
+#include "ledger/reportlisting.h"
 #include "support/tempworkdir.h"
 
 #include <QFile>

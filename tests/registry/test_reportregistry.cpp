@@ -1,4 +1,4 @@
-#include "registry/reportregistry.h"
+#include "ledger/reportregistry.h"
 #include "support/files.h"
 #include "support/prompters.h"
 #include "support/records.h"

@@ -4,7 +4,7 @@
 // measured), then here, where every reading is compared.
 
 #include "damagedfixtures.h"
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 #include "reliabilitytesting.h"
 #include "report/groupresultfile.h"
 #include "report/reportlistfile.h"

@@ -2,9 +2,9 @@
 
 #include "rules/seriesrules.h"
 
-#include "entry/resultentry.h"
 #include "support/prompters.h"
 #include "support/tempworkdir.h"
+#include "typing/resultentry.h"
 
 #include <QFile>
 #include <QHash>

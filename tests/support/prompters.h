@@ -5,8 +5,8 @@
 // the running test (and is answered No): the model asked something nobody
 // expected.
 
-#include "entry/resultentry.h"
-#include "registry/reportregistry.h"
+#include "ledger/reportregistry.h"
+#include "typing/resultentry.h"
 
 #include <QList>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "app/guidelauncher.h"
 
-#include "app/userguide.h"
+#include "startup/userguide.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,12 +1,12 @@
 #include "app/guidelauncher.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/reportdirectory.h"
-#include "app/startup.h"
 #include "output/statutesprintjob.h"
 #include "platform/controls.h"
 #include "platform/messageboxes.h"
 #include "platform/translation.h"
+#include "startup/reportdirectory.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 

@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/menukeys.h"
-#include "app/reportdirectory.h"
 #include "common/builtintexts.h"
 #include "output/standingswindow.h"
 #include "platform/controls.h"
@@ -9,6 +8,7 @@
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
 #include "platform/pointer.h"
+#include "startup/reportdirectory.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/reportcommand.h"
 #include "common/textutil.h"
-#include "output/checklisting.h"
+#include "reporting/checklisting.h"
 #include "rules/reportcheck.h"
 #include "rules/seasonplan.h"
 

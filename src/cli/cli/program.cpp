@@ -1,6 +1,5 @@
 #include "cli/program.h"
 
-#include "app/startup.h"
 #include "cli/checkcommand.h"
 #include "cli/commandline.h"
 #include "cli/pointscalculator.h"
@@ -8,6 +7,7 @@
 #include "cli/reportlister.h"
 #include "cli/selectcommand.h"
 #include "cli/standingscommand.h"
+#include "startup/startup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "cli/reportcommand.h"
 
 #include "cli/commandline.h"
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/report.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -14,9 +14,9 @@
 //   error and exit status 2, nothing written.
 // - The file goes to FILE, by default RAPPORT.TXT in DIR, replaced whole.
 
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/report.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 
 #include <QString>
 #include <QStringList>

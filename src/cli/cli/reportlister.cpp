@@ -1,7 +1,7 @@
 #include "cli/reportlister.h"
 
 #include "cli/commandline.h"
-#include "registry/reportlisting.h"
+#include "ledger/reportlisting.h"
 
 #include <QCommandLineParser>
 #include <QDir>

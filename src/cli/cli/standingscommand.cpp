@@ -3,9 +3,9 @@
 #include "cli/commandline.h"
 #include "common/recordfile.h"
 #include "common/textutil.h"
-#include "output/committeeseason.h"
-#include "output/receivedreports.h"
-#include "output/standingspage.h"
+#include "reporting/committeeseason.h"
+#include "reporting/receivedreports.h"
+#include "reporting/standingspage.h"
 #include "rules/divisionlist.h"
 #include "rules/standings.h"
 

@@ -2,11 +2,11 @@
 
 #include "common/textutil.h"
 #include "common/windows1252.h"
-#include "entry/entrymessages.h"
-#include "entry/fieldrules.h"
 #include "rules/seriesrules.h"
 #include "scoring/eventcatalogue.h"
 #include "scoring/resultparsing.h"
+#include "typing/entrymessages.h"
+#include "typing/fieldrules.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "editor/editorprintjob.h"
 
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 
 #include <QFont>
 

@@ -15,7 +15,7 @@
 //     request.fileName = currentFileName();
 //     editorprint::printEditorText(request);
 
-#include "editor/editorprint.h"
+#include "editing/editorprint.h"
 #include "platform/printjob.h"
 
 #include <QPageLayout>

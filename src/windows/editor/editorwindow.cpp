@@ -1,11 +1,11 @@
 #include "editor/editorwindow.h"
 
 #include "editor/editorprintjob.h"
-#include "output/reporttextfile.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/pictures.h"
+#include "reporting/reporttextfile.h"
 
 #include <QAction>
 #include <QApplication>

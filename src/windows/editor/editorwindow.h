@@ -19,7 +19,7 @@
 // the menu's "Print" (Ctrl+P) print at once with the choices it shows
 // (editorprintjob.h). Loading a file and Save As hide it.
 
-#include "editor/editorfiles.h"
+#include "editing/editorfiles.h"
 #include "platform/form.h"
 #include "windowset/windowset.h"
 

@@ -4,8 +4,8 @@
 // each where entryMessagePlace puts it.
 
 #include "entry/messageplaces.h"
-#include "entry/resultentry.h"
 #include "platform/messageboxes.h"
+#include "typing/resultentry.h"
 
 class BoxPrompter final : public EntryPrompter
 {

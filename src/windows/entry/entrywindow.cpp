@@ -4,13 +4,13 @@
 
 #include "common/builtintexts.h"
 #include "entry/boxprompter.h"
-#include "output/reporttextfile.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/pictures.h"
 #include "platform/stringgrid.h"
 #include "report/resultlist.h"
+#include "reporting/reporttextfile.h"
 #include "scoring/eventcatalogue.h"
 
 #include <QCheckBox>

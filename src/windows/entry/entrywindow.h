@@ -24,9 +24,9 @@
 //
 // The active report line is the registry model's, as the main window shows it.
 
-#include "entry/resultentry.h"
 #include "output/totalreportview.h"
 #include "platform/form.h"
+#include "typing/resultentry.h"
 #include "windowset/windowset.h"
 
 #include <QString>

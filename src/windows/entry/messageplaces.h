@@ -4,7 +4,7 @@
 // top-left corner at a fixed place near the field they are about, the rest
 // centred.
 
-#include "entry/entrymessages.h"
 #include "platform/messageboxes.h"
+#include "typing/entrymessages.h"
 
 ui::BoxPlace entryMessagePlace(EntryMessageId id);

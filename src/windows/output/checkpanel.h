@@ -14,7 +14,7 @@
 // Keys: Alt+K or the button opens and closes the panel; in the list, moving
 // to a finding shows its row in the listing; Esc closes the panel.
 
-#include "output/checklisting.h"
+#include "reporting/checklisting.h"
 
 #include <QFrame>
 

@@ -1,7 +1,7 @@
 #include "output/reportprintjob.h"
 
-#include "output/reportprint.h"
 #include "platform/messageboxes.h"
+#include "reporting/reportprint.h"
 
 namespace reportprint {
 

@@ -7,9 +7,9 @@
 // whose full name the user is then told. A failed print is told with its
 // reason; nothing is told as printed that was not.
 
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "platform/printjob.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 
 #include <optional>
 

@@ -1,14 +1,14 @@
 #include "output/standingswindow.h"
 
 #include "common/recordfile.h"
-#include "output/committeeseason.h"
-#include "output/receivedreports.h"
-#include "output/reporttextreader.h"
-#include "output/standingspage.h"
 #include "platform/controls.h"
 #include "platform/keyrouter.h"
 #include "platform/messageboxes.h"
 #include "platform/printjob.h"
+#include "reporting/committeeseason.h"
+#include "reporting/receivedreports.h"
+#include "reporting/reporttextreader.h"
+#include "reporting/standingspage.h"
 #include "rules/divisionlist.h"
 #include "scoring/eventcatalogue.h"
 

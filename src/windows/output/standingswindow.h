@@ -12,8 +12,8 @@
 //     Tserietabeller tables;
 //     main.openModal(tables);
 
-#include "output/receivedreports.h"
 #include "platform/form.h"
+#include "reporting/receivedreports.h"
 #include "rules/standings.h"
 
 #include <QString>

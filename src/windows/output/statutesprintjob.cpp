@@ -1,8 +1,8 @@
 #include "output/statutesprintjob.h"
 
-#include "app/statutesprint.h"
 #include "common/builtintexts.h"
 #include "platform/messageboxes.h"
+#include "startup/statutesprint.h"
 
 namespace statutesprint {
 

@@ -21,9 +21,9 @@
 // that the host's activation reset runs when the editor closes (and closes
 // this view).
 
-#include "output/reporttextfile.h"
-#include "output/totalreport.h"
 #include "report/report.h"
+#include "reporting/reporttextfile.h"
+#include "reporting/totalreport.h"
 
 #include <QFrame>
 #include <QPointer>

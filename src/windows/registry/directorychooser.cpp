@@ -1,13 +1,13 @@
 #include "registry/directorychooser.h"
 
-#include "app/reportdirectory.h"
+#include "ledger/registryrules.h"
+#include "ledger/registrytexts.h"
 #include "platform/controls.h"
 #include "platform/directorylist.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/pointer.h"
-#include "registry/registryrules.h"
-#include "registry/registrytexts.h"
+#include "startup/reportdirectory.h"
 
 #include <QDir>
 #include <QFrame>

@@ -2,13 +2,13 @@
 
 #include "common/builtintexts.h"
 #include "common/filetransaction.h"
+#include "ledger/registrytexts.h"
+#include "ledger/reportlisting.h"
+#include "ledger/reportregistry.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
-#include "registry/registrytexts.h"
-#include "registry/reportlisting.h"
-#include "registry/reportregistry.h"
 
 #include <QDate>
 #include <QFrame>

@@ -12,8 +12,8 @@
 // one operation of the registry and write back what it gives. The list keeps
 // its rows while the window is closed.
 
+#include "ledger/reportregistry.h"
 #include "platform/form.h"
-#include "registry/reportregistry.h"
 #include "windowset/windowset.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 //         windows_.openOverMainWindow(*entry, *this);
 
 #include "common/reportcontext.h"
-#include "registry/reportregistry.h"
+#include "ledger/reportregistry.h"
 
 #include <QString>
 
