@@ -113,7 +113,7 @@ void writeFullReport()
             record.pointsText = QString::number(700 + 10 * r + group);
             record.place = QStringLiteral("Bislett stadion");
             record.date = QStringLiteral("08.06");
-            list.row(r) = rowFromRecord(record);
+            list.row(r) = resultFromRecord(record);
         }
         saveGroup(u"3", group, list);
     }

@@ -71,11 +71,10 @@ void BM_ImportAndSelect10000Rows(benchmark::State &state)
         QList<selection::Candidate> candidates;
         for (const seasonpool::PoolRow &row : pool.rows) {
             selection::Candidate c;
-            c.points = rowPoints(row.row);
-            c.event = row.row[ResultRow::EventNumber].toInt();
-            c.eventKey = seriesrules::eventKey(row.row[ResultRow::EventLabel]);
-            c.athlete =
-                seriesrules::athleteOf(row.row[ResultRow::Athlete], row.row[ResultRow::BirthYear]);
+            c.points = row.row.points.counts();
+            c.event = row.row.eventNumber.toInt();
+            c.eventKey = seriesrules::eventKey(row.row.event);
+            c.athlete = seriesrules::athleteOf(row.row.athlete, row.row.birthYear);
             candidates.append(c);
         }
         benchmark::DoNotOptimize(selection::selectTeam(candidates, Gender::Men, 4).total);

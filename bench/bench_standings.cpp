@@ -60,7 +60,7 @@ QByteArray receivedReport(int team, QRandomGenerator &random)
             result.place = u"Bergen"_qs;
             result.date = u"12.06"_qs;
             result.pointsText =
-                QString::number(standings::scoreRow(rowFromRecord(result), 2023, gender));
+                QString::number(standings::scoreRow(resultFromRecord(result), 2023, gender));
             bytes += encodeResultRecord(result);
         }
         addGroupRecords(bytes, g + 1, 0, lists[g], totals);

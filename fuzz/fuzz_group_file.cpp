@@ -33,11 +33,11 @@ void checkRecord(const ResultRecord &record)
     FUZZ_CHECK(encoded.size() == kResultRecordSize);
     FUZZ_CHECK(decodeResultRecord(encoded) == record);
 
-    const ResultRow row = rowFromRecord(record);
+    const Result row = resultFromRecord(record);
     // A negative number reads back as 0 by the whole-number rule; every other
     // record is stored again as it was read.
     if (record.eventNumber >= 0)
-        FUZZ_CHECK(recordFromRow(row) == record);
+        FUZZ_CHECK(recordFromResult(row) == record);
 }
 
 // The working directory of the whole run, where loadGroup makes its files.
@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             decodeResultRecord(bytes.sliced(i * kResultRecordSize, kResultRecordSize));
         checkRecord(record);
         if (i < ResultList::kRowCount)
-            FUZZ_CHECK(list.row(i + 1) == rowFromRecord(record));
+            FUZZ_CHECK(list.row(i + 1) == resultFromRecord(record));
     }
     for (int i = records; i < ResultList::kRowCount; ++i)
-        FUZZ_CHECK(list.row(i + 1) == ResultRow());
+        FUZZ_CHECK(list.row(i + 1) == Result());
     const int freeRow = list.firstFreeRow();
     FUZZ_CHECK(freeRow >= 1 && freeRow <= ResultList::kRowCount);
 

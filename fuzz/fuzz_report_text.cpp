@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(row.line >= 1 && row.line <= lines.size());
             FUZZ_CHECK(!unread.contains(row.line));
             const QString line = QString(lines[row.line - 1]).replace(u'\t', u' ');
-            for (const ResultRow::Cell cell :
-                 {ResultRow::EventLabel, ResultRow::Athlete, ResultRow::BirthYear,
-                  ResultRow::Result, ResultRow::Points, ResultRow::Place, ResultRow::Date})
-                FUZZ_CHECK(line.contains(QString(row.row[cell]).replace(u'\t', u' ')));
-            FUZZ_CHECK(!row.row[ResultRow::Points].isEmpty());
+            const Result &r = row.row;
+            for (const QString *text : {&r.event, &r.athlete, &r.birthYear, &r.result,
+                                        &r.points.text(), &r.place, &r.date})
+                FUZZ_CHECK(line.contains(QString(*text).replace(u'\t', u' ')));
+            FUZZ_CHECK(!row.row.points.text().isEmpty());
         }
     }
     return 0;

@@ -52,21 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const seasonpool::PoolRow &row : pool.rows) {
         FUZZ_CHECK(row.line > lastLine);
         lastLine = row.line;
-        FUZZ_CHECK(row.row[ResultRow::Athlete].size() <= 30);
-        FUZZ_CHECK(row.row[ResultRow::BirthYear].size() == 4);
-        const std::int32_t age = 2023 - textutil::readWholeNumber(row.row[ResultRow::BirthYear]);
+        FUZZ_CHECK(row.row.athlete.size() <= 30);
+        FUZZ_CHECK(row.row.birthYear.size() == 4);
+        const std::int32_t age = 2023 - textutil::readWholeNumber(row.row.birthYear);
         FUZZ_CHECK(age >= seasonpool::kMinAge && age <= seasonpool::kMaxAge);
-        FUZZ_CHECK(row.row[ResultRow::Result].size() <= 10);
-        FUZZ_CHECK(row.row[ResultRow::Place].size() <= 20);
-        FUZZ_CHECK(row.row[ResultRow::Date].size() == 5);
-        FUZZ_CHECK(rowPoints(row.row) >= 0 && rowPoints(row.row) <= 2000);
+        FUZZ_CHECK(row.row.result.size() <= 10);
+        FUZZ_CHECK(row.row.place.size() <= 20);
+        FUZZ_CHECK(row.row.date.size() == 5);
+        FUZZ_CHECK(row.row.points.counts() >= 0 && row.row.points.counts() <= 2000);
         selection::Candidate c;
-        c.points = rowPoints(row.row);
-        c.event = textutil::readWholeNumber(row.row[ResultRow::EventNumber]);
+        c.points = row.row.points.counts();
+        c.event = textutil::readWholeNumber(row.row.eventNumber);
         FUZZ_CHECK(c.event >= 1 && c.event <= 34);
-        c.eventKey = seriesrules::eventKey(row.row[ResultRow::EventLabel]);
-        c.athlete =
-            seriesrules::athleteOf(row.row[ResultRow::Athlete], row.row[ResultRow::BirthYear]);
+        c.eventKey = seriesrules::eventKey(row.row.event);
+        c.athlete = seriesrules::athleteOf(row.row.athlete, row.row.birthYear);
         candidates.append(c);
     }
     for (const seasonpool::RefusedRow &refused : pool.refused)

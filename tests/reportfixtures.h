@@ -12,9 +12,42 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace reportfixtures {
+
+// A line of the total report's listing written as the eight listing columns
+// (the event, an empty column, the athlete, the birth year, the result, the
+// points, the place, the date) and, for a result, the event number and the
+// mark: a group's title makes a heading (with «Ingen resultater» in the
+// athlete's column when it lists nothing), «SUM» a sum, no texts a blank
+// line, anything else a result.
+inline ListingLine listingLine(std::initializer_list<QString> texts)
+{
+    std::array<QString, 10> c;
+    std::copy(texts.begin(), texts.end(), c.begin());
+    ListingLine line;
+    for (int group = 1; group <= kGroupCount; ++group) {
+        if (c[0] == groupListTitle(group)) {
+            line.kind = ListingLine::Kind::Heading;
+            line.group = group;
+            line.noResults = c[2] == kNoResultsText;
+            return line;
+        }
+    }
+    if (c[0] == kSumText) {
+        line.kind = ListingLine::Kind::Sum;
+        line.sum = c[5].toInt();
+        return line;
+    }
+    if (texts.size() == 0)
+        return line;
+    line.kind = ListingLine::Kind::Result;
+    line.result = {c[8].toInt(), c[0], c[9], c[2], c[3], c[4], ResultPoints(c[5]), c[6], c[7]};
+    return line;
+}
 
 // An expected file from tests/fixtures/output.
 inline QByteArray expectedOutput(const QString &name)

@@ -51,7 +51,7 @@ bool saveExampleResult(const QString &number)
     ola.place = u"Bergen"_qs;
     ola.date = u"12.06"_qs;
     ResultList list;
-    list.row(1) = rowFromRecord(ola);
+    list.row(1) = resultFromRecord(ola);
     return saveGroup(number, 1, list).ok;
 }
 

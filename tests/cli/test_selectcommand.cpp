@@ -277,10 +277,9 @@ void TestSelectCommand::writeKeepsBackups()
         QCOMPARE(load.recordsRead, want.isEmpty() ? 0 : 1);
         if (want.isEmpty())
             continue;
-        const ResultRow &row = list.row(1);
-        QCOMPARE((QStringList{row[ResultRow::EventLabel], row[ResultRow::Athlete],
-                              row[ResultRow::Result], row[ResultRow::Points],
-                              row[ResultRow::EventNumber]}),
+        const Result &row = list.row(1);
+        QCOMPARE((QStringList{row.event, row.athlete, row.result, row.points.text(),
+                              QString::number(row.eventNumber)}),
                  want);
     }
 
@@ -330,7 +329,7 @@ void TestSelectCommand::highPointsNeedIncluding()
     ResultList list;
     ReportTotals totals;
     QVERIFY(readGroup(QString(), u"1", 1, list, totals).status.ok);
-    QCOMPARE(list.row(1)[ResultRow::Points], u"1548"_qs);
+    QCOMPARE(list.row(1).points.text(), u"1548"_qs);
 }
 
 // «01» names RAPP011.VSR ..; report 1's files are RAPP11.VSR ..: select

@@ -34,7 +34,7 @@ QList<QList<ResultRecord>> recordsOf(const QList<Entry> &entries, Gender gender,
         ResultRecord record = resultRecord(e.event, e.athlete, e.birthYear, e.result, QString(),
                                            u"Bergen"_qs, u"12.06"_qs);
         // Stored as the entry window stores them: the cap as «>200».
-        const std::int32_t points = standings::scoreRow(rowFromRecord(record), year, gender);
+        const std::int32_t points = standings::scoreRow(resultFromRecord(record), year, gender);
         record.pointsText = points >= 2000 ? u">200"_qs : QString::number(points);
         groups[e.group - 1].append(record);
     }
@@ -87,7 +87,7 @@ bool writeReportDirectory(const QString &path, const QList<ReportRecord> &record
 
 int points(int event, const QString &birthYear, const QString &result, Gender gender)
 {
-    ResultRow row = rowFromRecord(resultRecord(event, {}, birthYear, result, {}, {}, {}));
+    Result row = resultFromRecord(resultRecord(event, {}, birthYear, result, {}, {}, {}));
     return standings::scoreRow(row, 2023, gender);
 }
 

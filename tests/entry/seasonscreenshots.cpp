@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     stored.place = u"Oslo"_qs;
     stored.date = u"12.05"_qs;
     ResultList stored2;
-    stored2.row(1) = rowFromRecord(stored);
+    stored2.row(1) = resultFromRecord(stored);
     if (!saveGroup(u"1", 2, stored2).ok)
         return 1;
 

@@ -35,7 +35,7 @@ ResultList listOf(std::initializer_list<std::pair<int, ResultRecord>> rows)
 {
     ResultList list;
     for (const auto &[number, record] : rows)
-        list.row(number) = rowFromRecord(record);
+        list.row(number) = resultFromRecord(record);
     return list;
 }
 
@@ -173,8 +173,8 @@ void TestGroupResultFile::oversizedLengthBytesStayInTheirField()
     ResultList list;
     ReportTotals totals;
     QCOMPARE(loadGroup(u"1", 1, list, totals).recordsRead, 1);
-    QCOMPARE(list.row(1)[ResultRow::Athlete].size(), 30);
-    QVERIFY(list.row(1)[ResultRow::Athlete].startsWith(u"Ola"_qs));
+    QCOMPARE(list.row(1).athlete.size(), 30);
+    QVERIFY(list.row(1).athlete.startsWith(u"Ola"_qs));
 }
 
 void TestGroupResultFile::anyBytesDecode()
@@ -186,9 +186,9 @@ void TestGroupResultFile::anyBytesDecode()
             b = static_cast<char>(random.bounded(256));
         const ResultRecord r = decodeResultRecord(bytes);
         QCOMPARE(decodeResultRecord(encodeResultRecord(r)), r);
-        // Every decoded record also makes a row and a file without harm.
-        const ResultRow row = rowFromRecord(r);
-        QCOMPARE(row[ResultRow::Spacer], QString());
+        // Every decoded record also makes a result, which gives back the
+        // same record: nothing of a stored result is lost in holding it.
+        QCOMPARE(recordFromResult(resultFromRecord(r)), r);
     }
 }
 
@@ -212,11 +212,11 @@ void TestGroupResultFile::eventLabels()
     QFETCH(QString, mark);
     QFETCH(QString, label);
     ResultRecord r = result(event, u"Ola"_qs, u"500"_qs, u"Bodø"_qs, mark);
-    const ResultRow row = rowFromRecord(r);
-    QCOMPARE(row[ResultRow::EventLabel], label);
-    QCOMPARE(row[ResultRow::Mark], mark);
-    QCOMPARE(row[ResultRow::EventNumber], QString::number(event));
-    QCOMPARE(recordFromRow(row), r);
+    const Result row = resultFromRecord(r);
+    QCOMPARE(row.event, label);
+    QCOMPARE(row.mark, mark);
+    QCOMPARE(row.eventNumber, event);
+    QCOMPARE(recordFromResult(row), r);
 }
 
 void TestGroupResultFile::fileNames_data()
@@ -241,7 +241,7 @@ void TestGroupResultFile::newGroupCreatesEmptyFile()
 {
     ResultList list;
     ReportTotals totals;
-    list.row(2)[ResultRow::EventLabel] = u"stale"_qs;
+    list.row(2).event = u"stale"_qs;
     const GroupLoad load = loadGroup(u"3", 2, list, totals);
     QVERIFY(load.status.ok);
     QVERIFY(QFileInfo(u"RAPP32.VSR"_qs).isFile());
@@ -259,7 +259,7 @@ void TestGroupResultFile::saveSizesFollowTheFilledRows()
                               {3, result(4, u"C"_qs, u"300"_qs)}});
     QVERIFY(saveGroup(u"3", 1, list));
     QCOMPARE(fileSize(u"RAPP31.VSR"_qs), 336);
-    list.row(2) = ResultRow();
+    list.row(2) = Result();
     QVERIFY(saveGroup(u"3", 1, list));
     QCOMPARE(fileSize(u"RAPP31.VSR"_qs), 224);
     list.clear();
@@ -298,20 +298,19 @@ void TestGroupResultFile::loadFillsRowsAndTotals()
     QCOMPARE(load.recordsRead, 4);
     QCOMPARE(load.currentRow, 1); // all four filled
 
-    const ResultRow &row = list.row(1);
-    QCOMPARE(row[ResultRow::EventLabel], u"Kule(4.00)"_qs);
-    QCOMPARE(row[ResultRow::Spacer], QString());
-    QCOMPARE(row[ResultRow::Athlete], u"Kari"_qs);
-    QCOMPARE(row[ResultRow::BirthYear], u"1950"_qs);
-    QCOMPARE(row[ResultRow::Result], u"12.45"_qs);
-    QCOMPARE(row[ResultRow::Points], u"700"_qs);
-    QCOMPARE(row[ResultRow::Place], u"Bodø"_qs);
-    QCOMPARE(row[ResultRow::Date], u"12.06"_qs);
-    QCOMPARE(row[ResultRow::EventNumber], u"30"_qs);
-    QCOMPARE(row[ResultRow::Mark], u"(4.00)"_qs);
+    const Result &row = list.row(1);
+    QCOMPARE(row.event, u"Kule(4.00)"_qs);
+    QCOMPARE(row.athlete, u"Kari"_qs);
+    QCOMPARE(row.birthYear, u"1950"_qs);
+    QCOMPARE(row.result, u"12.45"_qs);
+    QCOMPARE(row.points.text(), u"700"_qs);
+    QCOMPARE(row.place, u"Bodø"_qs);
+    QCOMPARE(row.date, u"12.06"_qs);
+    QCOMPARE(row.eventNumber, 30);
+    QCOMPARE(row.mark, u"(4.00)"_qs);
     // File order, not sorted.
-    QCOMPARE(list.row(2)[ResultRow::Athlete], u"Per"_qs);
-    QCOMPARE(list.row(4)[ResultRow::Athlete], u"Ola"_qs);
+    QCOMPARE(list.row(2).athlete, u"Per"_qs);
+    QCOMPARE(list.row(4).athlete, u"Ola"_qs);
 
     // «  12» reads 12: blanks before the digits are skipped.
     QCOMPARE(totals.totalPoints, 700 + 650 + 620 + 12);
@@ -366,7 +365,7 @@ void TestGroupResultFile::topOfScalePointsText()
     ResultList list;
     ReportTotals totals;
     loadGroup(u"3", 1, list, totals);
-    QCOMPARE(list.row(1)[ResultRow::Points], u">200"_qs);
+    QCOMPARE(list.row(1).points.text(), u">200"_qs);
     QCOMPARE(totals.totalPoints, 0);
     QCOMPARE(totals.pointsOfGroup(1), 0);
     QCOMPARE(totals.notingCount, 1);
@@ -381,9 +380,9 @@ void TestGroupResultFile::reportNumberAsTyped()
     ResultList list;
     ReportTotals totals;
     loadGroup(u"03", 2, list, totals);
-    QCOMPARE(list.row(1)[ResultRow::Athlete], u"Null tre"_qs);
+    QCOMPARE(list.row(1).athlete, u"Null tre"_qs);
     loadGroup(u"3", 2, list, totals);
-    QCOMPARE(list.row(1)[ResultRow::Athlete], u"Tre"_qs);
+    QCOMPARE(list.row(1).athlete, u"Tre"_qs);
 }
 
 void TestGroupResultFile::shortTailIsNoRecord()
@@ -402,18 +401,9 @@ void TestGroupResultFile::shortTailIsNoRecord()
 
 void TestGroupResultFile::eventNumbersOutsideTheCatalogue()
 {
-    // The number as saved back: cell 8 read as a whole number, where a sign
-    // is not a digit.
-    const struct
-    {
-        std::int32_t event;
-        std::int32_t savedBack;
-    } wild[] = {
-        {0, 0},
-        {35, 35},
-        {-1, 0},
-        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
-    for (const auto [event, savedBack] : wild) {
+    // The number is held as a number and saved back as it was read.
+    for (const std::int32_t event : {0, 35, -1, std::numeric_limits<std::int32_t>::max(),
+                                     std::numeric_limits<std::int32_t>::min()}) {
         QVERIFY(writeBytes(
             u"RAPP11.VSR"_qs,
             resultFileBytes({result(2, u"Ola"_qs, u"500"_qs),
@@ -426,16 +416,16 @@ void TestGroupResultFile::eventNumbersOutsideTheCatalogue()
         // Counted like any other, but without a name its row counts as empty.
         QCOMPARE(totals.notingCount, 3);
         QCOMPARE(totals.totalPoints, 650);
-        QCOMPARE(list.row(2)[ResultRow::EventLabel], QString());
-        QCOMPARE(list.row(2)[ResultRow::EventNumber], QString::number(event));
-        QCOMPARE(list.row(3)[ResultRow::EventLabel], u"(84)"_qs);
+        QCOMPARE(list.row(2).event, QString());
+        QCOMPARE(list.row(2).eventNumber, event);
+        QCOMPARE(list.row(3).event, u"(84)"_qs);
         QCOMPARE(load.currentRow, 2);
 
         // The next save leaves out the nameless row and keeps the marked one.
         QVERIFY(saveGroup(u"1", 1, list));
         const QByteArray saved = fileBytes(u"RAPP11.VSR"_qs);
         QCOMPARE(saved.size(), 224);
-        QCOMPARE(decodeResultRecord(saved.sliced(112)).eventNumber, savedBack);
+        QCOMPARE(decodeResultRecord(saved.sliced(112)).eventNumber, event);
     }
 }
 
@@ -455,7 +445,7 @@ void TestGroupResultFile::moreThanFourRecords()
     QCOMPARE(totals.pointsOfGroup(5), 600);
     QCOMPARE(totals.athleteCount(), 6);
     QCOMPARE(totals.placeCount(), 6);
-    QCOMPARE(list.row(4)[ResultRow::Athlete], u"D"_qs);
+    QCOMPARE(list.row(4).athlete, u"D"_qs);
 
     QVERIFY(saveGroup(u"3", 5, list));
     QCOMPARE(fileSize(u"RAPP35.VSR"_qs), 4 * 112);
@@ -477,8 +467,8 @@ void TestGroupResultFile::storedGroupHoldsEveryRecord()
     QVERIFY(stored.status.ok);
     QCOMPARE(stored.rows.size(), 6);
     QCOMPARE(stored.rows[4],
-             rowFromRecord(result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)));
-    QCOMPARE(stored.rows[5][ResultRow::EventNumber], u"0"_qs);
+             resultFromRecord(result(30, u"E"_qs, u"90"_qs, u"Bodø"_qs, u"(7.26)"_qs)));
+    QCOMPARE(stored.rows[5].eventNumber, 0);
 
     const StoredGroup missing = readStoredGroup(u"Lag"_qs, u"3", 1);
     QVERIFY(missing.status.ok);
@@ -533,7 +523,7 @@ void TestGroupResultFile::unreadableFileIsReported()
 {
     QVERIFY(QDir().mkdir(u"RAPP11.VSR"_qs));
     ResultList list;
-    list.row(1)[ResultRow::EventLabel] = u"stale"_qs;
+    list.row(1).event = u"stale"_qs;
     ReportTotals totals;
     const GroupLoad load = loadGroup(u"1", 1, list, totals);
     QVERIFY(!load.status.ok);
@@ -580,7 +570,7 @@ void TestGroupResultFile::groupOutsideOneToFiveTouchesNothing()
         QVERIFY(!loadGroup(u"3", group, list, totals).status.ok);
         QVERIFY(!saveGroup(u"3", group, list).ok);
     }
-    QCOMPARE(list.row(1)[ResultRow::Athlete], u"Ola"_qs);
+    QCOMPARE(list.row(1).athlete, u"Ola"_qs);
     QCOMPARE(totals.notingCount, 0);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }

@@ -70,11 +70,11 @@ private:
         return m_entry->note(f, m_prompter);
     }
 
-    QStringList column(ResultRow::Cell cell) const
+    QStringList column(QString Result::*field) const
     {
         QStringList texts;
         for (int r = 1; r <= ResultList::kRowCount; ++r)
-            texts.append(m_entry->list().row(r)[cell]);
+            texts.append(m_entry->list().row(r).*field);
         return texts;
     }
 
@@ -172,11 +172,9 @@ void TestResultEntry::roadOfOneResult()
     QCOMPARE(f, EntryFields{});
     QVERIFY(m_entry->unsavedChanges());
     QCOMPARE(m_entry->currentRow(), 2);
-    const ResultRow &row = m_entry->list().row(1);
-    QCOMPARE(
-        QStringList(row.cells.begin(), row.cells.end()),
-        QStringList({u"Kule(4)"_qs, QString(), u"Ola Nordmann"_qs, u"1950"_qs, u"12.34"_qs,
-                     QString::number(points), u"Bislett"_qs, u"08.06"_qs, u"30"_qs, u"(4)"_qs}));
+    const Result &row = m_entry->list().row(1);
+    QCOMPARE(row, (Result{30, u"Kule(4)"_qs, u"(4)"_qs, u"Ola Nordmann"_qs, u"1950"_qs, u"12.34"_qs,
+                          ResultPoints(QString::number(points)), u"Bislett"_qs, u"08.06"_qs}));
 
     QVERIFY(m_entry->save(m_prompter));
     QVERIFY(!m_entry->unsavedChanges());
@@ -251,12 +249,12 @@ void TestResultEntry::notesSortByPoints()
     typeAndNote({u"30"_qs, u"A"_qs, {}, u"1200"_qs});
     typeAndNote({u"30"_qs, u"B"_qs, {}, u"1000"_qs});
     typeAndNote({u"30"_qs, u"C"_qs, {}, u"1100"_qs});
-    QCOMPARE(column(ResultRow::Athlete), QStringList({u"A"_qs, u"C"_qs, u"B"_qs, QString()}));
+    QCOMPARE(column(&Result::athlete), QStringList({u"A"_qs, u"C"_qs, u"B"_qs, QString()}));
     QCOMPARE(m_entry->currentRow(), 4);
 
     // Equal points stay in the order they were noted.
     typeAndNote({u"30"_qs, u"D"_qs, {}, u"1100"_qs});
-    QCOMPARE(column(ResultRow::Athlete), QStringList({u"A"_qs, u"C"_qs, u"D"_qs, u"B"_qs}));
+    QCOMPARE(column(&Result::athlete), QStringList({u"A"_qs, u"C"_qs, u"D"_qs, u"B"_qs}));
     QCOMPARE(m_entry->currentRow(), 1);
     QVERIFY(m_prompter.shown.isEmpty());
 }
@@ -264,7 +262,7 @@ void TestResultEntry::notesSortByPoints()
 void TestResultEntry::fifthNoteAsksToChangeRowOne()
 {
     fillKast();
-    const QStringList rows = column(ResultRow::Athlete);
+    const QStringList rows = column(&Result::athlete);
     EntryFields f = type({u"30"_qs, u"Per"_qs, {}, u"1500"_qs});
     const EntryFields typed = f;
 
@@ -274,14 +272,14 @@ void TestResultEntry::fifthNoteAsksToChangeRowOne()
     QCOMPARE(m_prompter.shown.last(), entrymessages::confirmChange(1, u"Kule(7.26)", u"Ola 1400"));
     QCOMPARE(m_prompter.shown.last().text(), u"Bekreft at du vil endre registrering nr. 1   \n\n"
                                              "[ Kule(7.26)  :  Ola 1400 ]"_qs);
-    QCOMPARE(column(ResultRow::Athlete), rows);
+    QCOMPARE(column(&Result::athlete), rows);
     QCOMPARE(f, typed);
 
     m_prompter.answers = {true};
     outcome = m_entry->note(f, m_prompter);
     QCOMPARE(outcome.status, NoteStatus::Noted);
     QCOMPARE(outcome.writtenRow, 1);
-    QCOMPARE(column(ResultRow::Athlete),
+    QCOMPARE(column(&Result::athlete),
              QStringList({u"Per"_qs, u"Ola 1300"_qs, u"Ola 1200"_qs, u"Ola 1100"_qs}));
     QCOMPARE(m_prompter.unexpectedQuestions, 0);
 }
@@ -302,7 +300,7 @@ void TestResultEntry::chosenRowIsChangedInPlace()
     QCOMPARE(m_prompter.shown.last().id, EntryMessageId::ConfirmChange);
     QVERIFY(m_prompter.shown.last().lines.first().startsWith(
         u"Bekreft at du vil endre registrering nr. 3   "_qs));
-    QCOMPARE(column(ResultRow::Result),
+    QCOMPARE(column(&Result::result),
              QStringList({u"14.50"_qs, u"14.00"_qs, u"13.00"_qs, u"11.00"_qs}));
     QCOMPARE(m_entry->currentRow(), 1);
 }
@@ -321,7 +319,7 @@ void TestResultEntry::choosingRowFillsFields()
     QCOMPARE(f.athlete, u"Ola"_qs);
     QCOMPARE(f.birthYear, u"1950"_qs);
     QCOMPARE(f.result, u"12.34"_qs);
-    QCOMPARE(f.points, u"  "_qs + m_entry->list().row(1)[ResultRow::Points]);
+    QCOMPARE(f.points, u"  "_qs + m_entry->list().row(1).points.text());
     QCOMPARE(f.mark, u"(4)"_qs);
     QCOMPARE(f.classLabel, u" MV70-74 "_qs);
     QCOMPARE(f.markCaption, u"Vekt:"_qs);
@@ -351,8 +349,8 @@ void TestResultEntry::resultWithoutPoints()
     QCOMPARE(f.result, u".12"_qs);
     QCOMPARE(f.points, QString());
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
-    QCOMPARE(m_entry->list().row(4)[ResultRow::Athlete], u"Kort"_qs);
-    QCOMPARE(m_entry->list().row(4)[ResultRow::Points], QString());
+    QCOMPARE(m_entry->list().row(4).athlete, u"Kort"_qs);
+    QCOMPARE(m_entry->list().row(4).points.text(), QString());
 
     // Its row holds no points, so a note into it asks nothing.
     m_prompter.clear();
@@ -363,7 +361,7 @@ void TestResultEntry::resultWithoutPoints()
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_prompter.unexpectedQuestions, 0);
     QVERIFY(m_prompter.shown.isEmpty());
-    QCOMPARE(m_entry->list().row(4)[ResultRow::Result], u"10.00"_qs);
+    QCOMPARE(m_entry->list().row(4).result, u"10.00"_qs);
 }
 
 void TestResultEntry::cappedPointsWarnOnceAndSortLow()
@@ -381,9 +379,9 @@ void TestResultEntry::cappedPointsWarnOnceAndSortLow()
     // The note does not score again, so the warning shows once.
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>{EntryMessageId::M7HighPoints});
-    QCOMPARE(column(ResultRow::Athlete),
+    QCOMPARE(column(&Result::athlete),
              QStringList({u"Sprinter"_qs, u"Gammel"_qs, QString(), QString()}));
-    QCOMPARE(m_entry->list().row(2)[ResultRow::Points], u">2000"_qs);
+    QCOMPARE(m_entry->list().row(2).points.text(), u">2000"_qs);
 
     // Choosing a row ends the warning.
     m_entry->chooseRow(2, f, m_prompter);
@@ -401,7 +399,7 @@ void TestResultEntry::noteScoresAgainUnlessWarned()
 
     f.result = u"12.00"_qs;
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
-    QCOMPARE(u"  "_qs + m_entry->list().row(1)[ResultRow::Points], scored);
+    QCOMPARE(u"  "_qs + m_entry->list().row(1).points.text(), scored);
 }
 
 // 1.6 in 60 m scores above 1500 and warns; a correction typed afterwards and
@@ -440,12 +438,12 @@ void TestResultEntry::correctionAfterWarningIsScoredAgain()
     f.result = result;
     QCOMPARE(m_entry->note(f, m_prompter).status, NoteStatus::Noted);
     QCOMPARE(m_prompter.ids(), QList<EntryMessageId>(warnings, EntryMessageId::M7HighPoints));
-    const ResultRow &row = m_entry->list().row(1);
-    QCOMPARE(row[ResultRow::EventLabel], event);
+    const Result &row = m_entry->list().row(1);
+    QCOMPARE(row.event, event);
     if (!points.isEmpty())
-        QCOMPARE(row[ResultRow::Points], points);
+        QCOMPARE(row.points.text(), points);
     else
-        QVERIFY(rowPoints(row) > 1500 || row[ResultRow::Points] == u">2000"_qs);
+        QVERIFY(row.points.counts() > 1500 || row.points.text() == u">2000"_qs);
 }
 
 void TestResultEntry::deletionKeepsRecordUntilNextSave()
@@ -465,7 +463,7 @@ void TestResultEntry::deletionKeepsRecordUntilNextSave()
     QCOMPARE(m_prompter.shown.last().text(), u"Bekreft at du vil slette registrering nr. 2   \n\n"
                                              "[ Kule(7.26)  :  B ]"_qs);
     QCOMPARE(m_prompter.shown.last().id, EntryMessageId::ConfirmDelete);
-    QCOMPARE(column(ResultRow::Athlete), QStringList({u"A"_qs, u"C"_qs, QString(), QString()}));
+    QCOMPARE(column(&Result::athlete), QStringList({u"A"_qs, u"C"_qs, QString(), QString()}));
     QCOMPARE(m_entry->currentRow(), 3);
     QCOMPARE(f, EntryFields{});
     QVERIFY(m_entry->unsavedChanges());
@@ -490,7 +488,7 @@ void TestResultEntry::deletionNeedsRowAndYes()
     const EntryFields chosen = f;
     m_prompter.answers = {false};
     QCOMPARE(m_entry->deleteCurrentRow(f, m_prompter).status, DeleteStatus::Declined);
-    QCOMPARE(m_entry->list().row(1)[ResultRow::Athlete], u"A"_qs);
+    QCOMPARE(m_entry->list().row(1).athlete, u"A"_qs);
     QCOMPARE(f, chosen);
     QCOMPARE(fileSize(u"RAPP34.VSR"_qs), 0);
 }
@@ -519,7 +517,7 @@ void TestResultEntry::unsavedQuestionOnGroupChange()
     m_prompter.clear();
     m_entry->selectGroup(kLop1, m_prompter);
     QVERIFY(m_prompter.shown.isEmpty());
-    QCOMPARE(m_entry->list().row(1)[ResultRow::Athlete], yes ? u"Sprinter"_qs : QString());
+    QCOMPARE(m_entry->list().row(1).athlete, yes ? u"Sprinter"_qs : QString());
 
     // Without unsaved notes, the question before closing is not asked.
     m_entry->askToSaveUnsaved(m_prompter);
@@ -547,7 +545,7 @@ void TestResultEntry::failedSaveStaysUnsaved()
     QCOMPARE(m_prompter.ids(),
              QList<EntryMessageId>({EntryMessageId::UnsavedNotes, EntryMessageId::FileProblem}));
     QCOMPARE(m_entry->activeGroup(), kKast);
-    QCOMPARE(m_entry->list().row(1)[ResultRow::Athlete], u"A"_qs);
+    QCOMPARE(m_entry->list().row(1).athlete, u"A"_qs);
     QVERIFY(m_entry->unsavedChanges());
     m_prompter.answers = {true};
     QVERIFY(!m_entry->askToSaveUnsaved(m_prompter)); // before closing: the window may stay

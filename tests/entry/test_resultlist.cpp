@@ -13,10 +13,10 @@ ResultList listOf(const QStringList &rows)
         if (rowText.isEmpty())
             continue;
         const qsizetype colon = rowText.indexOf(u':');
-        ResultRow &row = list.row(r);
-        row[ResultRow::EventLabel] = rowText.left(colon);
-        row[ResultRow::Points] = rowText.mid(colon + 1);
-        row[ResultRow::Athlete] = u"athlete "_qs + rowText.left(colon);
+        Result &row = list.row(r);
+        row.event = rowText.left(colon);
+        row.points = ResultPoints(rowText.mid(colon + 1));
+        row.athlete = u"athlete "_qs + rowText.left(colon);
     }
     return list;
 }
@@ -25,7 +25,7 @@ QStringList labelsOf(const ResultList &list)
 {
     QStringList labels;
     for (int r = 1; r <= ResultList::kRowCount; ++r)
-        labels.append(list.row(r)[ResultRow::EventLabel]);
+        labels.append(list.row(r).event);
     return labels;
 }
 
@@ -36,8 +36,8 @@ class TestResultList : public QObject
     Q_OBJECT
 
 private slots:
-    void rowPoints_data();
-    void rowPoints();
+    void pointsCount_data();
+    void pointsCount();
     void sortByPoints_data();
     void sortByPoints();
     void sortMovesWholeRows();
@@ -45,25 +45,31 @@ private slots:
     void firstFreeRow();
 };
 
-void TestResultList::rowPoints_data()
+void TestResultList::pointsCount_data()
 {
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<int>("points");
-    QTest::newRow("plain") << "827" << 827;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("cap shown") << ">2000" << 0;
-    QTest::newRow("cap stored") << ">200" << 0;
-    QTest::newRow("leading blanks") << "  512" << 512;
-    QTest::newRow("digits then text") << "12x" << 12;
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("counts");
+    QTest::addColumn<bool>("overCap");
+    QTest::newRow("plain") << "827" << 827 << false;
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("cap shown") << ">2000" << 0 << true;
+    QTest::newRow("cap stored") << ">200" << 0 << true;
+    QTest::newRow("cap listed") << " >2000" << 0 << true;
+    QTest::newRow("leading blanks") << "  512" << 512 << false;
+    QTest::newRow("digits then text") << "12x" << 12 << false;
 }
 
-void TestResultList::rowPoints()
+void TestResultList::pointsCount()
 {
-    QFETCH(QString, cell);
-    QFETCH(int, points);
-    ResultRow row;
-    row[ResultRow::Points] = cell;
-    QCOMPARE(::rowPoints(row), points);
+    QFETCH(QString, written);
+    QFETCH(int, counts);
+    QFETCH(bool, overCap);
+    const ResultPoints points(written);
+    QCOMPARE(points.counts(), counts);
+    QCOMPARE(points.overCap(), overCap);
+    // The form written stays, for the files and listings that show it.
+    QCOMPARE(points.text(), written);
+    QCOMPARE(points.isEmpty(), written.isEmpty());
 }
 
 void TestResultList::sortByPoints_data()
@@ -103,11 +109,11 @@ void TestResultList::sortByPoints()
 void TestResultList::sortMovesWholeRows()
 {
     ResultList list = listOf({u"a:100"_qs, u"b:200"_qs});
-    for (int cell = 0; cell < ResultRow::kCellCount; ++cell)
-        list.row(2).cells[cell] = u"b"_qs + QString::number(cell);
-    list.row(2)[ResultRow::Points] = u"200"_qs;
-    const ResultRow moved = list.row(2);
-    const ResultRow stayed = list.row(1);
+    list.row(2) = {
+        7,        u"b0"_qs, u"b9"_qs, u"b2"_qs, u"b3"_qs, u"b4"_qs, ResultPoints(u"200"_qs),
+        u"b6"_qs, u"b7"_qs};
+    const Result moved = list.row(2);
+    const Result stayed = list.row(1);
     list.sortByPoints();
     QCOMPARE(list.row(1), moved);
     QCOMPARE(list.row(2), stayed);

@@ -275,10 +275,10 @@ void TestSeasonWindow::writeAfterConfirmation()
     ResultList list;
     ReportTotals totals;
     QVERIFY(readGroup(QString(), u"1", 1, list, totals).status.ok);
-    QCOMPARE(list.row(1)[ResultRow::Result], u"12.34"_qs);
+    QCOMPARE(list.row(1).result, u"12.34"_qs);
     QVERIFY(list.row(2).isEmpty());
     QVERIFY(readGroup(QString(), u"1", 4, list, totals).status.ok);
-    QCOMPARE(list.row(1)[ResultRow::EventLabel], u"Kule(6)"_qs);
+    QCOMPARE(list.row(1).event, u"Kule(6)"_qs);
     QCOMPARE(totals.totalPoints, 827 + 745);
 }
 

@@ -62,9 +62,9 @@ struct Copy
     QStringList athletes() const
     {
         QStringList names;
-        for (const ResultRow &row : entry->list().rows) {
+        for (const Result &row : entry->list().rows) {
             if (!row.isEmpty())
-                names.append(row[ResultRow::Athlete]);
+                names.append(row.athlete);
         }
         return names;
     }
@@ -154,7 +154,7 @@ void TestSharedGroup::secondSaveTakesInAndNotesAgain()
     QVERIFY(a.note(u"31"_qs, u"Ada Diskos"_qs, u"3500"_qs));
     QVERIFY(a.entry->save(a.prompter));
     QVERIFY(b.note(u"33"_qs, u"Bo Slegge"_qs, u"3000"_qs));
-    const ResultRow slegge = b.entry->list().row(1);
+    const Result slegge = b.entry->list().row(1);
     b.prompter.clear();
 
     b.prompter.answers = {false};
@@ -173,11 +173,11 @@ void TestSharedGroup::secondSaveTakesInAndNotesAgain()
     QVERIFY(b.entry->restoreSetAside(fields, b.prompter));
     QVERIFY(!b.entry->restoreSetAside(fields, b.prompter));
     QCOMPARE(fields.athlete, u"Bo Slegge"_qs);
-    QCOMPARE(fields.result, slegge[ResultRow::Result]);
+    QCOMPARE(fields.result, slegge.result);
     QCOMPARE(fields.eventNumber, u"33"_qs);
     QCOMPARE(b.entry->currentRow(), 2); // the next note writes the first free row
     QCOMPARE(b.entry->note(fields, b.prompter).status, NoteStatus::Noted);
-    QCOMPARE(b.entry->list().row(2)[ResultRow::Points], slegge[ResultRow::Points]);
+    QCOMPARE(b.entry->list().row(2).points.text(), slegge.points.text());
     b.prompter.clear();
     QVERIFY(b.entry->save(b.prompter));
     QCOMPARE(b.prompter.ids(), QList<EntryMessageId>());
@@ -303,7 +303,7 @@ void TestSharedGroup::copyThatMayNotWriteKeepsItsResults()
     QVERIFY(b.entry->save(b.prompter));
     const QByteArray bSaved = fileBytes(kKastFile);
     QVERIFY(a.note(u"31"_qs, u"Ada Diskos"_qs, u"3500"_qs));
-    const ResultRow diskos = a.entry->list().row(1);
+    const Result diskos = a.entry->list().row(1);
     a.prompter.clear();
 
     a.prompter.answers = {keep};
@@ -333,8 +333,8 @@ void TestSharedGroup::copyThatMayNotWriteKeepsItsResults()
     QCOMPARE(lines.size(), 4); // two heading lines, the result, the last line end
     QCOMPARE(lines[0], u"Resultater som ikke ble lagret i rapport 1."_qs);
     QVERIFY(lines[1].contains(u"kari på maskinen KONTOR-2"_qs));
-    QCOMPARE(lines[2], u"KAST; %1; Ada Diskos; 1950; %2; Bislett; 08.06"_qs.arg(
-                           diskos[ResultRow::EventLabel], diskos[ResultRow::Result]));
+    QCOMPARE(lines[2],
+             u"KAST; %1; Ada Diskos; 1950; %2; Bislett; 08.06"_qs.arg(diskos.event, diskos.result));
     // The window shows the group as saved, and has nothing left to lose.
     QVERIFY(a.entry->tookIn());
     QVERIFY(!a.entry->unsavedChanges());
@@ -430,9 +430,9 @@ void TestSharedGroup::unsavedFileNeverReplacesOne()
     const QDateTime at(QDate(2026, 12, 17), QTime(23, 15, 2));
     QCOMPARE(unsavedresults::fileName(number, user, at), expected);
 
-    ResultRow row;
-    row[ResultRow::EventLabel] = u"100 m"_qs;
-    row[ResultRow::Athlete] = u"Åse Løper"_qs;
+    Result row;
+    row.event = u"100 m"_qs;
+    row.athlete = u"Åse Løper"_qs;
     const unsavedresults::Kept first =
         unsavedresults::keep({}, number, 1, {row}, u"Tatt over."_qs, user, at);
     QVERIFY2(first.result.ok, qPrintable(first.result.message));

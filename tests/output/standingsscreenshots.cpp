@@ -51,7 +51,7 @@ bool writeReport(const QString &file, const QString &club, const QString &divisi
             run.event, QString::fromUtf16(run.athlete), QString::fromUtf16(run.birthYear),
             QString::fromUtf16(run.result), {}, u"Bergen"_qs, u"12.06"_qs);
         record.pointsText =
-            QString::number(standings::scoreRow(rowFromRecord(record), 2023, gender));
+            QString::number(standings::scoreRow(resultFromRecord(record), 2023, gender));
         bytes[run.group - 1] += encodeResultRecord(record);
     }
     for (int g = 0; g < kGroupCount; ++g)

@@ -8,7 +8,7 @@ using namespace reportcheck;
 
 namespace {
 
-ResultRow row(int event, const QString &athlete, const QString &points)
+Result row(int event, const QString &athlete, const QString &points)
 {
     ResultRecord record;
     record.eventNumber = event;
@@ -16,7 +16,7 @@ ResultRow row(int event, const QString &athlete, const QString &points)
     record.birthYear = u"1960"_qs;
     record.resultText = u"10.00"_qs;
     record.pointsText = points;
-    return rowFromRecord(record);
+    return resultFromRecord(record);
 }
 
 // The stored rows and the total report the entry window builds from them:
@@ -32,9 +32,9 @@ Built build(const GroupRows &groups)
     std::array<ResultList, kGroupCount> lists;
     ReportTotals totals;
     for (int g = 1; g <= kGroupCount; ++g) {
-        const QList<ResultRow> &rows = groups[std::size_t(g - 1)];
+        const QList<Result> &rows = groups[std::size_t(g - 1)];
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            totals.addResult(g, rowPoints(rows[i]));
+            totals.addResult(g, rows[i].points.counts());
             if (i < ResultList::kRowCount)
                 lists[std::size_t(g - 1)].row(int(i + 1)) = rows[i];
         }
@@ -93,7 +93,7 @@ void TestCheckListing::listingRows()
     QFETCH(int, listingRow);
     const Built built = example();
     QCOMPARE(built.report.lastReportRow, 17);
-    const QList<ResultRow> rows = built.groups[std::size_t(std::clamp(group, 1, 5) - 1)];
+    const QList<Result> rows = built.groups[std::size_t(std::clamp(group, 1, 5) - 1)];
     QCOMPARE(listingRowOf(built.report, rows, group, row), listingRow);
 }
 

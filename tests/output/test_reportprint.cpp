@@ -1,5 +1,7 @@
 #include "reporting/reportprint.h"
 
+#include "reportfixtures.h"
+
 #include <QTest>
 
 #include <map>
@@ -8,13 +10,9 @@ using namespace reportprint;
 
 namespace {
 
-ResultRow row(std::initializer_list<QString> cells)
+ListingLine row(std::initializer_list<QString> cells)
 {
-    ResultRow r;
-    int i = 0;
-    for (const QString &cell : cells)
-        r.cells[i++] = cell;
-    return r;
+    return reportfixtures::listingLine(cells);
 }
 
 // LØP 1 with two results, LØP 2 without any, HOPP with one result; the
@@ -50,7 +48,7 @@ TotalReport sampleReport()
     };
     report.lastReportRow = int(report.rows.size());
     while (report.rows.size() < 20)
-        report.rows << ResultRow{};
+        report.rows << ListingLine{};
     report.totalPointsText = u"1603"_qs;
     report.notingCountText = u"3"_qs;
     report.athleteCountText = u"3"_qs;

@@ -20,16 +20,12 @@ QString blanks(int n)
     return QString(n, u' ');
 }
 
-ResultRow row(std::initializer_list<QString> cells)
+ListingLine row(std::initializer_list<QString> cells)
 {
-    ResultRow r;
-    int i = 0;
-    for (const QString &cell : cells)
-        r.cells[i++] = cell;
-    return r;
+    return reportfixtures::listingLine(cells);
 }
 
-TotalReport listingOf(const QList<ResultRow> &rows)
+TotalReport listingOf(const QList<ListingLine> &rows)
 {
     TotalReport report;
     report.rows = rows;
@@ -131,33 +127,33 @@ void TestReportTextFile::emptyReportListsNineLines()
 
 void TestReportTextFile::columnsFollowTheLongestTexts_data()
 {
-    QTest::addColumn<QList<ResultRow>>("rows");
+    QTest::addColumn<QList<ListingLine>>("rows");
     QTest::addColumn<QStringList>("expected");
 
-    const ResultRow heading = row({u"LØP 1"_qs});
-    const ResultRow ola = row({u"100 m"_qs,
-                               {},
-                               u"Ola"_qs,
-                               u"1960"_qs,
-                               u"13.45"_qs,
-                               u"812"_qs,
-                               u"Bergen"_qs,
-                               u"12.06"_qs,
-                               u"2"_qs,
-                               {}});
+    const ListingLine heading = row({u"LØP 1"_qs});
+    const ListingLine ola = row({u"100 m"_qs,
+                                 {},
+                                 u"Ola"_qs,
+                                 u"1960"_qs,
+                                 u"13.45"_qs,
+                                 u"812"_qs,
+                                 u"Bergen"_qs,
+                                 u"12.06"_qs,
+                                 u"2"_qs,
+                                 {}});
 
     // A long name widens column 2 on every line; the later columns move right.
     QTest::newRow("long athlete name")
-        << QList<ResultRow>{heading, ola,
-                            row({u"200 m"_qs,
-                                 {},
-                                 u"Kristoffer Haugland"_qs,
-                                 u"1955"_qs,
-                                 u"27.90"_qs,
-                                 u"700"_qs,
-                                 u"Oslo"_qs,
-                                 u"01.07"_qs}),
-                            row({u"SUM"_qs, {}, {}, {}, {}, u"1512"_qs})}
+        << QList<ListingLine>{heading, ola,
+                              row({u"200 m"_qs,
+                                   {},
+                                   u"Kristoffer Haugland"_qs,
+                                   u"1955"_qs,
+                                   u"27.90"_qs,
+                                   u"700"_qs,
+                                   u"Oslo"_qs,
+                                   u"01.07"_qs}),
+                              row({u"SUM"_qs, {}, {}, {}, {}, u"1512"_qs})}
         << QStringList{
                u"LØP 1"_qs + blanks(67),
                u"100 m"_qs + blanks(6) + u"Ola"_qs + blanks(19) +
@@ -169,16 +165,16 @@ void TestReportTextFile::columnsFollowTheLongestTexts_data()
 
     // A longer result text right-aligns the shorter ones under its end, and
     // the sum's points stay under the results' points.
-    QTest::newRow("long result") << QList<ResultRow>{heading, ola,
-                                                     row({u"800 m"_qs,
-                                                          {},
-                                                          u"Per"_qs,
-                                                          u"1950"_qs,
-                                                          u"2.21.05"_qs,
-                                                          u"9"_qs,
-                                                          u"Førde"_qs,
-                                                          u"3.8"_qs}),
-                                                     row({u"SUM"_qs, {}, {}, {}, {}, u"821"_qs})}
+    QTest::newRow("long result") << QList<ListingLine>{heading, ola,
+                                                       row({u"800 m"_qs,
+                                                            {},
+                                                            u"Per"_qs,
+                                                            u"1950"_qs,
+                                                            u"2.21.05"_qs,
+                                                            u"9"_qs,
+                                                            u"Førde"_qs,
+                                                            u"3.8"_qs}),
+                                                       row({u"SUM"_qs, {}, {}, {}, {}, u"821"_qs})}
                                  << QStringList{
                                         u"LØP 1"_qs + blanks(52),
                                         u"100 m   "_qs + blanks(3) +
@@ -189,17 +185,17 @@ void TestReportTextFile::columnsFollowTheLongestTexts_data()
                                     };
 
     // A cell of the hidden columns 8 and 9 never shows or widens anything.
-    ResultRow marked = ola;
-    marked[ResultRow::Mark] = u"(a very long mark text)"_qs;
+    ListingLine marked = ola;
+    marked.result.mark = u"(a very long mark text)"_qs;
     QTest::newRow("hidden columns")
-        << QList<ResultRow>{marked}
+        << QList<ListingLine>{marked}
         << QStringList{u"100 m   "_qs + blanks(3) +
                        u"Ola   1960   13.45   812   Bergen   12.06   "_qs};
 }
 
 void TestReportTextFile::columnsFollowTheLongestTexts()
 {
-    QFETCH(QList<ResultRow>, rows);
+    QFETCH(QList<ListingLine>, rows);
     QFETCH(QStringList, expected);
     const QStringList lines = reportTextLines(ReportHeader(), listingOf(rows));
     QCOMPARE(lines.mid(kFirstListingLine, rows.size()), expected);
@@ -239,19 +235,19 @@ void TestReportTextFile::fullReportLinesUp()
     const int lineLength = 10 + 23 + 4 + 7 + 4 + 9 + 5 + 24;
     const int pointsEnd = 10 + 3 + 3 + 23 + 3 + 4 + 3 + 7 + 3 + 4; // one past the last digit
     for (int number = 1; number <= report.lastReportRow; ++number) {
-        const ResultRow &source = report.row(number);
+        const std::array<QString, 8> source = report.row(number).columns();
         const QString &line = lines.at(kFirstListingLine + number - 1);
-        if (source[ResultRow::EventLabel] == u"SUM") {
+        if (report.row(number).kind == ListingLine::Kind::Sum) {
             QCOMPARE(line.size(), pointsEnd);
-            QVERIFY(line.endsWith(u' ' + source[ResultRow::Points]));
+            QVERIFY(line.endsWith(u' ' + source[5]));
             continue;
         }
         QCOMPARE(line.size(), lineLength);
-        QVERIFY(line.startsWith(source[ResultRow::EventLabel]));
-        QCOMPARE(line.mid(16, 23).trimmed(), source[ResultRow::Athlete]);
-        if (!source[ResultRow::Points].isEmpty()) {
-            QCOMPARE(line.mid(pointsEnd - 4, 4).trimmed(), source[ResultRow::Points]);
-            QCOMPARE(line.mid(pointsEnd - 14, 7).trimmed(), source[ResultRow::Result]);
+        QVERIFY(line.startsWith(source[0]));
+        QCOMPARE(line.mid(16, 23).trimmed(), source[2]);
+        if (!source[5].isEmpty()) {
+            QCOMPARE(line.mid(pointsEnd - 4, 4).trimmed(), source[5]);
+            QCOMPARE(line.mid(pointsEnd - 14, 7).trimmed(), source[4]);
         }
     }
 }

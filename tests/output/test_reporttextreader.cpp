@@ -104,22 +104,12 @@ Written drawReport(quint32 seed)
 }
 
 // The results the listing shows, per group, as the writer holds them.
-std::array<QList<ResultRow>, kGroupCount> listedRows(const TotalReport &report)
+std::array<QList<Result>, kGroupCount> listedRows(const TotalReport &report)
 {
-    std::array<QList<ResultRow>, kGroupCount> groups;
-    int group = 0;
-    for (const ResultRow &row : report.listing()) {
-        const QString &first = row[ResultRow::EventLabel];
-        bool heading = false;
-        for (int g = 1; g <= kGroupCount; ++g) {
-            if (first == groupListTitle(g)) {
-                group = g;
-                heading = true;
-            }
-        }
-        if (heading || first == kSumText || row == ResultRow{})
-            continue;
-        groups[group - 1].append(row);
+    std::array<QList<Result>, kGroupCount> groups;
+    for (const ListingLine &line : report.listing()) {
+        if (line.kind == ListingLine::Kind::Result)
+            groups[line.group - 1].append(line.result);
     }
     return groups;
 }
@@ -181,16 +171,8 @@ void TestReportTextReader::readsTheExample()
     QCOMPARE(read.groups[0].size(), 1);
     const reporttext::ReadRow &row = read.groups[0].first();
     QCOMPARE(row.line, 14);
-    QCOMPARE(row.row.cells, (std::array<QString, ResultRow::kCellCount>{u"100 m"_qs,
-                                                                        {},
-                                                                        u"Ola Nordmann"_qs,
-                                                                        u"1960"_qs,
-                                                                        u"13.45"_qs,
-                                                                        u"812"_qs,
-                                                                        u"Bergen"_qs,
-                                                                        u"12.06"_qs,
-                                                                        u"2"_qs,
-                                                                        {}}));
+    QCOMPARE(row.row, (Result{2, u"100 m"_qs, QString(), u"Ola Nordmann"_qs, u"1960"_qs,
+                              u"13.45"_qs, ResultPoints(u"812"_qs), u"Bergen"_qs, u"12.06"_qs}));
     for (int g = 2; g <= kGroupCount; ++g)
         QVERIFY(read.groups[g - 1].isEmpty());
     QCOMPARE(read.totalPoints, u"812"_qs);
@@ -219,7 +201,7 @@ void TestReportTextReader::roundTripOverTheWriter()
         QCOMPARE(read.totalPoints, written.report.totalPointsText);
         const auto expected = listedRows(written.report);
         for (int g = 1; g <= kGroupCount; ++g) {
-            const QList<ResultRow> rows = read.rowsOf(g);
+            const QList<Result> rows = read.rowsOf(g);
             if (rows != expected[g - 1]) {
                 const QString shown =
                     reportTextLines(reportHeaderFromRecord(written.header), written.report)
@@ -233,7 +215,7 @@ void TestReportTextReader::roundTripOverTheWriter()
             reportTextLines(reportHeaderFromRecord(written.header), written.report);
         for (const auto &group : read.groups) {
             for (const reporttext::ReadRow &row : group)
-                QVERIFY2(lines[row.line - 1].startsWith(row.row[ResultRow::EventLabel]), where);
+                QVERIFY2(lines[row.line - 1].startsWith(row.row.event), where);
         }
     }
 }
@@ -346,9 +328,9 @@ void TestReportTextReader::handEdited()
     for (const auto &group : read.groups) {
         for (const reporttext::ReadRow &row : group) {
             const QString &line = lines[row.line - 1];
-            QVERIFY(line.contains(row.row[ResultRow::Athlete]));
-            QVERIFY(line.contains(u' ' + row.row[ResultRow::Points] + u' ') ||
-                    line.trimmed().endsWith(row.row[ResultRow::Date]));
+            QVERIFY(line.contains(row.row.athlete));
+            QVERIFY(line.contains(u' ' + row.row.points.text() + u' ') ||
+                    line.trimmed().endsWith(row.row.date));
         }
     }
 }
@@ -357,13 +339,13 @@ void TestReportTextReader::handEditsKeepTheResult_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<int>>("unreadLines");
-    QTest::addColumn<QList<ResultRow>>("rows");
+    QTest::addColumn<QList<Result>>("rows");
 
     // The full report: the first result, «Utøver 0» with 100 points, on
     // line 14 (index 13), the next on line 15.
     const Written full{orsta(), fullReport()};
     const QStringList lines = reportTextLines(reportHeaderFromRecord(full.header), full.report);
-    const QList<ResultRow> original = reporttext::readReportText(lines.join(u"\r\n"_qs)).rowsOf(1);
+    const QList<Result> original = reporttext::readReportText(lines.join(u"\r\n"_qs)).rowsOf(1);
     QCOMPARE(original.size(), 4);
     QVERIFY(lines[13].contains(u"Utøver 0"_qs) && lines[13].contains(u"   100   "_qs));
 
@@ -373,8 +355,8 @@ void TestReportTextReader::handEditsKeepTheResult_data()
         return out;
     };
     const auto renamed = [&original](const QString &name) {
-        QList<ResultRow> rows = original;
-        rows[0][ResultRow::Athlete] = name;
+        QList<Result> rows = original;
+        rows[0].athlete = name;
         return rows;
     };
 
@@ -407,15 +389,15 @@ void TestReportTextReader::handEditsKeepTheResult_data()
     const qsizetype at = split[13].indexOf(u"Bergen"_qs);
     split.insert(14, split[13].sliced(at));
     split[13].truncate(at);
-    QList<ResultRow> withoutPlace = original;
-    withoutPlace[0][ResultRow::Place].clear();
-    withoutPlace[0][ResultRow::Date].clear();
+    QList<Result> withoutPlace = original;
+    withoutPlace[0].place.clear();
+    withoutPlace[0].date.clear();
     QTest::newRow("a line split") << split << QList<int>{15} << withoutPlace;
 
     // Content cannot read points with letters; the columns still place them,
     // and the committee's tables then find the points differ.
-    QList<ResultRow> mistyped = original;
-    mistyped[0][ResultRow::Points] = u"1OO"_qs;
+    QList<Result> mistyped = original;
+    mistyped[0].points = ResultPoints(u"1OO"_qs);
     QTest::newRow("points mistyped with letters, in their column")
         << edit(u"   100   "_qs, u"   1OO   "_qs) << QList<int>() << mistyped;
     QTest::newRow("points mistyped with letters, out of their column")
@@ -426,7 +408,7 @@ void TestReportTextReader::handEditsKeepTheResult()
 {
     QFETCH(QStringList, lines);
     QFETCH(QList<int>, unreadLines);
-    QFETCH(QList<ResultRow>, rows);
+    QFETCH(QList<Result>, rows);
     const ReadReport read = reporttext::readReportText(lines.join(u"\r\n"_qs) + u"\r\n"_qs);
     QList<int> unread;
     for (const reporttext::UnreadLine &line : read.unread) {

@@ -35,7 +35,7 @@ QByteArray receivedReport(const QString &club, const QString &division,
         ResultRecord record =
             resultRecord(2, athlete, u"1971"_qs, result, {}, u"Bergen"_qs, u"12.06"_qs);
         record.pointsText =
-            QString::number(standings::scoreRow(rowFromRecord(record), 2023, gender));
+            QString::number(standings::scoreRow(resultFromRecord(record), 2023, gender));
         bytes += encodeResultRecord(record);
     }
     addGroupRecords(bytes, 1, 0, lists[0], totals);

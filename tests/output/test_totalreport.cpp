@@ -133,34 +133,35 @@ void TestTotalReport::layout()
 
     int sumIndex = 0;
     for (int g = 1; g <= kGroupCount; ++g) {
-        const ResultRow &heading = report.row(headingRows[g - 1]);
-        QCOMPARE(heading[ResultRow::EventLabel], groupListTitle(g).toString());
+        const ListingLine &heading = report.row(headingRows[g - 1]);
+        QCOMPARE(heading.kind, ListingLine::Kind::Heading);
+        QCOMPARE(heading.columns()[0], groupListTitle(g).toString());
         const int count = resultsPerGroup[g - 1];
-        QCOMPARE(heading[ResultRow::Athlete], count ? QString() : kNoResultsText.toString());
+        QCOMPARE(heading.columns()[2], count ? QString() : kNoResultsText.toString());
 
         int sum = 0;
         for (int i = 0; i < count; ++i) {
-            const ResultRow &row = report.row(headingRows[g - 1] + 1 + i);
+            const Result &row = report.row(headingRows[g - 1] + 1 + i).result;
             const int points = 100 * g + 10 * i + 1;
             sum += points;
-            QCOMPARE(row[ResultRow::EventLabel], u"100 m"_qs);
-            QCOMPARE(row[ResultRow::Athlete], u"Utøver %1-%2"_qs.arg(g).arg(i));
-            QCOMPARE(row[ResultRow::Points], QString::number(points));
-            QCOMPARE(row[ResultRow::EventNumber], u"2"_qs);
+            QCOMPARE(row.event, u"100 m"_qs);
+            QCOMPARE(row.athlete, u"Utøver %1-%2"_qs.arg(g).arg(i));
+            QCOMPARE(row.points.text(), QString::number(points));
+            QCOMPARE(row.eventNumber, 2);
         }
         if (count) {
             const int sumRow = sumRows[sumIndex++];
             QCOMPARE(sumRow, headingRows[g - 1] + count + 1);
-            QCOMPARE(report.row(sumRow)[ResultRow::EventLabel], u"SUM"_qs);
-            QCOMPARE(report.row(sumRow)[ResultRow::Points], QString::number(sum));
+            QCOMPARE(report.row(sumRow).columns()[0], u"SUM"_qs);
+            QCOMPARE(report.row(sumRow).columns()[5], QString::number(sum));
         }
         // The row after a group is an empty separator (after the last one,
         // the unused rest of the grid).
         const int after = count ? headingRows[g - 1] + count + 2 : headingRows[g - 1] + 1;
-        QCOMPARE(report.row(after), ResultRow());
+        QCOMPARE(report.row(after), ListingLine());
     }
     for (int number = lastReportRow + 1; number < gridRowCount; ++number)
-        QCOMPARE(report.row(number), ResultRow());
+        QCOMPARE(report.row(number), ListingLine());
 
     int notings = 0;
     for (int n : resultsPerGroup)
@@ -183,17 +184,17 @@ void TestTotalReport::groupsWithoutPointsListNothingButCount()
 
     // LØP 1 1, LØP 2 3, HOPP 5, KAST 7..11 (two listed, the ">200" one too,
     // since its points cell is not empty), VALGFRIE 13.
-    QCOMPARE(report.row(5)[ResultRow::EventLabel], u"HOPP"_qs);
-    QCOMPARE(report.row(5)[ResultRow::Athlete], kNoResultsText.toString());
-    QCOMPARE(report.row(6), ResultRow());
-    QCOMPARE(report.row(7)[ResultRow::EventLabel], u"KAST"_qs);
-    QCOMPARE(report.row(7)[ResultRow::Athlete], QString());
-    QCOMPARE(report.row(8)[ResultRow::Athlete], u"Kari"_qs);
-    QCOMPARE(report.row(9)[ResultRow::Athlete], u"Per"_qs);
-    QCOMPARE(report.row(10)[ResultRow::Athlete], u"Liv"_qs);
-    QCOMPARE(report.row(11)[ResultRow::EventLabel], u"SUM"_qs);
-    QCOMPARE(report.row(11)[ResultRow::Points], u"1350"_qs);
-    QCOMPARE(report.row(13)[ResultRow::EventLabel], u"VALGFRIE"_qs);
+    QCOMPARE(report.row(5).columns()[0], u"HOPP"_qs);
+    QCOMPARE(report.row(5).columns()[2], kNoResultsText.toString());
+    QCOMPARE(report.row(6), ListingLine());
+    QCOMPARE(report.row(7).columns()[0], u"KAST"_qs);
+    QCOMPARE(report.row(7).columns()[2], QString());
+    QCOMPARE(report.row(8).columns()[2], u"Kari"_qs);
+    QCOMPARE(report.row(9).columns()[2], u"Per"_qs);
+    QCOMPARE(report.row(10).columns()[2], u"Liv"_qs);
+    QCOMPARE(report.row(11).columns()[0], u"SUM"_qs);
+    QCOMPARE(report.row(11).columns()[5], u"1350"_qs);
+    QCOMPARE(report.row(13).columns()[0], u"VALGFRIE"_qs);
     QCOMPARE(report.lastReportRow, 13);
 
     QCOMPARE(report.totalPointsText, u"1350"_qs);
@@ -229,7 +230,7 @@ void TestTotalReport::buildStartsFromTheStoredReport()
     window.select(2);
 
     const TotalReport report = window.build();
-    QCOMPARE(report.row(5)[ResultRow::Points], u"400"_qs); // LØP 2's sum
+    QCOMPARE(report.row(5).columns()[5], u"400"_qs); // LØP 2's sum
     QCOMPARE(report.totalPointsText, u"400"_qs);
     QCOMPARE(report.notingCountText, u"1"_qs);
     QCOMPARE(report.athleteCountText, u"1"_qs);
@@ -262,14 +263,14 @@ void TestTotalReport::rowsOutsideTheGridAreEmpty()
     const TotalReport never;
     QCOMPARE(never.lastReportRow, 0);
     QVERIFY(never.listing().isEmpty());
-    QCOMPARE(never.row(0), ResultRow());
-    QCOMPARE(never.row(1), ResultRow());
+    QCOMPARE(never.row(0), ListingLine());
+    QCOMPARE(never.row(1), ListingLine());
 
     EntryWindowDouble window;
     const TotalReport report = window.build();
-    QCOMPARE(report.row(-1), ResultRow());
-    QCOMPARE(report.row(0), ResultRow());
-    QCOMPARE(report.row(report.gridRowCount), ResultRow());
+    QCOMPARE(report.row(-1), ListingLine());
+    QCOMPARE(report.row(0), ListingLine());
+    QCOMPARE(report.row(report.gridRowCount), ListingLine());
 }
 
 QTEST_GUILESS_MAIN(TestTotalReport)

@@ -37,14 +37,14 @@ void TestUserTextFormat::receivedReportAsRead()
 {
     standings::Team team;
     team.club = u"IL %1%2"_qs;
-    ResultRow row;
-    row[ResultRow::EventLabel] = u"100 m"_qs;
-    row[ResultRow::Athlete] = u"Per %5 Ås"_qs;
-    row[ResultRow::BirthYear] = u"1950"_qs;
-    row[ResultRow::Result] = u"12.80"_qs;
-    row[ResultRow::Points] = u"  900"_qs;
-    row[ResultRow::Place] = u"Oslo%9"_qs;
-    row[ResultRow::Date] = u"01.06"_qs;
+    Result row;
+    row.event = u"100 m"_qs;
+    row.athlete = u"Per %5 Ås"_qs;
+    row.birthYear = u"1950"_qs;
+    row.result = u"12.80"_qs;
+    row.points = ResultPoints(u"  900"_qs);
+    row.place = u"Oslo%9"_qs;
+    row.date = u"01.06"_qs;
     team.rows[0] = {row};
     team.countedRows[0] = {true};
     const QString text = standingspage::teamText(team, nullptr);

@@ -66,7 +66,7 @@ GroupContents groupContents(const QList<ResultRecord> &records)
 {
     GroupContents contents;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        contents.list.row(int(i) + 1) = rowFromRecord(records[i]);
+        contents.list.row(int(i) + 1) = resultFromRecord(records[i]);
         contents.bytes += encodeResultRecord(records[i]);
     }
     return contents;

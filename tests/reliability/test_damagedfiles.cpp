@@ -153,8 +153,8 @@ void TestDamagedFiles::groupFile()
     QStringList shownLabels;
     QStringList shownAthletes;
     for (int row = 1; row <= ResultList::kRowCount; ++row) {
-        shownLabels << list.row(row)[ResultRow::EventLabel];
-        shownAthletes << list.row(row)[ResultRow::Athlete];
+        shownLabels << list.row(row).event;
+        shownAthletes << list.row(row).athlete;
     }
     QCOMPARE(shownLabels, c.labels);
     QCOMPARE(shownAthletes, c.athletes);
@@ -169,7 +169,7 @@ void TestDamagedFiles::groupFile()
     for (qsizetype i = 0; i < shown; ++i) {
         const ResultRecord back = decodeResultRecord(
             QByteArrayView(saved).sliced(i * kResultRecordSize, kResultRecordSize));
-        QCOMPARE(back.athlete, list.row(int(i) + 1)[ResultRow::Athlete]);
+        QCOMPARE(back.athlete, list.row(int(i) + 1).athlete);
     }
 }
 

@@ -212,7 +212,7 @@ void TestReport::load()
             QCOMPARE(group.sources[i], int(i + 1));
         for (int r = 1; r <= ResultList::kRowCount; ++r)
             QCOMPARE(report.resultList(g).row(r),
-                     r <= group.rows.size() ? group.rows[r - 1] : ResultRow());
+                     r <= group.rows.size() ? group.rows[r - 1] : Result());
         QCOMPARE(int(totals.pointsOfGroup(g)), groupPoints[g - 1]);
     }
     QCOMPARE(totals.totalPoints, totalPoints);
@@ -266,7 +266,7 @@ void TestReport::builtFromRowsIsTheLoadedReport()
     // with the lines they stood on.
     ReportGroups groups;
     for (int g = 1; g <= kGroupCount; ++g) {
-        for (const ResultRow &row : loaded.group(g).rows) {
+        for (const Result &row : loaded.group(g).rows) {
             groups[g - 1].rows.append(row);
             groups[g - 1].sources.append(40 + int(groups[g - 1].rows.size()));
         }
@@ -307,10 +307,10 @@ void TestReport::saveGroup()
 
     // Rows 1 and 3 filled: written in order without the gap, nothing else.
     ResultList list;
-    list.row(1) = rowFromRecord(scored(24, u"Ane"_qs, u"321"_qs));
-    list.row(3) = rowFromRecord(scored(25, u"Siv"_qs, u"123"_qs));
+    list.row(1) = resultFromRecord(scored(24, u"Ane"_qs, u"321"_qs));
+    list.row(3) = resultFromRecord(scored(25, u"Siv"_qs, u"123"_qs));
     // A text longer than its field is cut as the file keeps it.
-    list.row(3)[ResultRow::Place] = QString(40, u'x');
+    list.row(3).place = QString(40, u'x');
     QVERIFY(report.saveGroup(3, list));
 
     ResultRecord cut = scored(25, u"Siv"_qs, u"123"_qs);
@@ -340,7 +340,7 @@ void TestReport::saveThatFailsKeepsTheFileAndTheGroup()
     QVERIFY(QDir().mkdir(u"RAPP12.VSR"_qs));
 
     ResultList list;
-    list.row(1) = rowFromRecord(scored(1, u"Ny"_qs, u"5"_qs));
+    list.row(1) = resultFromRecord(scored(1, u"Ny"_qs, u"5"_qs));
     const FileResult saved = report.saveGroup(2, list);
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.startsWith(u"Resultatene ble ikke lagret."_qs),

@@ -30,7 +30,7 @@ GroupRows groupsOf(const QStringList &rows)
     for (const QString &line : rows) {
         const QStringList fields = line.split(u';');
         const int group = fields.value(0).toInt();
-        groups[std::size_t(group - 1)].append(rowFromRecord(recordOf(fields)));
+        groups[std::size_t(group - 1)].append(resultFromRecord(recordOf(fields)));
     }
     return groups;
 }

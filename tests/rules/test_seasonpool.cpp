@@ -36,9 +36,8 @@ QStringList summary(const SeasonPool &pool)
     QStringList lines;
     for (const PoolRow &row : pool.rows) {
         lines.append(u"%1 %2|%3|%4|%5|%6|%7|%8"_qs.arg(row.line).arg(
-            row.row[ResultRow::EventLabel], row.row[ResultRow::Athlete],
-            row.row[ResultRow::BirthYear], row.row[ResultRow::Result], row.row[ResultRow::Points],
-            row.row[ResultRow::Place], row.row[ResultRow::Date]));
+            row.row.event, row.row.athlete, row.row.birthYear, row.row.result,
+            row.row.points.text(), row.row.place, row.row.date));
     }
     return lines;
 }
@@ -362,7 +361,7 @@ void TestSeasonPool::highPointsAreMarked()
     QCOMPARE(pool.refused.front().line, 2);
     QCOMPARE(pool.rows.size(), 2);
     QVERIFY(pool.rows[0].highPoints);
-    QCOMPARE(pool.rows[0].row[ResultRow::Points], u">2000"_qs);
+    QCOMPARE(pool.rows[0].row.points.text(), u">2000"_qs);
     QVERIFY(!pool.rows[1].highPoints);
     QCOMPARE(highPointsWarning(), u"Poengsummen tilsier at resultatet eller øvelsen kan være "
                                   u"feil ! SJEKK RESULTATET eller ØVELSEN !"_qs);
@@ -449,7 +448,7 @@ void TestSeasonPool::sameAsTheEntryWindow()
     for (const EntryMessage &shown : prompter.shown)
         QCOMPARE(shown.id, EntryMessageId::M7HighPoints);
 
-    ResultRow row;
+    Result row;
     bool high = false;
     const QStringList reasons =
         scorePoolRow({QString::number(event), athlete, birthYear, result, u"Oslo"_qs, date},

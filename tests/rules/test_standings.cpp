@@ -8,7 +8,7 @@ using namespace standings;
 
 namespace {
 
-struct Result
+struct Typed
 {
     int group;
     QString athlete;
@@ -20,7 +20,7 @@ struct Result
 
 const QString kLabels[] = {u"100 m"_qs, u"1500 m"_qs, u"Lengde"_qs, u"Kule(7.26)"_qs, u"60 m"_qs};
 
-ReceivedReport report(const QString &club, const QString &division, const QList<Result> &results,
+ReceivedReport report(const QString &club, const QString &division, const QList<Typed> &results,
                       const QString &year = u"2023"_qs, const QString &district = QString())
 {
     ReceivedReport r;
@@ -29,15 +29,14 @@ ReceivedReport report(const QString &club, const QString &division, const QList<
     r.header.divisionAndGender = division;
     r.header.year = year;
     r.header.district = district;
-    for (const Result &result : results) {
-        ResultRow row;
-        row[ResultRow::EventLabel] =
-            result.event.isEmpty() ? kLabels[result.group - 1] : result.event;
-        row[ResultRow::EventNumber] = QString::number(findEvent(row[ResultRow::EventLabel]));
-        row[ResultRow::Athlete] = result.athlete;
-        row[ResultRow::BirthYear] = result.birthYear;
-        row[ResultRow::Result] = result.result;
-        row[ResultRow::Points] = result.points;
+    for (const Typed &result : results) {
+        Result row;
+        row.event = result.event.isEmpty() ? kLabels[result.group - 1] : result.event;
+        row.eventNumber = findEvent(row.event);
+        row.athlete = result.athlete;
+        row.birthYear = result.birthYear;
+        row.result = result.result;
+        row.points = ResultPoints(result.points);
         r.groups[std::size_t(result.group - 1)].append(row);
     }
     return r;
@@ -54,8 +53,8 @@ ReceivedReport team(const QString &club, const QString &division, int points)
 Options written()
 {
     Options options;
-    options.score = [](const ResultRow &row, int, Gender) {
-        return textutil::readWholeNumber(row[ResultRow::Points]);
+    options.score = [](const Result &row, int, Gender) {
+        return textutil::readWholeNumber(row.points.text());
     };
     return options;
 }
@@ -184,7 +183,7 @@ void TestStandings::overTheCapCountsNothing()
     QCOMPARE(t.listed, listed);
     QCOMPARE(t.countedPoints, (QList<std::int32_t>{827, 0}));
     QCOMPARE(findingsOf(t), findings);
-    QCOMPARE(t.rows[0][0][ResultRow::Points], u">2000"_qs);
+    QCOMPARE(t.rows[0][0].points.text(), u">2000"_qs);
 }
 
 void TestStandings::unreadLinesAreFindings()

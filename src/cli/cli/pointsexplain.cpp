@@ -49,8 +49,8 @@ bool describeSingle(const SingleRequest &request, QString &text, QString &error)
     const bool tableExists = outcome.tableExists.value_or(false);
     const QString label = textutil::trimSpaces(classLabel(trace.ageClass, request.gender));
 
-    QString line =
-        (points == 2000 ? u">2000"_qs : QString::number(points)) + u" poeng  "_qs + label;
+    QString line = (points >= kPointsCap ? kOverCapText.toString() : QString::number(points)) +
+                   u" poeng  "_qs + label;
     if (tableExists) {
         const QStringView mark = markText(event, request.gender, trace.ageClass);
         if (!mark.isEmpty())

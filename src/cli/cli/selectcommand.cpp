@@ -171,7 +171,7 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
         writeText(errors,
                   u"merk: linje %1: %2 (%3 poeng)%4\n"_qs.arg(
                       QString::number(row.line), seasonpool::highPointsWarning(),
-                      row.row[ResultRow::Points],
+                      row.row.points.text(),
                       parsed.includeHigh ? QString() : u"; ikke med uten --include-high"_qs));
         if (parsed.includeHigh)
             included.insert(row.line);
@@ -189,12 +189,11 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
         const seasonplan::Team &team = plan.teams()[t];
         for (const seasonplan::Chosen &chosen : team.chosen) {
             const seasonplan::Entry &entry = plan.entries()[chosen.entry];
-            const ResultRow &row = entry.row;
-            out += prefix + QString::number(chosen.group) + u'\t' + row[ResultRow::EventLabel] +
-                   u'\t' + row[ResultRow::Athlete] + u'\t' + row[ResultRow::BirthYear] + u'\t' +
-                   row[ResultRow::Result] + u'\t' + QString::number(rowPoints(row)) + u'\t' +
-                   row[ResultRow::Place] + u'\t' + row[ResultRow::Date] + u'\t' +
-                   sourceText(plan, entry.source, int(t)) + u'\n';
+            const Result &row = entry.row;
+            out += prefix + QString::number(chosen.group) + u'\t' + row.event + u'\t' +
+                   row.athlete + u'\t' + row.birthYear + u'\t' + row.result + u'\t' +
+                   QString::number(row.points.counts()) + u'\t' + row.place + u'\t' + row.date +
+                   u'\t' + sourceText(plan, entry.source, int(t)) + u'\n';
         }
         out += several ? u"TOTAL\t%1\t%2\n"_qs.arg(plan.reports()[t].number,
                                                    QString::number(team.total))

@@ -1,7 +1,5 @@
 #include "report/groupresultfile.h"
 
-#include "common/textutil.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -66,32 +64,32 @@ ResultRecord decodeResultRecord(QByteArrayView bytes)
     return record;
 }
 
-ResultRow rowFromRecord(const ResultRecord &record)
+Result resultFromRecord(const ResultRecord &record)
 {
-    ResultRow row;
-    row[ResultRow::EventLabel] = eventLabel(eventName(record.eventNumber), record.mark);
-    row[ResultRow::Athlete] = record.athlete;
-    row[ResultRow::BirthYear] = record.birthYear;
-    row[ResultRow::Result] = record.resultText;
-    row[ResultRow::Points] = record.pointsText;
-    row[ResultRow::Place] = record.place;
-    row[ResultRow::Date] = record.date;
-    row[ResultRow::EventNumber] = QString::number(record.eventNumber);
-    row[ResultRow::Mark] = record.mark;
-    return row;
+    Result result;
+    result.eventNumber = record.eventNumber;
+    result.event = eventLabel(eventName(record.eventNumber), record.mark);
+    result.mark = record.mark;
+    result.athlete = record.athlete;
+    result.birthYear = record.birthYear;
+    result.result = record.resultText;
+    result.points = ResultPoints(record.pointsText);
+    result.place = record.place;
+    result.date = record.date;
+    return result;
 }
 
-ResultRecord recordFromRow(const ResultRow &row)
+ResultRecord recordFromResult(const Result &result)
 {
     ResultRecord record;
-    record.eventNumber = textutil::readWholeNumber(row[ResultRow::EventNumber]);
-    record.athlete = row[ResultRow::Athlete];
-    record.birthYear = row[ResultRow::BirthYear];
-    record.resultText = row[ResultRow::Result];
-    record.pointsText = row[ResultRow::Points];
-    record.place = row[ResultRow::Place];
-    record.date = row[ResultRow::Date];
-    record.mark = row[ResultRow::Mark];
+    record.eventNumber = result.eventNumber;
+    record.athlete = result.athlete;
+    record.birthYear = result.birthYear;
+    record.resultText = result.result;
+    record.pointsText = result.points.text();
+    record.place = result.place;
+    record.date = result.date;
+    record.mark = result.mark;
     return record;
 }
 
@@ -109,11 +107,11 @@ int addGroupRecords(QByteArrayView bytes, int group, int recordsRead, ResultList
          at += kResultRecordSize) {
         const ResultRecord record = decodeResultRecord(bytes.sliced(at, kResultRecordSize));
         ++recordsRead;
-        totals.addResult(group, textutil::readWholeNumber(record.pointsText));
+        totals.addResult(group, ResultPoints(record.pointsText).counts());
         totals.athletes.add(record.athlete, record.birthYear);
         totals.places.add(record.place);
         if (recordsRead <= ResultList::kRowCount)
-            list.row(recordsRead) = rowFromRecord(record);
+            list.row(recordsRead) = resultFromRecord(record);
     }
     return recordsRead;
 }
@@ -215,16 +213,17 @@ StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, 
     if (file.error() != QFileDevice::NoError)
         stored.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());
     for (qsizetype at = 0; at + kResultRecordSize <= bytes.size(); at += kResultRecordSize)
-        stored.rows.append(rowFromRecord(decodeResultRecord(bytes.sliced(at, kResultRecordSize))));
+        stored.rows.append(
+            resultFromRecord(decodeResultRecord(bytes.sliced(at, kResultRecordSize))));
     return stored;
 }
 
 QByteArray encodeGroup(const ResultList &list)
 {
     QByteArray contents;
-    for (const ResultRow &row : list.rows) {
+    for (const Result &row : list.rows) {
         if (!row.isEmpty())
-            contents += encodeResultRecord(recordFromRow(row));
+            contents += encodeResultRecord(recordFromResult(row));
     }
     return contents;
 }

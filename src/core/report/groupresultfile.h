@@ -68,14 +68,14 @@ QByteArray encodeResultRecord(const ResultRecord &record);
 // length byte larger than its field is taken as the field's maximum.
 ResultRecord decodeResultRecord(QByteArrayView bytes);
 
-// The row a stored result shows as. Cell 0 is the event's name (empty for a
-// number outside 1..34) with the mark (see eventLabel), cell 8 the number in
-// decimal, cell 1 empty.
-ResultRow rowFromRecord(const ResultRecord &record);
+// The result a record holds. Its event label is the event's name (empty for
+// a number outside 1..34, which makes it no result) with the mark (see
+// eventLabel).
+Result resultFromRecord(const ResultRecord &record);
 
-// The record a row is stored as: cell 8 read as a whole number, the texts as
-// they stand (cut to their fields when encoded).
-ResultRecord recordFromRow(const ResultRow &row);
+// The record a result is stored as: the texts as they stand (cut to their
+// fields when encoded), the points as they were written.
+ResultRecord recordFromResult(const Result &result);
 
 // "RAPP" + the report number exactly as given + the group digit + ".VSR".
 QString groupFileName(QStringView reportNumber, int group);
@@ -121,8 +121,8 @@ GroupLoad readGroup(const QString &directory, QStringView reportNumber, int grou
 struct StoredGroup
 {
     // The whole records in file order, at most kMaxGroupRecords, each as
-    // rowFromRecord shows it; a short tail is not a record.
-    QList<ResultRow> rows;
+    // resultFromRecord reads it; a short tail is not a record.
+    QList<Result> rows;
     FileResult status;
 };
 
@@ -131,7 +131,7 @@ struct StoredGroup
 // has no rows and is no error. Another group number fails.
 StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group);
 
-// The bytes of a group file holding the filled rows of `list` (cell 0 not
+// The bytes of a group file holding the results of `list` (rows that are not
 // empty), in order, without gaps.
 QByteArray encodeGroup(const ResultList &list);
 

@@ -84,9 +84,9 @@ const ReportGroup &Report::group(int group) const
     return isGroupNumber(group) ? m_groups[std::size_t(group - 1)] : none;
 }
 
-std::array<QList<ResultRow>, kGroupCount> Report::groupRows() const
+std::array<QList<Result>, kGroupCount> Report::groupRows() const
 {
-    std::array<QList<ResultRow>, kGroupCount> rows;
+    std::array<QList<Result>, kGroupCount> rows;
     for (int g = 1; g <= kGroupCount; ++g)
         rows[std::size_t(g - 1)] = group(g).rows;
     return rows;
@@ -95,7 +95,7 @@ std::array<QList<ResultRow>, kGroupCount> Report::groupRows() const
 ResultList Report::resultList(int group) const
 {
     ResultList list;
-    const QList<ResultRow> &rows = this->group(group).rows;
+    const QList<Result> &rows = this->group(group).rows;
     for (int r = 1; r <= ResultList::kRowCount && r <= rows.size(); ++r)
         list.row(r) = rows[r - 1];
     return list;
@@ -105,10 +105,10 @@ ReportTotals Report::totals() const
 {
     ReportTotals totals;
     for (int g = 1; g <= kGroupCount; ++g) {
-        for (const ResultRow &row : group(g).rows) {
-            totals.addResult(g, textutil::readWholeNumber(row[ResultRow::Points]));
-            totals.athletes.add(row[ResultRow::Athlete], row[ResultRow::BirthYear]);
-            totals.places.add(row[ResultRow::Place]);
+        for (const Result &row : group(g).rows) {
+            totals.addResult(g, row.points.counts());
+            totals.athletes.add(row.athlete, row.birthYear);
+            totals.places.add(row.place);
         }
     }
     return totals;
@@ -139,11 +139,11 @@ void Report::holdSaved(int group, const ResultList &list)
 {
     ReportGroup &stored = m_groups[std::size_t(group - 1)];
     stored = ReportGroup();
-    for (const ResultRow &row : list.rows) {
+    for (const Result &row : list.rows) {
         if (!row.isEmpty()) {
             // The row as the file now gives it back.
             stored.rows.append(
-                rowFromRecord(decodeResultRecord(encodeResultRecord(recordFromRow(row)))));
+                resultFromRecord(decodeResultRecord(encodeResultRecord(recordFromResult(row)))));
             stored.sources.append(int(stored.rows.size()));
         }
     }

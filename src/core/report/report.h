@@ -37,7 +37,7 @@ struct ReportGroup
 {
     // Every result in stored order: all the records of the group's file (at
     // most kMaxGroupRecords), not only the four the result list shows.
-    QList<ResultRow> rows;
+    QList<Result> rows;
     // Where each row came from, one per row: its record number in the group
     // file (1..), or the line of the text file it was read from.
     QList<int> sources;
@@ -90,7 +90,7 @@ public:
     // whose file could not be read holds what was read before the failure.
     const std::array<FileResult, kGroupCount> &groupStatuses() const { return m_statuses; }
     // The rows of the five groups (groups[0] is LØP 1), as the check reads them.
-    std::array<QList<ResultRow>, kGroupCount> groupRows() const;
+    std::array<QList<Result>, kGroupCount> groupRows() const;
     // The rows of group 1..5 as the entry window lists them: the first four
     // stored results in rows 1..4.
     ResultList resultList(int group) const;
@@ -98,8 +98,8 @@ public:
     // the noting count and the athletes and places, in group order.
     ReportTotals totals() const;
 
-    // Replaces the file of group 1..5 with the filled rows of `list` (cell 0
-    // not empty), in order, through the crash-safe writer: on failure the old
+    // Replaces the file of group 1..5 with the results of `list` (the rows
+    // that are not empty), in order, through the crash-safe writer: on failure the old
     // file stays whole and the result carries the Norwegian message with the
     // system's reason. On success the group holds the rows written.
     FileResult saveGroup(int group, const ResultList &list);

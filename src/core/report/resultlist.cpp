@@ -1,24 +1,13 @@
 #include "report/resultlist.h"
 
-#include "scoring/points.h"
-
 #include <utility>
 
-const std::array<QString, ResultRow::kCellCount> &resultListHeadings()
-{
-    static const std::array<QString, ResultRow::kCellCount> headings = {
-        u" Øvelse"_qs, QString(),   u" Utøver"_qs, u" F.å"_qs, u" Resultat"_qs,
-        u" Poeng"_qs,  u" Sted"_qs, u" Dato"_qs,   QString(),  QString(),
-    };
-    return headings;
-}
-
-ResultRow &ResultList::row(int number)
+Result &ResultList::row(int number)
 {
     return rows.at(number - 1);
 }
 
-const ResultRow &ResultList::row(int number) const
+const Result &ResultList::row(int number) const
 {
     return rows.at(number - 1);
 }
@@ -38,28 +27,13 @@ void ResultList::sortByPoints()
     // points in the order they were noted.
     for (int pass = 0; pass < kRowCount - 1; ++pass) {
         for (int i = 2; i <= kRowCount; ++i) {
-            if (rowPoints(row(i)) > rowPoints(row(i - 1)))
+            if (row(i).points.counts() > row(i - 1).points.counts())
                 std::swap(row(i), row(i - 1));
         }
     }
 }
 
-std::int32_t rowPoints(const ResultRow &row)
-{
-    return readListedPoints(row[ResultRow::Points]).counts;
-}
-
 void ResultList::clear()
 {
     rows = {};
-}
-
-QString eventLabel(QStringView eventText, QStringView mark)
-{
-    QString label = eventText.toString();
-    if (mark.isEmpty())
-        return label;
-    if (mark.contains(u'('))
-        return label.append(mark);
-    return label.append(u'(').append(mark).append(u')');
 }

@@ -12,11 +12,9 @@ int headingRowOf(const TotalReport &report, int group)
 {
     if (group < 1 || group > kGroupCount)
         return 0;
-    // Result rows never carry a group's title in cell 0: an event label is an
-    // event's name or a mark in brackets.
-    const QString title = groupListTitle(group).toString();
     for (int r = 1; r <= report.lastReportRow; ++r) {
-        if (report.row(r)[ResultRow::EventLabel] == title)
+        const ListingLine &line = report.row(r);
+        if (line.kind == ListingLine::Kind::Heading && line.group == group)
             return r;
     }
     return 0;
@@ -33,17 +31,17 @@ QString placesText(const reportcheck::Finding &finding)
 
 } // namespace
 
-int listingRowOf(const TotalReport &report, const QList<ResultRow> &groupRows, int group, int row)
+int listingRowOf(const TotalReport &report, const QList<Result> &groupRows, int group, int row)
 {
     const int heading = headingRowOf(report, group);
     if (heading == 0 || row < 1 || row > ResultList::kRowCount || row > groupRows.size())
         return heading;
-    if (report.row(heading)[ResultRow::Athlete] == kNoResultsText)
+    if (report.row(heading).noResults)
         return heading;
     // The listing copies rows 1..4 in order, leaving out those without points.
     int listed = heading;
     for (int r = 1; r <= row; ++r) {
-        if (!groupRows[r - 1][ResultRow::Points].isEmpty())
+        if (!groupRows[r - 1].points.isEmpty())
             ++listed;
         else if (r == row)
             return heading;
@@ -87,7 +85,7 @@ CheckListing checkListing(const reportcheck::ReportCheck &check,
     std::sort(listing.findingRows.begin(), listing.findingRows.end());
 
     for (int g = 1; g <= kGroupCount; ++g) {
-        const QList<ResultRow> &rows = groups[std::size_t(g - 1)];
+        const QList<Result> &rows = groups[std::size_t(g - 1)];
         const QList<bool> &counted = check.counted[std::size_t(g - 1)];
         const int heading = headingRowOf(report, g);
         for (qsizetype i = 0; i < rows.size() && i < counted.size(); ++i) {

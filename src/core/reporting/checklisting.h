@@ -28,7 +28,7 @@
 // group 1..5, whose stored rows are `groupRows`, as composeTotalReport placed
 // it; the group's heading row when the listing leaves that row out; 0 when
 // the report has no heading for the group.
-int listingRowOf(const TotalReport &report, const QList<ResultRow> &groupRows, int group, int row);
+int listingRowOf(const TotalReport &report, const QList<Result> &groupRows, int group, int row);
 
 struct CheckListing
 {

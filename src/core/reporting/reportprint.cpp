@@ -69,37 +69,37 @@ private:
         }
     }
 
-    void writeGroupHeading(const ResultRow &row)
+    void writeGroupHeading(const ListingLine &row)
     {
+        const std::array<QString, 8> columns = row.columns();
         layout_.setFont(groupFont());
         blanks(layout_, kGroupIndent);
-        layout_.write(padRight(row[ResultRow::EventLabel], widths_[0] + kGap));
+        layout_.write(padRight(columns[0], widths_[0] + kGap));
         layout_.output();
         layout_.setFont(listing_);
-        layout_.writeLine(row[ResultRow::Athlete]);
+        layout_.writeLine(columns[2]);
     }
 
-    void writeSum(const ResultRow &row)
+    void writeSum(const ListingLine &row)
     {
         blanks(layout_, kIndent);
         layout_.writeLine(
             padRight(kSumText, widths_[0] + widths_[2] + widths_[3] + widths_[4] + 4 * kGap) +
-            padLeft(row[ResultRow::Points], widths_[5]));
+            padLeft(row.columns()[kPointsColumn], widths_[kPointsColumn]));
     }
 
-    void writeResult(const ResultRow &row, bool lastOfGroup)
+    void writeResult(const ListingLine &row, bool lastOfGroup)
     {
         blanks(layout_, kIndent);
         if (lastOfGroup)
             layout_.setFont(underlined(listing_));
         const ColumnWidths &m = widths_;
-        const QString line = padRight(row[ResultRow::EventLabel], m[0] + kGap) +
-                             padRight(row[ResultRow::Athlete], m[2] + kGap) +
-                             padRight(row[ResultRow::BirthYear], m[3] + kGap) +
-                             padLeft(row[ResultRow::Result], m[4]) + QString(kGap, u' ') +
-                             padLeft(row[ResultRow::Points], m[5]) + QString(kGap, u' ') +
-                             padRight(row[ResultRow::Place], m[6] + kGap) +
-                             textutil::trimSpaces(padRight(row[ResultRow::Date], m[7]));
+        const Result &r = row.result;
+        const QString line = padRight(r.event, m[0] + kGap) + padRight(r.athlete, m[2] + kGap) +
+                             padRight(r.birthYear, m[3] + kGap) + padLeft(r.result, m[4]) +
+                             QString(kGap, u' ') + padLeft(r.points.text(), m[5]) +
+                             QString(kGap, u' ') + padRight(r.place, m[6] + kGap) +
+                             textutil::trimSpaces(padRight(r.date, m[7]));
         // Only the date loses its blanks: with no date the underline of a
         // group's last result still runs to where the date would stand.
         layout_.writeLine(line);
@@ -114,17 +114,17 @@ private:
             return;
         writeGroupHeading(report_.row(1));
         for (int i = 2; i <= last; ++i) {
-            const ResultRow &row = report_.row(i);
-            if (row[ResultRow::EventLabel] == kSumText) {
+            const ListingLine &row = report_.row(i);
+            if (row.kind == ListingLine::Kind::Sum) {
                 writeSum(row);
-            } else if (row[ResultRow::EventLabel].isEmpty()) {
+            } else if (row.kind != ListingLine::Kind::Result) {
                 layout_.endLine();
                 if (i + 1 <= last)
                     writeGroupHeading(report_.row(i + 1));
                 ++i;
             } else {
                 const bool lastOfGroup =
-                    i + 1 <= last && report_.row(i + 1)[ResultRow::EventLabel] == kSumText;
+                    i + 1 <= last && report_.row(i + 1).kind == ListingLine::Kind::Sum;
                 writeResult(row, lastOfGroup);
             }
         }

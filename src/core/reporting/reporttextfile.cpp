@@ -70,19 +70,20 @@ using reporttext::padRight;
 
 const QString kGapText(kGap, u' ');
 
-QString listingLine(const ResultRow &row, const ColumnWidths &m)
+QString listingLine(const ListingLine &row, const ColumnWidths &m)
 {
-    if (row[ResultRow::EventLabel] == kSumText) {
+    const std::array<QString, 8> columns = row.columns();
+    if (row.kind == ListingLine::Kind::Sum) {
         return padRight(kSumText, m[0] + m[2] + m[3] + m[4] + 5 * kGap) +
-               padLeft(row[ResultRow::Points], m[5]);
+               padLeft(columns[kPointsColumn], m[kPointsColumn]);
     }
     QString line;
     for (int column = 0; column < int(m.size()); ++column) {
-        const QString &cell = row.cells[column];
-        if (column == ResultRow::Result || column == ResultRow::Points)
-            line += padLeft(cell, m[column]) + kGapText;
+        const QString &text = columns[std::size_t(column)];
+        if (column == kResultColumn || column == kPointsColumn)
+            line += padLeft(text, m[column]) + kGapText;
         else
-            line += padRight(cell, m[column] + kGap);
+            line += padRight(text, m[column] + kGap);
     }
     return line;
 }
@@ -94,12 +95,13 @@ ReportHeader reportHeaderFromRecord(const ReportRecord &record)
     return {reportHeadings(), reportTexts(record)};
 }
 
-ColumnWidths columnWidths(const QList<ResultRow> &listing)
+ColumnWidths columnWidths(const QList<ListingLine> &listing)
 {
     ColumnWidths widths{};
-    for (const ResultRow &row : listing) {
+    for (const ListingLine &row : listing) {
+        const std::array<QString, 8> columns = row.columns();
         for (int column = 0; column < int(widths.size()); ++column)
-            widths[column] = std::max(widths[column], int(row.cells[column].size()));
+            widths[column] = std::max(widths[column], int(columns[std::size_t(column)].size()));
     }
     return widths;
 }
@@ -113,9 +115,9 @@ QStringList reportTextLines(const ReportHeader &header, const TotalReport &repor
     lines << reporttext::headerLines(header);
     lines << QString();
 
-    const QList<ResultRow> listing = report.listing();
+    const QList<ListingLine> listing = report.listing();
     const ColumnWidths widths = columnWidths(listing);
-    for (const ResultRow &row : listing)
+    for (const ListingLine &row : listing)
         lines << listingLine(row, widths);
 
     lines << QString();

@@ -60,7 +60,11 @@ ReportHeader reportHeader(const Report &report);
 // m0..m7: the length of the longest text of each listing column 0..7 over the
 // rows given (rows 1..lastReportRow), 0 for a column without text.
 using ColumnWidths = std::array<int, 8>;
-ColumnWidths columnWidths(const QList<ResultRow> &listing);
+ColumnWidths columnWidths(const QList<ListingLine> &listing);
+// The listing columns a result's result and points stand in, padded on the
+// left; the others are padded on the right.
+inline constexpr int kResultColumn = 4;
+inline constexpr int kPointsColumn = 5;
 
 // What the file and the printed report share, line for line: they pad with
 // these, and write these lines each in its own place and font.

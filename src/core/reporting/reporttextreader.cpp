@@ -337,7 +337,7 @@ QString between(QStringView line, const QList<Word> &words, qsizetype first, qsi
 // The rows of one line read by content, starting at `from`; empty when the
 // content cannot decide. A line holding two results one after the other
 // (joined in the editor) gives both.
-QList<ResultRow> placeByContent(QStringView line, qsizetype from = -1)
+QList<Result> placeByContent(QStringView line, qsizetype from = -1)
 {
     // Two results joined are about 260 characters; a longer line is no
     // result line, and its words are not tried one against the other.
@@ -385,20 +385,20 @@ QList<ResultRow> placeByContent(QStringView line, qsizetype from = -1)
         return {};
     const qsizetype pointsAt = at + (withYear ? 2 : 1);
 
-    ResultRow row;
+    Result row;
     const QStringView label = line.sliced(from, end - from);
-    row[ResultRow::EventLabel] = label.toString();
-    row[ResultRow::Athlete] = between(line, words, 0, at);
-    row[ResultRow::BirthYear] = withYear ? word(at).toString() : QString();
-    row[ResultRow::Result] = word(pointsAt - 1).toString();
-    row[ResultRow::Points] = word(pointsAt).toString();
-    row[ResultRow::EventNumber] = QString::number(findEvent(label));
+    row.event = label.toString();
+    row.athlete = between(line, words, 0, at);
+    row.birthYear = withYear ? word(at).toString() : QString();
+    row.result = word(pointsAt - 1).toString();
+    row.points = ResultPoints(word(pointsAt).toString());
+    row.eventNumber = findEvent(label);
     if (const qsizetype bracket = label.indexOf(u'('); bracket >= 0)
-        row[ResultRow::Mark] = label.sliced(bracket).toString();
+        row.mark = label.sliced(bracket).toString();
 
     // After the points: place and date, up to another result joined on.
     qsizetype tailEnd = words.size();
-    QList<ResultRow> joined;
+    QList<Result> joined;
     for (qsizetype i = pointsAt + 1; i < words.size(); ++i) {
         if (labelEnd(line, words[i].start) < 0)
             continue;
@@ -411,10 +411,10 @@ QList<ResultRow> placeByContent(QStringView line, qsizetype from = -1)
     qsizetype placeEnd = tailEnd;
     if (tailEnd > pointsAt + 1 && isDateWord(word(tailEnd - 1))) {
         placeEnd = tailEnd - 1;
-        row[ResultRow::Date] = word(tailEnd - 1).toString();
+        row.date = word(tailEnd - 1).toString();
     }
-    row[ResultRow::Place] = between(line, words, pointsAt + 1, placeEnd);
-    return QList<ResultRow>{row} + joined;
+    row.place = between(line, words, pointsAt + 1, placeEnd);
+    return QList<Result>{row} + joined;
 }
 
 QString decodeUtf8(QByteArrayView bytes, bool &valid)
@@ -427,9 +427,9 @@ QString decodeUtf8(QByteArrayView bytes, bool &valid)
 
 } // namespace
 
-QList<ResultRow> ReadReport::rowsOf(int group) const
+QList<Result> ReadReport::rowsOf(int group) const
 {
-    QList<ResultRow> rows;
+    QList<Result> rows;
     if (group < 1 || group > kGroupCount)
         return rows;
     for (const ReadRow &read : groups[std::size_t(group - 1)])
@@ -554,8 +554,8 @@ ReadReport readReportText(QStringView text)
         fullEnd = std::max(fullEnd, line.size());
         if (first.restStart < line.size())
             athleteStarts.append(first.restStart);
-        if (const QList<ResultRow> rows = placeByContent(line); !rows.isEmpty()) {
-            for (const ResultRow &row : rows)
+        if (const QList<Result> rows = placeByContent(line); !rows.isEmpty()) {
+            for (const Result &row : rows)
                 placedRows.append({group, {row, int(i + 1)}});
             continue;
         }
@@ -633,21 +633,19 @@ ReadReport readReportText(QStringView text)
             reject(*c, kOffColumns);
             continue;
         }
-        ResultRow row;
+        Result row;
         const QStringView line = c->text;
-        row[ResultRow::EventLabel] = c->label.toString();
-        row[ResultRow::Athlete] =
-            rightTrimmed(span(line, athleteStart, birthYearStart - kGap)).toString();
-        row[ResultRow::BirthYear] =
-            trimmed(span(line, birthYearStart, resultStart - kGap)).toString();
-        row[ResultRow::Result] = c->result.toString();
-        row[ResultRow::Points] = c->points.toString();
-        row[ResultRow::Place] = rightTrimmed(span(line, placeStart, dateStart - kGap)).toString();
-        row[ResultRow::Date] = trimmed(span(line, dateStart, line.size())).toString();
-        row[ResultRow::EventNumber] = QString::number(findEvent(c->label));
+        row.event = c->label.toString();
+        row.athlete = rightTrimmed(span(line, athleteStart, birthYearStart - kGap)).toString();
+        row.birthYear = trimmed(span(line, birthYearStart, resultStart - kGap)).toString();
+        row.result = c->result.toString();
+        row.points = ResultPoints(c->points.toString());
+        row.place = rightTrimmed(span(line, placeStart, dateStart - kGap)).toString();
+        row.date = trimmed(span(line, dateStart, line.size())).toString();
+        row.eventNumber = findEvent(c->label);
         const qsizetype bracket = c->label.indexOf(u'(');
         if (bracket >= 0)
-            row[ResultRow::Mark] = c->label.sliced(bracket).toString();
+            row.mark = c->label.sliced(bracket).toString();
         placedRows.append({c->group, {row, c->line}});
     }
     std::stable_sort(placedRows.begin(), placedRows.end(),

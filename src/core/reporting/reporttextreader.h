@@ -64,7 +64,7 @@ namespace reporttext {
 // One result read, with the file's line it came from (1-based).
 struct ReadRow
 {
-    ResultRow row;
+    Result row;
     int line = 0;
 
     bool operator==(const ReadRow &) const = default;
@@ -98,7 +98,7 @@ struct ReadReport
     QList<UnreadLine> unread;
 
     // The rows of a group without their line numbers.
-    QList<ResultRow> rowsOf(int group) const;
+    QList<Result> rowsOf(int group) const;
 };
 
 // The text of a file's bytes: UTF-8 after a byte-order mark or when the bytes

@@ -218,20 +218,18 @@ QString teamText(const Team &team, const standings::ReceivedReport *report)
     lines << u"Tellende %1, ført %2"_qs.arg(team.counted).arg(team.listed) << QString();
     for (int g = 1; g <= kGroupCount; ++g) {
         lines << groupListTitle(g).toString();
-        const QList<ResultRow> &rows = team.rows[std::size_t(g - 1)];
+        const QList<Result> &rows = team.rows[std::size_t(g - 1)];
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const ResultRow &row = rows[r];
+            const Result &row = rows[r];
             const QString written =
-                report ? report->groups[std::size_t(g - 1)].value(r)[ResultRow::Points] : QString();
+                report ? report->groups[std::size_t(g - 1)].value(r).points.text() : QString();
             const bool counted = team.countedRows[std::size_t(g - 1)].value(r);
             // One pass: an athlete or place holding «%3» is printed as written.
             lines << u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_qs.arg(
-                QString(counted ? u'*' : u' '), padRight(oneLine(row[ResultRow::EventLabel]), 14),
-                padRight(oneLine(row[ResultRow::Athlete]), 30),
-                padRight(oneLine(row[ResultRow::BirthYear]), 4),
-                padLeft(oneLine(row[ResultRow::Result]), 10), padLeft(oneLine(written), 5),
-                padLeft(row[ResultRow::Points], 5), padRight(oneLine(row[ResultRow::Place]), 25),
-                oneLine(row[ResultRow::Date]));
+                QString(counted ? u'*' : u' '), padRight(oneLine(row.event), 14),
+                padRight(oneLine(row.athlete), 30), padRight(oneLine(row.birthYear), 4),
+                padLeft(oneLine(row.result), 10), padLeft(oneLine(written), 5),
+                padLeft(row.points.text(), 5), padRight(oneLine(row.place), 25), oneLine(row.date));
         }
         if (rows.isEmpty())
             lines << u"  Ingen resultater"_qs;

@@ -16,12 +16,9 @@ struct NotedRow
 {
     int group = 0;
     int row = 0;
-    const ResultRow *cells = nullptr;
+    const Result *stored = nullptr;
 
-    FindingPlace place() const
-    {
-        return {group, row, (*cells)[ResultRow::Athlete], (*cells)[ResultRow::EventLabel]};
-    }
+    FindingPlace place() const { return {group, row, stored->athlete, stored->event}; }
 };
 
 // Rows sharing one key, kept in the order the key was first seen so that the
@@ -99,34 +96,34 @@ QString athleteText(const seriesrules::Athlete &athlete)
     return u"%1 (%2)"_qs.arg(athlete.name, athlete.birthYear.trimmed());
 }
 
-seriesrules::Athlete athleteOf(const ResultRow &row)
+seriesrules::Athlete athleteOf(const Result &row)
 {
-    return seriesrules::athleteOf(row[ResultRow::Athlete], row[ResultRow::BirthYear]);
+    return seriesrules::athleteOf(row.athlete, row.birthYear);
 }
 
-int eventNumberOf(const ResultRow &row)
+int eventNumberOf(const Result &row)
 {
-    return textutil::readWholeNumber(row[ResultRow::EventNumber]);
+    return row.eventNumber;
 }
 
 // The event as a sentence names it: its catalogue name, else what its label
 // says, else its stored number.
-QString eventText(const ResultRow &row)
+QString eventText(const Result &row)
 {
     const QStringView name = eventName(eventNumberOf(row));
     if (!name.isEmpty())
         return name.toString();
-    const QString key = seriesrules::eventKey(row[ResultRow::EventLabel]);
+    const QString key = seriesrules::eventKey(row.event);
     if (!key.isEmpty())
         return key;
-    return u"ukjent øvelse (nr. %1)"_qs.arg(row[ResultRow::EventNumber].trimmed());
+    return u"ukjent øvelse (nr. %1)"_qs.arg(QString::number(row.eventNumber));
 }
 
-QString resultText(const ResultRow &row)
+QString resultText(const Result &row)
 {
     QStringList parts;
-    for (const ResultRow::Cell cell : {ResultRow::Result, ResultRow::Place, ResultRow::Date}) {
-        const QString text = row[cell].trimmed();
+    for (const QString *field : {&row.result, &row.place, &row.date}) {
+        const QString text = field->trimmed();
         if (!text.isEmpty())
             parts.append(text);
     }
@@ -150,8 +147,8 @@ void checkSameEvent(const QList<NotedRow> &rows, QList<Finding> &findings)
 {
     Grouping<EventKey> byEvent;
     for (const NotedRow &row : rows) {
-        const seriesrules::Athlete athlete = athleteOf(*row.cells);
-        const QString event = seriesrules::eventKey((*row.cells)[ResultRow::EventLabel]);
+        const seriesrules::Athlete athlete = athleteOf(*row.stored);
+        const QString event = seriesrules::eventKey(row.stored->event);
         if (!athlete.name.isEmpty() && !event.isEmpty())
             byEvent.add({athlete, event}, row);
     }
@@ -161,8 +158,8 @@ void checkSameEvent(const QList<NotedRow> &rows, QList<Finding> &findings)
         QStringList places;
         for (const NotedRow &row : same)
             places.append(placeText(row));
-        const EventKey key{athleteOf(*same.first().cells),
-                           seriesrules::eventKey((*same.first().cells)[ResultRow::EventLabel])};
+        const EventKey key{athleteOf(*same.first().stored),
+                           seriesrules::eventKey(same.first().stored->event)};
         findings.append(findingOf(
             FindingKind::SameEvent, same,
             u"%1 er ført %2 ganger i %3 (%4); en utøver kan bare telle med ett resultat i hver "
@@ -175,12 +172,12 @@ void checkSameResult(const QList<NotedRow> &rows, QList<Finding> &findings)
 {
     Grouping<ResultKey> byResult;
     for (const NotedRow &row : rows) {
-        const ResultRow &cells = *row.cells;
-        const seriesrules::Athlete athlete = athleteOf(cells);
+        const Result &stored = *row.stored;
+        const seriesrules::Athlete athlete = athleteOf(stored);
         if (athlete.name.isEmpty())
             continue;
-        byResult.add({athlete, seriesrules::eventKey(cells[ResultRow::EventLabel]),
-                      cells[ResultRow::Result], cells[ResultRow::Place], cells[ResultRow::Date]},
+        byResult.add({athlete, seriesrules::eventKey(stored.event), stored.result, stored.place,
+                      stored.date},
                      row);
     }
     for (const QList<NotedRow> &same : byResult.members()) {
@@ -191,7 +188,7 @@ void checkSameResult(const QList<NotedRow> &rows, QList<Finding> &findings)
         }
         if (groups.size() < 2)
             continue;
-        const ResultRow &first = *same.first().cells;
+        const Result &first = *same.first().stored;
         findings.append(findingOf(
             FindingKind::SameResult, same,
             u"Samme resultat av %1 i %2, %3, er ført i %4; et resultat kan bare føres i én "
@@ -204,14 +201,14 @@ void checkBirthYears(const QList<NotedRow> &rows, QList<Finding> &findings)
 {
     Grouping<QString> byName;
     for (const NotedRow &row : rows) {
-        const seriesrules::Athlete athlete = athleteOf(*row.cells);
+        const seriesrules::Athlete athlete = athleteOf(*row.stored);
         if (!athlete.name.isEmpty())
             byName.add(athlete.key, row);
     }
     for (const QList<NotedRow> &same : byName.members()) {
         QStringList years;
         for (const NotedRow &row : same) {
-            const QString year = (*row.cells)[ResultRow::BirthYear];
+            const QString year = row.stored->birthYear;
             if (!years.contains(year))
                 years.append(year);
         }
@@ -223,32 +220,31 @@ void checkBirthYears(const QList<NotedRow> &rows, QList<Finding> &findings)
         findings.append(findingOf(
             FindingKind::BirthYearMismatch, same,
             u"%1 er ført med fødselsårene %2; er det én utøver, stemmer bare ett av dem."_qs.arg(
-                athleteOf(*same.first().cells).name, joined(shown))));
+                athleteOf(*same.first().stored).name, joined(shown))));
     }
 }
 
 void checkRows(const QList<NotedRow> &rows, Gender gender, QList<Finding> &findings)
 {
     for (const NotedRow &row : rows) {
-        const ResultRow &cells = *row.cells;
-        if (!seriesrules::groupAllows(row.group, gender, eventNumberOf(cells))) {
+        const Result &stored = *row.stored;
+        if (!seriesrules::groupAllows(row.group, gender, eventNumberOf(stored))) {
             findings.append(
                 findingOf(FindingKind::WrongGroup, {row},
                           u"%1 hører ikke til %2 for %3 og kan ikke føres der."_qs.arg(
-                              eventText(cells), groupTitle(row.group), genderWord(gender))));
+                              eventText(stored), groupTitle(row.group), genderWord(gender))));
         }
-        if (rowPoints(cells) == 0) {
-            const QString points = cells[ResultRow::Points].trimmed();
+        if (stored.points.counts() == 0) {
+            const QString points = stored.points.text().trimmed();
             const QString field =
                 points.isEmpty() ? u"poengfeltet er tomt"_qs : u"poengfeltet «%1»"_qs.arg(points);
-            const QString who = cells[ResultRow::Athlete].trimmed().isEmpty()
-                                    ? u"Resultatet"_qs
-                                    : athleteText(athleteOf(cells));
-            const QString what = resultText(cells);
+            const QString who = stored.athlete.trimmed().isEmpty() ? u"Resultatet"_qs
+                                                                   : athleteText(athleteOf(stored));
+            const QString what = resultText(stored);
             findings.append(findingOf(
                 FindingKind::NoPoints, {row},
                 u"%1 i %2%3 gir 0 poeng (%4) og teller ikke; trolig en skrivefeil eller feil "
-                u"klasse."_qs.arg(who, eventText(cells),
+                u"klasse."_qs.arg(who, eventText(stored),
                                   what.isEmpty() ? QString() : u", "_qs + what + u',', field)));
         }
     }
@@ -330,22 +326,22 @@ ReportCheck checkReport(const GroupRows &groups, QStringView divisionText, Gende
 
     QList<NotedRow> rows;
     for (int g = 1; g <= kGroupCount; ++g) {
-        const QList<ResultRow> &groupRows = groups[std::size_t(g - 1)];
+        const QList<Result> &groupRows = groups[std::size_t(g - 1)];
         QList<qsizetype> byPoints(groupRows.size());
         for (qsizetype i = 0; i < groupRows.size(); ++i) {
             rows.append({g, int(i + 1), &groupRows[i]});
             byPoints[i] = i;
-            check.listedTotal += rowPoints(groupRows[i]);
+            check.listedTotal += groupRows[i].points.counts();
         }
         std::stable_sort(byPoints.begin(), byPoints.end(), [&](qsizetype a, qsizetype b) {
-            return rowPoints(groupRows[a]) > rowPoints(groupRows[b]);
+            return groupRows[a].points.counts() > groupRows[b].points.counts();
         });
         QList<bool> &counted = check.counted[std::size_t(g - 1)];
         counted.fill(false, groupRows.size());
         for (qsizetype i = 0; i < std::min<qsizetype>(check.countedPerGroup, byPoints.size());
              ++i) {
             counted[byPoints[i]] = true;
-            check.countedTotal += rowPoints(groupRows[byPoints[i]]);
+            check.countedTotal += groupRows[byPoints[i]].points.counts();
         }
 
         if (groupRows.size() > check.countedPerGroup) {

@@ -98,7 +98,7 @@ struct FindingLine
     bool operator==(const FindingLine &) const = default;
 };
 
-using GroupRows = std::array<QList<ResultRow>, kGroupCount>;
+using GroupRows = std::array<QList<Result>, kGroupCount>;
 
 struct ReportCheck
 {

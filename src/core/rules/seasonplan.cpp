@@ -160,11 +160,10 @@ void SeasonPlan::setPool(const seasonpool::SeasonPool &pool, const QSet<int> &in
     }
     for (const Entry &entry : m_entries) {
         selection::Candidate candidate;
-        candidate.points = rowPoints(entry.row);
-        candidate.event = textutil::readWholeNumber(entry.row[ResultRow::EventNumber]);
-        candidate.eventKey = seriesrules::eventKey(entry.row[ResultRow::EventLabel]);
-        candidate.athlete =
-            seriesrules::athleteOf(entry.row[ResultRow::Athlete], entry.row[ResultRow::BirthYear]);
+        candidate.points = entry.row.points.counts();
+        candidate.event = entry.row.eventNumber;
+        candidate.eventKey = seriesrules::eventKey(entry.row.event);
+        candidate.athlete = seriesrules::athleteOf(entry.row.athlete, entry.row.birthYear);
         m_candidates.append(candidate);
     }
 }

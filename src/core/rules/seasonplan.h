@@ -47,7 +47,7 @@ struct Source
 
 struct Entry
 {
-    ResultRow row;
+    Result row;
     Source source;
 };
 

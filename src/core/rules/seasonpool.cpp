@@ -201,7 +201,7 @@ QString poolDate(QStringView text, std::int32_t reportYear, QString &reason)
 }
 
 QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
-                         ResultRow &row, bool *highPoints)
+                         Result &row, bool *highPoints)
 {
     const auto text = [&texts](Column column) {
         return column < texts.size() ? textutil::trimSpaces(texts[column]) : QString();
@@ -317,16 +317,16 @@ QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t r
     if (!reasons.isEmpty())
         return reasons;
 
-    row = ResultRow{};
-    row[ResultRow::EventLabel] = eventLabel(*check->eventName, mark);
-    row[ResultRow::Athlete] = athlete;
-    row[ResultRow::BirthYear] = born;
-    row[ResultRow::Result] = cleanedResult;
-    row[ResultRow::Points] = points;
-    row[ResultRow::Place] = place;
-    row[ResultRow::Date] = date;
-    row[ResultRow::EventNumber] = QString::number(event);
-    row[ResultRow::Mark] = mark;
+    row = Result{};
+    row.event = eventLabel(*check->eventName, mark);
+    row.athlete = athlete;
+    row.birthYear = born;
+    row.result = cleanedResult;
+    row.points = ResultPoints(points);
+    row.place = place;
+    row.date = date;
+    row.eventNumber = event;
+    row.mark = mark;
     if (highPoints)
         *highPoints = high;
     return {};

@@ -69,14 +69,14 @@ struct PoolTable
 // A CR before a line end is dropped; an unclosed quote runs to the end.
 PoolTable splitPoolTable(QStringView text);
 
-// A row the entry window would note: the ResultRow it would store (cell 0
-// the event name with its mark, the cleaned result and date, the points
-// trimmed) and the line it came from. `highPoints`: it scored above 1500, the
-// window's warning M7 applies, and it is left out unless included.
+// A row the entry window would note: the Result it would store (the event
+// name with its mark, the cleaned result and date, the points trimmed) and the line it came from.
+// `highPoints`: it scored above 1500, the window's warning M7 applies, and it is left out unless
+// included.
 struct PoolRow
 {
     int line = 0;
-    ResultRow row;
+    Result row;
     bool highPoints = false;
 };
 
@@ -123,7 +123,7 @@ struct SeasonPool
 // returns every reason found; an empty list means the row was accepted.
 // `highPoints`, when given, tells whether the row scored above 1500.
 QStringList scorePoolRow(const QStringList &texts, Gender gender, std::int32_t reportYear,
-                         ResultRow &row, bool *highPoints = nullptr);
+                         Result &row, bool *highPoints = nullptr);
 
 // The whole import: decode, split, find the columns, score every record.
 // Records whose fields are all blank (a spreadsheet's trailing rows) are

@@ -37,16 +37,15 @@ QStringList sameAthletes(const seasonplan::SeasonPlan &plan)
     QList<seriesrules::Athlete> order;
     QHash<seriesrules::Athlete, QList<qsizetype>> spellings;
     for (qsizetype i = 0; i < plan.entries().size(); ++i) {
-        const ResultRow &row = plan.entries()[i].row;
-        const seriesrules::Athlete athlete =
-            seriesrules::athleteOf(row[ResultRow::Athlete], row[ResultRow::BirthYear]);
+        const Result &row = plan.entries()[i].row;
+        const seriesrules::Athlete athlete = seriesrules::athleteOf(row.athlete, row.birthYear);
         if (athlete.name.isEmpty())
             continue;
         QList<qsizetype> &first = spellings[athlete];
         if (first.isEmpty())
             order.append(athlete);
         const bool known = std::any_of(first.begin(), first.end(), [&](qsizetype e) {
-            return plan.entries()[e].row[ResultRow::Athlete].trimmed() == athlete.name;
+            return plan.entries()[e].row.athlete.trimmed() == athlete.name;
         });
         if (!known)
             first.append(i);
@@ -61,7 +60,7 @@ QStringList sameAthletes(const seasonplan::SeasonPlan &plan)
             const seasonplan::Entry &entry = plan.entries()[e];
             rows << u"%1 %2 «%3»"_qs.arg(entry.source.isStored() ? u"rad"_qs : u"linje"_qs,
                                          sourceText(plan, entry.source),
-                                         entry.row[ResultRow::Athlete].trimmed());
+                                         entry.row.athlete.trimmed());
         }
         QString sentence = listed(rows);
         sentence[0] = sentence[0].toUpper();
@@ -86,13 +85,13 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan)
         const seasonplan::Entry &entry = plan.entries()[i];
         Line line;
         line.source = sourceText(plan, entry.source);
-        line.event = entry.row[ResultRow::EventLabel];
-        line.athlete = entry.row[ResultRow::Athlete];
-        line.birthYear = entry.row[ResultRow::BirthYear];
-        line.result = entry.row[ResultRow::Result];
-        line.points = entry.row[ResultRow::Points];
-        line.place = entry.row[ResultRow::Place];
-        line.date = entry.row[ResultRow::Date];
+        line.event = entry.row.event;
+        line.athlete = entry.row.athlete;
+        line.birthYear = entry.row.birthYear;
+        line.result = entry.row.result;
+        line.points = entry.row.points.text();
+        line.place = entry.row.place;
+        line.date = entry.row.date;
         if (chosen.contains(int(i))) {
             const auto [team, group] = chosen.value(int(i));
             line.chosen = true;
@@ -117,13 +116,13 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan)
         Line line;
         line.source = QString::number(row.line);
         line.poolLine = row.line;
-        line.event = row.row[ResultRow::EventLabel];
-        line.athlete = row.row[ResultRow::Athlete];
-        line.birthYear = row.row[ResultRow::BirthYear];
-        line.result = row.row[ResultRow::Result];
-        line.points = row.row[ResultRow::Points];
-        line.place = row.row[ResultRow::Place];
-        line.date = row.row[ResultRow::Date];
+        line.event = row.row.event;
+        line.athlete = row.row.athlete;
+        line.birthYear = row.row.birthYear;
+        line.result = row.row.result;
+        line.points = row.row.points.text();
+        line.place = row.row.place;
+        line.date = row.row.date;
         line.highPoints = true;
         line.note = seasonpool::highPointsWarning() + u" Ikke tatt med."_qs;
         poolLines.append({row.line, line});

@@ -73,11 +73,11 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
 
     QList<TeamFinding> differ;
     for (int g = 1; g <= kGroupCount; ++g) {
-        const QList<ResultRow> &rows = report.groups[std::size_t(g - 1)];
-        QList<ResultRow> &scored = team.rows[std::size_t(g - 1)];
+        const QList<Result> &rows = report.groups[std::size_t(g - 1)];
+        QList<Result> &scored = team.rows[std::size_t(g - 1)];
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            ResultRow row = rows[r];
-            const ListedPoints written = readListedPoints(row[ResultRow::Points]);
+            Result row = rows[r];
+            const ListedPoints written{row.points.counts(), row.points.overCap()};
             team.listed += written.counts;
             const ListedPoints computed =
                 computedPoints(options.score ? options.score(row, year, team.gender)
@@ -87,12 +87,12 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
             const QString computedText =
                 computed.overCap ? kOverCapText.toString() : QString::number(computed.counts);
             if (written != computed) {
-                const QString text = row[ResultRow::Points].trimmed();
+                const QString text = row.points.text().trimmed();
                 differ.append({u"points-differ"_qs, g, int(r + 1),
                                u"skrevet %1, beregnet %2"_qs.arg(
                                    text.isEmpty() ? u"ingenting"_qs : text, computedText)});
             }
-            row[ResultRow::Points] = computedText;
+            row.points = ResultPoints(computedText);
             scored.append(row);
         }
     }
@@ -117,7 +117,7 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
     for (int g = 0; g < kGroupCount; ++g) {
         for (qsizetype r = 0; r < team.rows[g].size(); ++r) {
             if (check.counted[g][r])
-                team.countedPoints.append(rowPoints(team.rows[g][r]));
+                team.countedPoints.append(team.rows[g][r].points.counts());
         }
     }
     std::sort(team.countedPoints.begin(), team.countedPoints.end(), std::greater<>());
@@ -141,9 +141,9 @@ void findTwoTeams(QList<Team *> &teams)
             for (qsizetype r = 0; r < team.rows[g].size(); ++r) {
                 if (!team.countedRows[g].value(r))
                     continue;
-                const ResultRow &row = team.rows[g][r];
+                const Result &row = team.rows[g][r];
                 const seriesrules::Athlete athlete =
-                    seriesrules::athleteOf(row[ResultRow::Athlete], row[ResultRow::BirthYear]);
+                    seriesrules::athleteOf(row.athlete, row.birthYear);
                 if (athlete.name.isEmpty())
                     continue;
                 auto &list = byAthlete[athlete];
@@ -344,14 +344,13 @@ bool norwegianLess(QStringView a, QStringView b)
     return la.size() < lb.size();
 }
 
-std::int32_t scoreRow(const ResultRow &row, int year, Gender gender)
+std::int32_t scoreRow(const Result &row, int year, Gender gender)
 {
-    const QString cleaned = cleanNumberText(row[ResultRow::Result]);
+    const QString cleaned = cleanNumberText(row.result);
     if (cleaned.isEmpty() || !cleaned.front().isDigit())
         return 0;
     const ScoringBasis basis{gender, year};
-    return computePoints(basis, row[ResultRow::EventLabel], cleaned, row[ResultRow::BirthYear])
-        .points;
+    return computePoints(basis, row.event, cleaned, row.birthYear).points;
 }
 
 int reportYear(const ReceivedReport &report)

@@ -157,7 +157,7 @@ struct Options
     std::optional<QString> district;
     const QList<ListedTeam> *previous = nullptr;
     // How a result is scored; scoreRow when empty.
-    std::function<std::int32_t(const ResultRow &row, int year, Gender gender)> score;
+    std::function<std::int32_t(const Result &row, int year, Gender gender)> score;
 };
 
 struct Season
@@ -173,10 +173,6 @@ struct Season
     int reportsUsed = 0;
 };
 
-// Points over the cap as the tables' recomputed rows hold them (the form the
-// entry window shows; readListedPoints reads it as over the cap).
-inline constexpr QStringView kOverCapText = u">2000";
-
 // A report's year as a whole number, from its header.
 int reportYear(const ReceivedReport &report);
 
@@ -184,7 +180,7 @@ Season computeSeason(const QList<ReceivedReport> &reports, const Options &option
 
 // Points as the entry window scores a result typed into a report of `year`
 // and `gender` (never Gender::None): 0 when the result text gives none.
-std::int32_t scoreRow(const ResultRow &row, int year, Gender gender);
+std::int32_t scoreRow(const Result &row, int year, Gender gender);
 
 // Letter case ignored, æ, ø and å after z.
 bool norwegianLess(QStringView a, QStringView b);

@@ -95,6 +95,9 @@ std::int32_t agePoints(const PointsTable &table, int event, int ageClass, double
 // how the report's own TOTALSUM has always read it, and every total, check
 // and selection reads it the same way.
 inline constexpr std::int32_t kPointsCap = 2000;
+// Points at the cap as the entry window shows them (after one blank)
+// and the committee's recomputed rows hold them.
+inline constexpr QStringView kOverCapText = u">2000";
 
 // Points as a report holds them: what they count, and whether they were
 // over the cap (then they count 0).

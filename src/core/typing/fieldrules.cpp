@@ -111,7 +111,8 @@ ResultExit leaveResult(const ScoringBasis &basis, bool &tableExists, QStringView
     const std::int32_t p = outcome.points;
     exit.scored = true;
     exit.pointsValue = p;
-    exit.points = p == kPointsCap ? u" >2000"_qs : u"  "_qs + QString::number(p);
+    exit.points =
+        p == kPointsCap ? u" "_qs + kOverCapText.toString() : u"  "_qs + QString::number(p);
     if (!tableExists) {
         exit.refusal =
             EntryRefusal{entrymessages::noTable(EntryMessageId::M6NoTableOnResult, classLabelShown),

@@ -82,32 +82,31 @@ bool ResultEntry::groupFileChanged() const
 
 namespace {
 
-bool listHolds(const ResultList &list, const ResultRow &row)
+bool listHolds(const ResultList &list, const Result &row)
 {
     return std::find(list.rows.cbegin(), list.rows.cend(), row) != list.rows.cend();
 }
 
 // The rows of `list` that `other` does not hold, in list order.
-QList<ResultRow> rowsNotIn(const ResultList &list, const ResultList &other)
+QList<Result> rowsNotIn(const ResultList &list, const ResultList &other)
 {
-    QList<ResultRow> rows;
-    for (const ResultRow &row : list.rows) {
+    QList<Result> rows;
+    for (const Result &row : list.rows) {
         if (!row.isEmpty() && !listHolds(other, row))
             rows.append(row);
     }
     return rows;
 }
 
-QString shownRow(const ResultRow &row)
+QString shownRow(const Result &row)
 {
-    return row[ResultRow::EventLabel] + u"  "_qs + row[ResultRow::Athlete] + u"  "_qs +
-           row[ResultRow::Result];
+    return row.event + u"  "_qs + row.athlete + u"  "_qs + row.result;
 }
 
-QStringList shownRows(const QList<ResultRow> &rows)
+QStringList shownRows(const QList<Result> &rows)
 {
     QStringList shown;
-    for (const ResultRow &row : rows)
+    for (const Result &row : rows)
         shown.append(shownRow(row));
     return shown;
 }
@@ -123,15 +122,15 @@ bool ResultEntry::reloadGroup(EntryPrompter &prompter)
     const QString changedBy = holder ? reportlock::describeOwner(*holder) : QString();
     loadActiveGroup(prompter);
     // A result the window showed does not vanish from it without a word.
-    const QList<ResultRow> gone = rowsNotIn(before, m_list);
-    const QList<ResultRow> came = rowsNotIn(m_list, before);
+    const QList<Result> gone = rowsNotIn(before, m_list);
+    const QList<Result> came = rowsNotIn(m_list, before);
     if (!gone.isEmpty() || !came.isEmpty())
         prompter.inform(entrymessages::tookIn(groupFileName(m_report.number, m_activeGroup),
                                               changedBy, shownRows(gone), shownRows(came)));
     return true;
 }
 
-QList<ResultRow> ResultEntry::unsavedRows() const
+QList<Result> ResultEntry::unsavedRows() const
 {
     // The results of the list that the list as last read or saved does not
     // hold: the last noted first, which sorting put anywhere, so in list
@@ -151,13 +150,13 @@ void ResultEntry::takeIn(EntryPrompter &prompter)
 bool ResultEntry::refuseSave(const ReportHolding &holding, EntryPrompter &prompter)
 {
     const QString refusal = reportlock::refusedNote(m_report.number, holding);
-    const QList<ResultRow> unsaved = unsavedRows();
+    const QList<Result> unsaved = unsavedRows();
     if (unsaved.isEmpty()) {
         prompter.inform(entrymessages::sharedFolder(refusal));
         return false;
     }
     QStringList lines;
-    for (const ResultRow &row : unsaved)
+    for (const Result &row : unsaved)
         lines.append(unsavedresults::line(m_activeGroup, row));
     if (!prompter.confirm(entrymessages::keepUnsaved(refusal, lines)))
         return false;
@@ -180,7 +179,7 @@ bool ResultEntry::restoreSetAside(EntryFields &fields, EntryPrompter &prompter)
 {
     if (m_setAside.isEmpty())
         return false;
-    const ResultRow row = m_setAside.takeFirst();
+    const Result row = m_setAside.takeFirst();
     fillFields(row, fields, prompter);
     return true;
 }
@@ -367,10 +366,10 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
     if (!unchangedSinceWarning)
         focus = resultatExit(fields, prompter);
 
-    ResultRow &row = m_list.row(m_currentRow);
-    if (!row[ResultRow::Points].isEmpty()) {
-        const EntryMessage question = entrymessages::confirmChange(
-            m_currentRow, row[ResultRow::EventLabel], row[ResultRow::Athlete]);
+    Result &row = m_list.row(m_currentRow);
+    if (!row.points.isEmpty()) {
+        const EntryMessage question =
+            entrymessages::confirmChange(m_currentRow, row.event, row.athlete);
         if (!prompter.confirm(question)) {
             outcome.status = NoteStatus::Declined;
             outcome.focus = focus;
@@ -378,15 +377,15 @@ NoteOutcome ResultEntry::note(EntryFields &fields, EntryPrompter &prompter)
         }
     }
 
-    row[ResultRow::EventLabel] = eventLabel(fields.eventName, fields.mark);
-    row[ResultRow::Athlete] = fields.athlete;
-    row[ResultRow::BirthYear] = fields.birthYear;
-    row[ResultRow::Result] = fields.result;
-    row[ResultRow::Points] = textutil::trimSpaces(fields.points);
-    row[ResultRow::Place] = fields.place;
-    row[ResultRow::Date] = fields.date;
-    row[ResultRow::EventNumber] = fields.eventNumber;
-    row[ResultRow::Mark] = fields.mark;
+    row.event = eventLabel(fields.eventName, fields.mark);
+    row.athlete = fields.athlete;
+    row.birthYear = fields.birthYear;
+    row.result = fields.result;
+    row.points = ResultPoints(textutil::trimSpaces(fields.points));
+    row.place = fields.place;
+    row.date = fields.date;
+    row.eventNumber = textutil::readWholeNumber(fields.eventNumber);
+    row.mark = fields.mark;
     outcome.writtenRow = m_currentRow;
 
     m_totals.places.add(fields.place);
@@ -409,17 +408,18 @@ EntryFocus ResultEntry::chooseRow(int row, EntryFields &fields, EntryPrompter &p
     return EntryFocus::EventNumber;
 }
 
-void ResultEntry::fillFields(const ResultRow &chosen, EntryFields &fields, EntryPrompter &prompter)
+void ResultEntry::fillFields(const Result &chosen, EntryFields &fields, EntryPrompter &prompter)
 {
-    fields.eventNumber = chosen[ResultRow::EventNumber];
-    fields.eventName = chosen[ResultRow::EventLabel];
-    fields.athlete = chosen[ResultRow::Athlete];
-    fields.birthYear = chosen[ResultRow::BirthYear];
-    fields.result = chosen[ResultRow::Result];
-    fields.points = u"  "_qs + chosen[ResultRow::Points];
-    fields.place = chosen[ResultRow::Place];
-    fields.date = chosen[ResultRow::Date];
-    fields.mark = chosen[ResultRow::Mark];
+    // An empty row has no number to show, not a 0.
+    fields.eventNumber = chosen == Result() ? QString() : QString::number(chosen.eventNumber);
+    fields.eventName = chosen.event;
+    fields.athlete = chosen.athlete;
+    fields.birthYear = chosen.birthYear;
+    fields.result = chosen.result;
+    fields.points = u"  "_qs + chosen.points.text();
+    fields.place = chosen.place;
+    fields.date = chosen.date;
+    fields.mark = chosen.mark;
     m_highPointsWarned = false;
     m_warnedScore.reset();
 
@@ -437,11 +437,11 @@ void ResultEntry::fillFields(const ResultRow &chosen, EntryFields &fields, Entry
 DeleteOutcome ResultEntry::deleteCurrentRow(EntryFields &fields, EntryPrompter &prompter)
 {
     DeleteOutcome outcome;
-    const ResultRow &row = m_list.row(m_currentRow);
+    const Result &row = m_list.row(m_currentRow);
     if (row.isEmpty())
         return outcome;
-    const EntryMessage question = entrymessages::confirmDelete(
-        m_currentRow, row[ResultRow::EventLabel], row[ResultRow::Athlete]);
+    const EntryMessage question =
+        entrymessages::confirmDelete(m_currentRow, row.event, row.athlete);
     if (!prompter.confirm(question)) {
         outcome.status = DeleteStatus::Declined;
         return outcome;
@@ -458,7 +458,7 @@ DeleteOutcome ResultEntry::deleteCurrentRow(EntryFields &fields, EntryPrompter &
     }
 
     fields = clearedEntryFields();
-    m_list.row(m_currentRow) = ResultRow{};
+    m_list.row(m_currentRow) = Result{};
     m_list.sortByPoints();
     m_unsavedChanges = true;
     m_currentRow = m_list.firstFreeRow();

@@ -157,7 +157,7 @@ public:
     bool tookIn() const { return m_tookIn; }
     // The results a save set aside when it took in a changed file, first the
     // one that was noted last.
-    const QList<ResultRow> &setAside() const { return m_setAside; }
+    const QList<Result> &setAside() const { return m_setAside; }
     // Puts the first set-aside result into `fields` as a press on its row
     // would (without choosing a row: the next note writes the first free
     // one) and drops it from setAside(). False when none is set aside.
@@ -198,7 +198,7 @@ public:
 
     // A press on row 1..4 of the list (any other number, as a press on the
     // heading, chooses the current row again): the row becomes the current
-    // row and its cells fill the fields; the event and birth year are checked
+    // row and its result fills the fields; the event and birth year are checked
     // as their fields would. The focus goes to the event number.
     EntryFocus chooseRow(int row, EntryFields &fields, EntryPrompter &prompter);
 
@@ -212,8 +212,8 @@ private:
     GroupLoad loadActiveGroup(EntryPrompter &prompter);
     void takeIn(EntryPrompter &prompter);
     bool refuseSave(const ReportHolding &holding, EntryPrompter &prompter);
-    QList<ResultRow> unsavedRows() const;
-    void fillFields(const ResultRow &row, EntryFields &fields, EntryPrompter &prompter);
+    QList<Result> unsavedRows() const;
+    void fillFields(const Result &row, EntryFields &fields, EntryPrompter &prompter);
     void applyRefusal(const std::optional<EntryRefusal> &refusal, EntryPrompter &prompter,
                       EntryFocus &focus);
 
@@ -239,7 +239,7 @@ private:
     int m_currentAgeClass = 0;
     bool m_birthYearValid = false;
     sharedfile::Fingerprint m_read;
-    QList<ResultRow> m_setAside;
+    QList<Result> m_setAside;
     // The rows as they were last read or saved, to tell what a take-in drops.
     ResultList m_saved;
     bool m_tookIn = false; // the last save took in a changed file

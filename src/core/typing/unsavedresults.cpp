@@ -28,32 +28,32 @@ QString fileName(QStringView reportNumber, QStringView user, const QDateTime &at
         QLocale::c().toString(at.toLocalTime(), u"yyyyMMdd-HHmmss"_qs));
 }
 
-QString line(int group, const ResultRow &row)
+QString line(int group, const Result &row)
 {
     const QStringList fields{groupListTitle(group).toString(),
-                             row[ResultRow::EventLabel],
-                             row[ResultRow::Athlete],
-                             row[ResultRow::BirthYear],
-                             row[ResultRow::Result],
-                             row[ResultRow::Place],
-                             row[ResultRow::Date]};
+                             row.event,
+                             row.athlete,
+                             row.birthYear,
+                             row.result,
+                             row.place,
+                             row.date};
     return fields.join(u"; "_qs);
 }
 
-QByteArray encode(QStringView reportNumber, int group, const QList<ResultRow> &rows,
+QByteArray encode(QStringView reportNumber, int group, const QList<Result> &rows,
                   const QString &why)
 {
     QString flat = why;
     flat.replace(u"\r\n"_qs, u" "_qs).replace(u'\r', u' ').replace(u'\n', u' ');
     QString text = u"Resultater som ikke ble lagret i rapport %1.\r\n"_qs.arg(reportNumber);
     text += flat + u"\r\n"_qs;
-    for (const ResultRow &row : rows)
+    for (const Result &row : rows)
         text += line(group, row) + u"\r\n"_qs;
     return windows1252::encode(text);
 }
 
-Kept keep(const QString &directory, QStringView reportNumber, int group,
-          const QList<ResultRow> &rows, const QString &why, QStringView user, const QDateTime &at)
+Kept keep(const QString &directory, QStringView reportNumber, int group, const QList<Result> &rows,
+          const QString &why, QStringView user, const QDateTime &at)
 {
     const QString what = u"Resultatene som ikke er lagret, ble ikke tatt vare på."_qs;
     const QByteArray bytes = encode(reportNumber, group, rows, why);

@@ -38,11 +38,11 @@ QString fileName(QStringView reportNumber, QStringView user, const QDateTime &at
 
 // One result as its line: group, event, athlete, birth year, result, place,
 // date, separated by «; ».
-QString line(int group, const ResultRow &row);
+QString line(int group, const Result &row);
 
 // The file's bytes: the two heading lines (the second is `why`, its line
 // breaks made spaces) and the results' lines.
-QByteArray encode(QStringView reportNumber, int group, const QList<ResultRow> &rows,
+QByteArray encode(QStringView reportNumber, int group, const QList<Result> &rows,
                   const QString &why);
 
 struct Kept
@@ -56,7 +56,7 @@ struct Kept
 // directory) named by fileName(); when that name is taken, «-2», «-3» ...
 // go before «.txt». A file that exists is never written over; a write that
 // fails leaves no file and is told with the system's reason.
-Kept keep(const QString &directory, QStringView reportNumber, int group,
-          const QList<ResultRow> &rows, const QString &why, QStringView user, const QDateTime &at);
+Kept keep(const QString &directory, QStringView reportNumber, int group, const QList<Result> &rows,
+          const QString &why, QStringView user, const QDateTime &at);
 
 } // namespace unsavedresults

@@ -4,6 +4,7 @@
 
 #include "common/builtintexts.h"
 #include "entry/boxprompter.h"
+#include "grids/resultgrid.h"
 #include "output/totalreportview.h"
 #include "platform/controls.h"
 #include "platform/formkit.h"
@@ -251,14 +252,14 @@ void Tskrivresform::buildLowerPart()
     setTabOrder(Lagre, Sesongknapp);
 
     resultatliste = ui::make<ui::StringGrid>(this, "resultatliste", 24, 366, 789, 152);
-    resultatliste->setCols(ResultRow::kCellCount);
+    resultatliste->setCols(resultgrid::kColumnCount);
     resultatliste->setRows(ResultList::kRowCount + 1);
     resultatliste->setFont(ui::pixelFont("Arial", 16, true));
     styleGrid(resultatliste, "background-color: black; color: yellow;",
               "background-color: #ff00ff; color: yellow;");
     resultatliste->horizontalHeader()->setFont(ui::pixelFont("Arial", 16, true));
-    const int widths[ResultRow::kCellCount] = {136, 1, 198, 60, 92, 67, 162, 64, 2, 3};
-    for (int col = 0; col < ResultRow::kCellCount; ++col)
+    const int widths[resultgrid::kColumnCount] = {136, 1, 198, 60, 92, 67, 162, 64, 2, 3};
+    for (int col = 0; col < resultgrid::kColumnCount; ++col)
         resultatliste->setColWidth(col, widths[col]);
     resultatliste->setDefaultRowHeight(28);
     resultatliste->setHeadingHeight(28);
@@ -400,8 +401,8 @@ void Tskrivresform::FormCreate()
     for (std::size_t i = 0; i < declarationLines.size(); ++i)
         ui::setLabelText(declarationLabels[i], declarationLines[i].toString());
 
-    for (int col = 0; col < ResultRow::kCellCount; ++col)
-        resultatliste->setCell(col, 0, resultListHeadings()[std::size_t(col)]);
+    for (int col = 0; col < resultgrid::kColumnCount; ++col)
+        resultatliste->setCell(col, 0, resultgrid::headings()[std::size_t(col)]);
     resultatliste->setColWidth(1, 1);
 
     // Only the name and the birth year of an alternative show.
@@ -624,8 +625,9 @@ void Tskrivresform::showResultList()
 {
     const ResultList &list = entry_.list();
     for (int row = 1; row <= ResultList::kRowCount; ++row) {
-        for (int col = 0; col < ResultRow::kCellCount; ++col)
-            resultatliste->setCell(col, row, list.row(row).cells[std::size_t(col)]);
+        const resultgrid::Cells cells = resultgrid::cells(list.row(row));
+        for (int col = 0; col < resultgrid::kColumnCount; ++col)
+            resultatliste->setCell(col, row, cells[std::size_t(col)]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "grids/resultgrid.h"
 #include "output/checkpanel.h"
 #include "output/reportprintjob.h"
 #include "platform/controls.h"
@@ -25,8 +26,8 @@ const QString kReportCaption = u"TOTALRAPPORT"_qs;
 const QString kEntryCaption = u"SKRIV  RAPPORT"_qs;
 
 // Columns 1, 8 and 9 are hidden; their cells keep the row's data.
-constexpr std::array<int, ResultRow::kCellCount> kColumnWidths = {127, 1,   187, 59, 83,
-                                                                  53,  175, 50,  0,  0};
+constexpr std::array<int, resultgrid::kColumnCount> kColumnWidths = {127, 1,   187, 59, 83,
+                                                                     53,  175, 50,  0,  0};
 constexpr int kRowHeight = 21;
 
 } // namespace
@@ -58,7 +59,7 @@ void TotalReportView::buildControls()
     ui::paintText(SpeedButton3, Qt::red);
 
     StringGrid1 = ui::make<ui::StringGrid>(this, "StringGrid1", 12, 38, 768, 382);
-    StringGrid1->setCols(ResultRow::kCellCount);
+    StringGrid1->setCols(resultgrid::kColumnCount);
     StringGrid1->setRows(TotalReport::kMinGridRows);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -77,8 +78,8 @@ void TotalReportView::buildControls()
         u"QHeaderView { background-color: black; }"
         u"QHeaderView::section { background-color: black; color: #ff00ff;"
         u" border: 1px solid #404040; padding-left: 0px; }"_qs);
-    for (int c = 0; c < ResultRow::kCellCount; ++c) {
-        StringGrid1->setCell(c, 0, resultListHeadings()[std::size_t(c)]);
+    for (int c = 0; c < resultgrid::kColumnCount; ++c) {
+        StringGrid1->setCell(c, 0, resultgrid::headings()[std::size_t(c)]);
         StringGrid1->setColWidth(c, kColumnWidths[std::size_t(c)]);
     }
 
@@ -198,9 +199,9 @@ void TotalReportView::showReport()
     StringGrid1->setRows(report_.gridRowCount);
     StringGrid1->setDefaultRowHeight(kRowHeight);
     for (int r = 1; r < report_.gridRowCount; ++r) {
-        const ResultRow &row = report_.row(r);
-        for (int c = 0; c < ResultRow::kCellCount; ++c)
-            StringGrid1->setCell(c, r, row.cells[std::size_t(c)]);
+        const resultgrid::Cells cells = resultgrid::cells(report_.row(r));
+        for (int c = 0; c < resultgrid::kColumnCount; ++c)
+            StringGrid1->setCell(c, r, cells[std::size_t(c)]);
     }
     StringGrid1->scrollToTop();
     ui::setLabelText(Label13, report_.totalPointsText);
