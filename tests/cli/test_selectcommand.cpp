@@ -413,14 +413,14 @@ void TestSelectCommand::writeRefusesAGroupChangedSinceItWasRead()
     const QByteArray theirs = encodeResultRecord(result(31, u"Knut"_qs, u"700"_qs));
     QVERIFY(writeBytes(groupFileName(u"1", 4), theirs));
 
-    const seasonplan::SeasonPlan::WriteOutcome refused = plan.write(u"."_qs);
+    const seasonplan::SeasonPlan::WriteOutcome refused = plan.write();
     QVERIFY(!refused.ok);
     QVERIFY(refused.error.contains(u"RAPP14.VSR"_qs));
     QVERIFY(refused.backups.isEmpty());
     QCOMPARE(fileBytes(groupFileName(u"1", 4)), theirs);
     QVERIFY(!QFile::exists(groupFileName(u"1", 3)));
 
-    const seasonplan::SeasonPlan::WriteOutcome forced = plan.write(u"."_qs, true);
+    const seasonplan::SeasonPlan::WriteOutcome forced = plan.write(true);
     QVERIFY(forced.ok);
     QVERIFY(forced.backups.contains(u"./RAPP14.VSR.bak"_qs));
     QCOMPARE(fileBytes(u"RAPP14.VSR.bak"_qs), theirs);

@@ -180,7 +180,7 @@ seasonplan::SeasonPlan::WriteOutcome writeInProcess()
         return {false, {}, plan.error()};
     plan.setPool(seasonpool::readSeasonPool(fileBytes(u"pool.txt"_qs), plan.gender(), plan.year()));
     plan.select();
-    return plan.write(u"."_qs);
+    return plan.write();
 }
 
 // A fresh folder made the working directory for one test function. A kill

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +64,25 @@ QList<ResultRecord> numbered(int count, int firstPoints)
     return records;
 }
 
+// A result list holding `records` in rows 1.., as the entry window lists them.
+ResultList listOf(const QList<ResultRecord> &records)
+{
+    ResultList list;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        list.row(int(i + 1)) = resultFromRecord(records[i]);
+    return list;
+}
+
+// Every file of a folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> folderFiles(const QString &directory)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(directory);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, fileBytes(dir.filePath(name)));
+    return files;
+}
+
 using GroupPoints = std::array<int, kGroupCount>;
 using GroupSizes = std::array<int, kGroupCount>;
 
@@ -84,6 +105,10 @@ private slots:
     void saveGroup();
     void saveThatFailsKeepsTheFileAndTheGroup();
     void otherGroupNumbers();
+    void loadKeepsWhatItRead();
+    void saveOverAChangedFile_data();
+    void saveOverAChangedFile();
+    void saveTogetherWritesAllOrNothing();
 
 private:
     std::unique_ptr<TempWorkDir> m_dir;
@@ -311,7 +336,7 @@ void TestReport::saveGroup()
     list.row(3) = resultFromRecord(scored(25, u"Siv"_qs, u"123"_qs));
     // A text longer than its field is cut as the file keeps it.
     list.row(3).place = QString(40, u'x');
-    QVERIFY(report.saveGroup(3, list));
+    QVERIFY(report.saveGroup(3, list).written());
 
     ResultRecord cut = scored(25, u"Siv"_qs, u"123"_qs);
     cut.place = QString(ResultRecord::placeMax, u'x');
@@ -323,7 +348,7 @@ void TestReport::saveGroup()
     // In another directory, by its path.
     QTemporaryDir other;
     Report elsewhere = Report::load(other.path(), u"04"_qs).report;
-    QVERIFY(elsewhere.saveGroup(5, list));
+    QVERIFY(elsewhere.saveGroup(5, list).written());
     QVERIFY(QFile::exists(QDir(other.path()).filePath(u"RAPP045.VSR"_qs)));
     QVERIFY(!QFile::exists(u"RAPP045.VSR"_qs));
 }
@@ -341,7 +366,7 @@ void TestReport::saveThatFailsKeepsTheFileAndTheGroup()
 
     ResultList list;
     list.row(1) = resultFromRecord(scored(1, u"Ny"_qs, u"5"_qs));
-    const FileResult saved = report.saveGroup(2, list);
+    const FileResult saved = report.saveGroup(2, list).result;
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.startsWith(u"Resultatene ble ikke lagret."_qs),
              qPrintable(saved.message));
@@ -357,9 +382,154 @@ void TestReport::otherGroupNumbers()
     for (const int group : {0, 6, -1}) {
         QVERIFY(report.group(group).rows.isEmpty());
         QCOMPARE(report.resultList(group), ResultList());
-        QVERIFY(!report.saveGroup(group, report.resultList(1)).ok);
+        QVERIFY(!report.saveGroup(group, report.resultList(1)).result.ok);
     }
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{u"RAPP11.VSR"_qs});
+}
+
+// What load keeps of each group file is what it read: the rows it holds come
+// from exactly those bytes, and a file that was missing stays missing to the
+// check, so one another program makes later is not written over.
+void TestReport::loadKeepsWhatItRead()
+{
+    const QByteArray read = resultFileBytes(numbered(2, 90));
+    QVERIFY(writeBytes(u"RAPP11.VSR"_qs, read));
+    Report report = Report::load(QString(), u"1"_qs).report;
+
+    QVERIFY(report.readAs(1).sameFile(sharedfile::fingerprintOfBytes(read)));
+    QVERIFY(!report.readAs(2).exists);
+    for (const int group : {0, 6})
+        QVERIFY(!report.readAs(group).exists);
+    QVERIFY(!report.changedSinceRead(1));
+    QVERIFY(!report.changedSinceRead(2));
+
+    // Another program writes the same number of bytes into group 1 and makes
+    // group 2's file.
+    const QByteArray theirs = resultFileBytes(numbered(2, 50));
+    QVERIFY(writeBytes(u"RAPP11.VSR"_qs, theirs));
+    QVERIFY(writeBytes(u"RAPP12.VSR"_qs, theirs));
+    QVERIFY(report.changedSinceRead(1));
+    QVERIFY(report.changedSinceRead(2));
+    QCOMPARE(report.saveGroup(2, listOf({scored(1, u"Ny"_qs, u"5"_qs)})).status,
+             sharedfile::WriteStatus::Changed);
+    QCOMPARE(fileBytes(u"RAPP12.VSR"_qs), theirs);
+
+    // Back as it was read: the check is of the bytes, not of the time.
+    QVERIFY(writeBytes(u"RAPP11.VSR"_qs, read));
+    QVERIFY(!report.changedSinceRead(1));
+}
+
+void TestReport::saveOverAChangedFile_data()
+{
+    QTest::addColumn<bool>("wholeReport");
+    // The readers and the command line read the whole report; the entry
+    // window loads the one group it edits.
+    QTest::newRow("Report::load") << true;
+    QTest::newRow("Report::loadGroup") << false;
+}
+
+// A save after another program wrote the group's file answers Changed and
+// writes nothing; written over on purpose, the file is kept as a backup; and
+// a save renews what the report holds, so the next one is not a change.
+void TestReport::saveOverAChangedFile()
+{
+    QFETCH(bool, wholeReport);
+    QVERIFY(writeBytes(u"RAPP12.VSR"_qs, resultFileBytes(numbered(2, 90))));
+    Report report(QString(), u"1"_qs);
+    if (wholeReport) {
+        report = Report::load(QString(), u"1"_qs).report;
+    } else {
+        ResultList shown;
+        ReportTotals totals;
+        QVERIFY(report.loadGroup(2, shown, totals).status.ok);
+        QCOMPARE(shown, listOf(numbered(2, 90)));
+    }
+    const ReportGroup before = report.group(2);
+    QCOMPARE(before.rows.size(), 2);
+
+    const QByteArray theirs = resultFileBytes(numbered(3, 50));
+    QVERIFY(writeBytes(u"RAPP12.VSR"_qs, theirs));
+    const ResultList mine = listOf({scored(1, u"Ny"_qs, u"5"_qs)});
+    const sharedfile::GuardedWrite refused = report.saveGroup(2, mine);
+    QCOMPARE(refused.status, sharedfile::WriteStatus::Changed);
+    // The question tells of the file as it is now.
+    QCOMPARE(refused.now.size, theirs.size());
+    QCOMPARE(fileBytes(u"RAPP12.VSR"_qs), theirs);
+    QCOMPARE(report.group(2), before);
+    QCOMPARE(QDir::current().entryList({u"*.bak"_qs}, QDir::Files), QStringList());
+
+    const sharedfile::GuardedWrite over = report.saveGroup(2, mine, true);
+    QVERIFY(over.written());
+    QCOMPARE(over.backup, u"RAPP12.VSR.bak"_qs);
+    QCOMPARE(fileBytes(u"RAPP12.VSR.bak"_qs), theirs);
+    QCOMPARE(fileBytes(u"RAPP12.VSR"_qs), encodeGroup(mine));
+    QCOMPARE(report.group(2).rows, QList<Result>{mine.row(1)});
+
+    // The next save is checked against the file as written: no change, no
+    // backup.
+    ResultList more = mine;
+    more.row(2) = resultFromRecord(scored(2, u"Neste"_qs, u"4"_qs));
+    QVERIFY(!report.changedSinceRead(2));
+    QVERIFY(report.saveGroup(2, more).written());
+    QCOMPARE(fileBytes(u"RAPP12.VSR"_qs), encodeGroup(more));
+    QCOMPARE(QDir::current().entryList({u"*.bak"_qs}, QDir::Files),
+             QStringList{u"RAPP12.VSR.bak"_qs});
+}
+
+// Several reports' groups replaced together: one changed file anywhere
+// stops all of them before anything is written; written over on purpose,
+// every file that held anything is kept first, and the reports then hold
+// their files as written.
+void TestReport::saveTogetherWritesAllOrNothing()
+{
+    QVERIFY(writeFolder(u"."_qs, {{},
+                                  {{u"RAPP11.VSR"_qs, numbered(2, 90)},
+                                   {u"RAPP21.VSR"_qs, numbered(1, 80)},
+                                   {u"RAPP24.VSR"_qs, numbered(1, 70)}},
+                                  {}}));
+    Report first = Report::load(u"."_qs, u"1"_qs).report;
+    Report second = Report::load(u"."_qs, u"2"_qs).report;
+    ReportReplacement one{&first, {}};
+    one.lists[0] = listOf({scored(1, u"Ane"_qs, u"300"_qs)});
+    ReportReplacement two{&second, {}};
+    two.lists[3] = listOf({scored(30, u"Siv"_qs, u"200"_qs), scored(31, u"Eli"_qs, u"100"_qs)});
+
+    // Another program saves the second report's fourth group meanwhile.
+    const QByteArray theirs = resultFileBytes(numbered(2, 60));
+    QVERIFY(writeBytes(u"RAPP24.VSR"_qs, theirs));
+    const QMap<QString, QByteArray> beforeWrite = folderFiles(u"."_qs);
+    const TogetherWrite refused = Report::saveTogether({one, two});
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.error,
+             u"gruppefilen %1 er endret etter at den ble lest; ingenting er skrevet"_qs.arg(
+                 QDir::toNativeSeparators(u"./RAPP24.VSR"_qs)));
+    QVERIFY(refused.backups.isEmpty());
+    QCOMPARE(folderFiles(u"."_qs), beforeWrite);
+
+    // Reports of two folders cannot be one commit.
+    QTemporaryDir other;
+    QVERIFY(writeBytes(QDir(other.path()).filePath(u"RAPP31.VSR"_qs), theirs));
+    Report elsewhere = Report::load(other.path(), u"3"_qs).report;
+    QVERIFY(!Report::saveTogether({one, {&elsewhere, {}}}).ok);
+    QCOMPARE(folderFiles(u"."_qs), beforeWrite);
+    QCOMPARE(folderFiles(other.path()).keys(), QStringList{u"RAPP31.VSR"_qs});
+
+    const TogetherWrite over = Report::saveTogether({one, two}, true);
+    QVERIFY2(over.ok, qPrintable(over.error));
+    QCOMPARE(over.backups,
+             (QStringList{u"./RAPP11.VSR.bak"_qs, u"./RAPP21.VSR.bak"_qs, u"./RAPP24.VSR.bak"_qs}));
+    QCOMPARE(fileBytes(u"RAPP24.VSR.bak"_qs), theirs);
+    for (const auto *replacement : {&one, &two}) {
+        const Report &report = *replacement->report;
+        for (int group = 1; group <= kGroupCount; ++group) {
+            const ResultList &list = replacement->lists[std::size_t(group - 1)];
+            QCOMPARE(fileBytes(report.groupFilePath(group)), encodeGroup(list));
+            QCOMPARE(report.resultList(group), list);
+            QVERIFY(!report.changedSinceRead(group));
+        }
+    }
+    // Checked against what it wrote, the next write is no change.
+    QVERIFY(Report::saveTogether({one, two}).ok);
 }
 
 QTEST_GUILESS_MAIN(TestReport)

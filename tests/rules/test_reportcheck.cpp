@@ -1,6 +1,6 @@
 #include "rules/reportcheck.h"
 
-#include "report/groupresultfile.h" // rowFromRecord
+#include "report/groupresultfile.h" // resultFromRecord
 
 #include <QTest>
 

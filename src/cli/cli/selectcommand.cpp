@@ -239,7 +239,7 @@ int run(const QStringList &args, QIODevice &output, QIODevice &errors)
             writeText(errors, u"merk: %1\n"_qs.arg(attempt.error));
         }
     }
-    const seasonplan::SeasonPlan::WriteOutcome written = plan.write(parsed.directory, parsed.force);
+    const seasonplan::SeasonPlan::WriteOutcome written = plan.write(parsed.force);
     for (const QString &backup : written.backups)
         writeText(errors, u"reservekopi: %1\n"_qs.arg(QDir::toNativeSeparators(backup)));
     if (!written.ok) {

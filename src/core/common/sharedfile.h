@@ -8,10 +8,9 @@
 // the one that was read, and says so otherwise, so the caller can ask the
 // user. A file written over on purpose is kept first as a backup beside it.
 //
-//     ResultList list;
-//     GroupLoad load = loadGroup(u"1", 4, list, totals);   // load.fingerprint
-//     ... the user notes a result ...
-//     GuardedWrite w = sharedfile::writeIfUnchanged(name, bytes, load.fingerprint, what);
+//     Fingerprint read = fingerprintOf(name);   // or of the bytes as they are read
+//     ... the user changes what was read ...
+//     GuardedWrite w = sharedfile::writeIfUnchanged(name, bytes, read, what);
 //     if (w.status == WriteStatus::Changed)        // someone else wrote it
 //         ask: take it in (read again), or sharedfile::writeOver(name, bytes, what)
 //

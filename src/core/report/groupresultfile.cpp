@@ -123,7 +123,7 @@ enum class MissingFile { Create, ReadAsEmpty };
 // The one reading of a group file, for the entry window (which creates a
 // missing file) and for readers that must leave the directory as it is.
 GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing, ResultList &list,
-                        ReportTotals &totals)
+                        ReportTotals &totals, QList<Result> *stored = nullptr)
 {
     GroupLoad load;
     if (!isGroupNumber(group)) {
@@ -159,7 +159,11 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
             const QByteArray bytes = file.read(kBlockBytes);
             hash.addData(bytes);
             load.fingerprint.hashed += bytes.size();
+            const int before = load.recordsRead;
             load.recordsRead = addGroupRecords(bytes, group, load.recordsRead, list, totals);
+            for (int i = 0; stored && i < load.recordsRead - before; ++i)
+                stored->append(resultFromRecord(decodeResultRecord(
+                    QByteArrayView(bytes).sliced(i * kResultRecordSize, kResultRecordSize))));
             if (bytes.size() != kBlockBytes)
                 break;
         }
@@ -176,20 +180,32 @@ GroupLoad loadGroupFile(const QString &fileName, int group, MissingFile missing,
     return load;
 }
 
+// The name a group file is read by: bare in the working directory.
+QString readName(const QString &directory, QStringView reportNumber, int group)
+{
+    const QString bare = groupFileName(reportNumber, group);
+    return directory.isEmpty() ? bare : directory + u'/' + bare;
+}
+
 } // namespace
+
+GroupLoad loadGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
+                    ReportTotals &totals, QList<Result> *stored)
+{
+    return loadGroupFile(readName(directory, reportNumber, group), group, MissingFile::Create, list,
+                         totals, stored);
+}
 
 GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals)
 {
-    return loadGroupFile(groupFileName(reportNumber, group), group, MissingFile::Create, list,
-                         totals);
+    return loadGroup(QString(), reportNumber, group, list, totals);
 }
 
 GroupLoad readGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
                     ReportTotals &totals)
 {
-    const QString bare = groupFileName(reportNumber, group);
-    const QString fileName = directory.isEmpty() ? bare : directory + u'/' + bare;
-    return loadGroupFile(fileName, group, MissingFile::ReadAsEmpty, list, totals);
+    return loadGroupFile(readName(directory, reportNumber, group), group, MissingFile::ReadAsEmpty,
+                         list, totals);
 }
 
 StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, int group)
@@ -199,19 +215,35 @@ StoredGroup readStoredGroup(const QString &directory, QStringView reportNumber, 
         stored.status = badGroup(group);
         return stored;
     }
-    const QString bare = groupFileName(reportNumber, group);
-    const QString fileName = directory.isEmpty() ? bare : directory + u'/' + bare;
-    if (!QFileInfo::exists(fileName))
+    const QString fileName = readName(directory, reportNumber, group);
+    const QFileInfo info(fileName);
+    if (!info.exists())
         return stored;
+    // The time is taken before the bytes are read, so that for a file too
+    // large to be hashed whole a write landing meanwhile shows as a change.
+    sharedfile::Fingerprint &read = stored.fingerprint;
+    read.exists = true;
+    read.modified = info.lastModified();
+    read.size = info.size();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         stored.status = readFailure(fileName, u"kunne ikke åpnes"_qs, file.errorString());
+        read.error = file.errorString();
         return stored;
     }
     // Never more than the records that are read, so a huge file costs nothing.
     const QByteArray bytes = file.read(qint64(kMaxGroupRecords) * kResultRecordSize);
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
         stored.status = readFailure(fileName, u"kunne ikke leses"_qs, file.errorString());
+        read.error = file.errorString(); // no hash: matches nothing, a write asks first
+    } else {
+        // Of the bytes read, so a write checks the file against exactly what
+        // the report holds; a damaged file larger than what is read is told
+        // apart by the rest of it by size and time.
+        read.size = file.size();
+        read.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        read.hashed = bytes.size();
+    }
     for (qsizetype at = 0; at + kResultRecordSize <= bytes.size(); at += kResultRecordSize)
         stored.rows.append(
             resultFromRecord(decodeResultRecord(bytes.sliced(at, kResultRecordSize))));

@@ -95,12 +95,17 @@ struct GroupLoad
     sharedfile::Fingerprint fingerprint;
 };
 
-// Loads group 1..5 of report `reportNumber` (the open report's number as typed):
-// creates the file empty when missing, empties `list` and fills rows 1..4 from
-// the first four records in file order; every record read adds its points
-// (pointsText read as a whole number) and itself to `totals`, its athlete
-// (name and birth year) and its place to the two lists. Does not sort. Another
-// group number touches nothing and fails.
+// Loads group 1..5 of report `reportNumber` (the open report's number as typed)
+// in `directory` (the working directory when empty): creates the file empty
+// when missing, empties `list` and fills rows 1..4 from the first four records
+// in file order; every record read adds what its points count
+// (ResultPoints) and itself to `totals`, its athlete (name and birth year) and its
+// place to the two lists, and, given `stored`, its row (as resultFromRecord reads
+// it) to `stored`. Does not sort. Another group number touches nothing and
+// fails. Report::loadGroup is the way the program loads a group to edit it.
+GroupLoad loadGroup(const QString &directory, QStringView reportNumber, int group, ResultList &list,
+                    ReportTotals &totals, QList<Result> *stored = nullptr);
+// The same in the working directory.
 GroupLoad loadGroup(QStringView reportNumber, int group, ResultList &list, ReportTotals &totals);
 
 // What loadGroup does with the bytes it reads: the whole records of `bytes`
@@ -124,6 +129,9 @@ struct StoredGroup
     // resultFromRecord reads it; a short tail is not a record.
     QList<Result> rows;
     FileResult status;
+    // The file as it was read (see GroupLoad::fingerprint): of the bytes read,
+    // its time taken before reading; a missing file's is a missing one.
+    sharedfile::Fingerprint fingerprint;
 };
 
 // Reads group 1..5 of report `reportNumber` in `directory` (the working

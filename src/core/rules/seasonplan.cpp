@@ -1,7 +1,5 @@
 #include "rules/seasonplan.h"
 
-#include "common/filetransaction.h"
-#include "common/sharedfile.h"
 #include "common/textutil.h"
 #include "report/groupresultfile.h"
 #include "report/report.h"
@@ -89,13 +87,7 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
     m_reports.clear();
     m_error.clear();
     for (const QString &number : numbers) {
-        // Taken before the reading, for the write to check: a change in
-        // between shows there as a change, never as none.
-        std::array<sharedfile::Fingerprint, 5> read;
-        for (int group = 1; group <= 5; ++group)
-            read[size_t(group - 1)] =
-                sharedfile::fingerprintOf(QDir(directory).filePath(groupFileName(number, group)));
-        const ReportLoad load = ::Report::load(directory, number);
+        ReportLoad load = ::Report::load(directory, number);
         if (load.problem != ReportLoad::Problem::None) {
             m_error = load.error;
             return false;
@@ -110,18 +102,17 @@ bool SeasonPlan::loadReports(const QString &directory, const QStringList &number
                                        : seriesrules::countedPerGroup(
                                              seriesrules::readDivision(stored.divisionAndGender()),
                                              report.gender);
-        for (int group = 1; group <= 5; ++group) {
+        for (int group = 1; group <= 5; ++group)
             report.stored[size_t(group - 1)] = stored.resultList(group);
-            report.read[size_t(group - 1)] = read[size_t(group - 1)];
-        }
         report.currentTotal = stored.totals().totalPoints;
+        report.source = std::move(load.report);
         if (!m_reports.isEmpty() &&
             (report.gender != m_reports.front().gender || report.year != m_reports.front().year)) {
             m_error = u"rapport %1 og rapport %2 har ikke samme kjønn og år"_qs.arg(
                 m_reports.front().number, number);
             return false;
         }
-        m_reports.append(report);
+        m_reports.append(std::move(report));
     }
     return true;
 }
@@ -196,53 +187,17 @@ ResultList SeasonPlan::groupList(int team, int group) const
     return list;
 }
 
-SeasonPlan::WriteOutcome SeasonPlan::write(const QString &directory, bool overChanges) const
+SeasonPlan::WriteOutcome SeasonPlan::write(bool overChanges)
 {
-    WriteOutcome outcome;
-    const QDir dir(directory);
-    for (const Report &report : m_reports) {
-        for (int group = 1; group <= 5 && !overChanges; ++group) {
-            const QString fileName = dir.filePath(groupFileName(report.number, group));
-            if (!sharedfile::stillAsRead(fileName, report.read[size_t(group - 1)])) {
-                outcome.ok = false;
-                outcome.error =
-                    u"gruppefilen %1 er endret etter at den ble lest; ingenting er skrevet"_qs.arg(
-                        QDir::toNativeSeparators(fileName));
-                return outcome;
-            }
-        }
-    }
-    for (const Report &report : m_reports) {
-        for (int group = 1; group <= 5; ++group) {
-            const QString fileName = dir.filePath(groupFileName(report.number, group));
-            if (QFileInfo(fileName).size() == 0)
-                continue;
-            QString backup;
-            QString reason;
-            if (!sharedfile::keepBackup(fileName, backup, reason)) {
-                outcome.ok = false;
-                outcome.error =
-                    u"reservekopien %1 kunne ikke lages: %2; ingenting er skrevet"_qs.arg(
-                        QDir::toNativeSeparators(backup), reason);
-                return outcome;
-            }
-            outcome.backups.append(backup);
-        }
-    }
-    // Every report's group files together: all of them or none (an
-    // interrupted write is completed or rolled back at the next start).
-    QList<filetransaction::FileChange> changes;
+    QList<ReportReplacement> replacements;
     for (qsizetype t = 0; t < m_reports.size(); ++t) {
+        ReportReplacement replacement;
+        replacement.report = &m_reports[t].source;
         for (int group = 1; group <= 5; ++group)
-            changes.append(
-                {groupFileName(m_reports[t].number, group), encodeGroup(groupList(int(t), group))});
+            replacement.lists[size_t(group - 1)] = groupList(int(t), group);
+        replacements.append(replacement);
     }
-    const filetransaction::Commit committed = filetransaction::commitAll(directory, changes);
-    if (!committed.ok) {
-        outcome.ok = false;
-        outcome.error = committed.error;
-    }
-    return outcome;
+    return ::Report::saveTogether(replacements, overChanges);
 }
 
 } // namespace seasonplan

@@ -12,13 +12,13 @@
 //     plan.setPool(seasonpool::readSeasonPool(bytes, plan.gender(), plan.year()));
 //     plan.select();
 //     for each team: plan.team(t).chosen ...
-//     plan.write(directory);   // backups first, then all group files or none
+//     plan.write();   // backups first, then all group files or none
 //
 // Candidates are in tie order: the stored results of the reports in the
 // order given, each in (group, row) order, then the pool's rows in line order.
 
 #include "common/recordfile.h"
-#include "common/sharedfile.h"
+#include "report/report.h"
 #include "report/reportlistfile.h"
 #include "report/resultlist.h"
 #include "rules/seasonpool.h"
@@ -59,8 +59,9 @@ struct Report
     std::int32_t year = 0;
     int perGroup = 0; // counted results per group
     std::array<ResultList, 5> stored;
-    // The group files as they were read, for the write to check.
-    std::array<sharedfile::Fingerprint, 5> read;
+    // The report as it was read, whose group files the write checks and
+    // replaces.
+    ::Report source;
     std::int64_t currentTotal = 0; // the points of the stored results
 };
 
@@ -126,8 +127,9 @@ public:
     // as the entry window sorts.
     ResultList groupList(int team, int group) const;
 
-    // The group files of every report replaced by its selection. A group file
-    // that another program changed after loadReports read it makes the write
+    // The group files of every report, in the folder loadReports read,
+    // replaced by its selection (Report::saveTogether). A group file that
+    // another program changed after loadReports read it makes the write
     // refuse, nothing written, unless `overChanges`. Then every group file
     // that holds anything is copied beside itself as a backup (its name +
     // ".bak", or + ".1.bak", ".2.bak" ... when that exists; an earlier backup
@@ -137,13 +139,9 @@ public:
     // report as it was and names the file that stopped it and why; one that
     // is interrupted is completed or rolled back by filetransaction::recover
     // at the next start, which the faces call before they read the reports.
-    struct WriteOutcome
-    {
-        bool ok = true;
-        QStringList backups; // the backups made, as paths
-        QString error;
-    };
-    WriteOutcome write(const QString &directory, bool overChanges = false) const;
+    // After a write the files are checked against what it wrote.
+    using WriteOutcome = TogetherWrite;
+    WriteOutcome write(bool overChanges = false);
 
 private:
     QList<Report> m_reports;

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <utility>
 
+void ResultEntry::setReport(const OpenReport &report)
+{
+    m_report = report;
+    m_files = Report(QString(), report.number);
+}
+
 void ResultEntry::setCurrentRow(int row)
 {
     if (row >= 1 && row <= ResultList::kRowCount)
@@ -49,8 +55,7 @@ GroupLoad ResultEntry::loadActiveGroup(EntryPrompter &prompter)
     m_list.clear();
     m_highPointsWarned = false;
     m_warnedScore.reset();
-    GroupLoad load = loadGroup(m_report.number, m_activeGroup, m_list, m_totals);
-    m_read = load.fingerprint;
+    GroupLoad load = m_files.loadGroup(m_activeGroup, m_list, m_totals);
     m_saved = m_list;
     setCurrentRow(load.currentRow);
     m_unsavedChanges = false;
@@ -74,10 +79,7 @@ Report ResultEntry::readReport(EntryPrompter &prompter)
 
 bool ResultEntry::groupFileChanged() const
 {
-    if (m_activeGroup == 0)
-        return false;
-    const QString fileName = groupFileName(m_report.number, m_activeGroup);
-    return !sharedfile::stillAsRead(fileName, m_read);
+    return m_activeGroup != 0 && m_files.changedSinceRead(m_activeGroup);
 }
 
 namespace {
@@ -125,8 +127,8 @@ bool ResultEntry::reloadGroup(EntryPrompter &prompter)
     const QList<Result> gone = rowsNotIn(before, m_list);
     const QList<Result> came = rowsNotIn(m_list, before);
     if (!gone.isEmpty() || !came.isEmpty())
-        prompter.inform(entrymessages::tookIn(groupFileName(m_report.number, m_activeGroup),
-                                              changedBy, shownRows(gone), shownRows(came)));
+        prompter.inform(entrymessages::tookIn(m_files.groupFilePath(m_activeGroup), changedBy,
+                                              shownRows(gone), shownRows(came)));
     return true;
 }
 
@@ -199,9 +201,8 @@ bool ResultEntry::save(EntryPrompter &prompter)
     const ReportHolding holding = this->holding();
     if (!holding.mayWrite())
         return refuseSave(holding, prompter);
-    const QString fileName = groupFileName(m_report.number, m_activeGroup);
-    Report report(QString(), m_report.number);
-    sharedfile::GuardedWrite write = report.saveGroupChecked(m_activeGroup, m_list, m_read);
+    const QString fileName = m_files.groupFilePath(m_activeGroup);
+    sharedfile::GuardedWrite write = m_files.saveGroup(m_activeGroup, m_list);
     if (write.status == sharedfile::WriteStatus::Changed) {
         const EntryMessage question = entrymessages::fileChanged(
             sharedfile::changedQuestion(fileName, write.now, holding.holder));
@@ -210,7 +211,7 @@ bool ResultEntry::save(EntryPrompter &prompter)
             m_tookIn = true;
             return false;
         }
-        write = report.saveGroupChecked(m_activeGroup, m_list, m_read, true);
+        write = m_files.saveGroup(m_activeGroup, m_list, true);
         if (write.written() && !write.backup.isEmpty())
             prompter.inform(
                 entrymessages::sharedFolder(sharedfile::backupNote(fileName, write.backup)));
@@ -219,7 +220,6 @@ bool ResultEntry::save(EntryPrompter &prompter)
         prompter.inform(entrymessages::fileProblem(write.result.message));
         return false;
     }
-    m_read = write.now;
     m_saved = m_list;
     m_unsavedChanges = false;
     return true;

@@ -79,7 +79,7 @@ public:
     // The report the entry works on: its number names the group files, its
     // gender and year score every result. A copy, taken when the window
     // opens: nothing another window does changes it meanwhile.
-    void setReport(const OpenReport &report) { m_report = report; }
+    void setReport(const OpenReport &report);
     const OpenReport &report() const { return m_report; }
 
     // Group 1..5, or 0 while none is selected.
@@ -238,7 +238,10 @@ private:
     std::uint8_t m_currentEventNumber = 0;
     int m_currentAgeClass = 0;
     bool m_birthYearValid = false;
-    sharedfile::Fingerprint m_read;
+    // The open report's group files in the working directory: the active
+    // group is loaded and saved through it, which keeps the file as it was
+    // read for the save to check.
+    Report m_files;
     QList<Result> m_setAside;
     // The rows as they were last read or saved, to tell what a take-in drops.
     ResultList m_saved;

@@ -307,7 +307,7 @@ void Tsesongform::SkrivknappClick()
     }
     // A folder where no owner file can be made: the change check of the
     // write still guards every file.
-    const seasonplan::SeasonPlan::WriteOutcome outcome = plan_.write(kHere);
+    const seasonplan::SeasonPlan::WriteOutcome outcome = plan_.write();
     if (!outcome.ok) {
         ui::boxes().information({u"Utvalget ble ikke skrevet."_qs, outcome.error});
         return;
