@@ -28,14 +28,14 @@ OpenReport menIn2023()
 EntryFields shotPut(int i)
 {
     EntryFields f;
-    f.oevnr = QStringLiteral("30");
-    f.ovtekst = QStringLiteral("Kule");
-    f.mrk = QStringLiteral("(5)");
-    f.deltaker = QStringLiteral("Utøver %1").arg(i);
-    f.faar = QStringLiteral("1965");
-    f.resultat = QStringLiteral("%1.%2").arg(10 + i % 5).arg(i % 100, 2, 10, QChar(u'0'));
-    f.sted = QStringLiteral("Bislett");
-    f.dato = QStringLiteral("08.06");
+    f.eventNumber = QStringLiteral("30");
+    f.eventName = QStringLiteral("Kule");
+    f.mark = QStringLiteral("(5)");
+    f.athlete = QStringLiteral("Utøver %1").arg(i);
+    f.birthYear = QStringLiteral("1965");
+    f.result = QStringLiteral("%1.%2").arg(10 + i % 5).arg(i % 100, 2, 10, QChar(u'0'));
+    f.place = QStringLiteral("Bislett");
+    f.date = QStringLiteral("08.06");
     return f;
 }
 

@@ -72,7 +72,7 @@ void BM_ImportAndSelect10000Rows(benchmark::State &state)
         for (const seasonpool::PoolRow &row : pool.rows) {
             selection::Candidate c;
             c.points = row.row.points.counts();
-            c.event = row.row.eventNumber.toInt();
+            c.event = row.row.eventNumber;
             c.eventKey = seriesrules::eventKey(row.row.event);
             c.athlete = seriesrules::athleteOf(row.row.athlete, row.row.birthYear);
             candidates.append(c);

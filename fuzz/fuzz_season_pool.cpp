@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(row.row.points.counts() >= 0 && row.row.points.counts() <= 2000);
         selection::Candidate c;
         c.points = row.row.points.counts();
-        c.event = textutil::readWholeNumber(row.row.eventNumber);
+        c.event = row.row.eventNumber;
         FUZZ_CHECK(c.event >= 1 && c.event <= 34);
         c.eventKey = seriesrules::eventKey(row.row.event);
         c.athlete = seriesrules::athleteOf(row.row.athlete, row.row.birthYear);
