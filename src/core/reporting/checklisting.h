@@ -5,7 +5,7 @@
 // view only puts these texts and rows on its controls.
 //
 // A finding names its rows as the entry window lists a stored group («LØP 1
-// rad 2»); the listing leaves some rows out (an empty points cell, a group
+// rad 2»); the listing leaves some rows out (a result without points, a group
 // whose sum is 0, records past the fourth), and a finding on such a row marks
 // its group's heading row instead.
 //

@@ -28,9 +28,9 @@
 //   - TOTALSUM's value. Nothing after the TOTALSUM line is read.
 //
 // Texts are read without trailing blanks: the file cannot tell a trailing
-// blank of a name from the padding after it. Cell 8 (the event number) is
-// the number of the event the label names, 0 for none; cell 9 (the mark) is
-// the label's text from its first "(".
+// blank of a name from the padding after it. A result's event number is the
+// number of the event the label names, 0 for none; its mark is the label's
+// text from its first "(".
 //
 // A file that was changed by hand is read as far as its lines can be placed
 // (also when the editor removed trailing blanks or moved a column). A line
