@@ -35,6 +35,8 @@ public:
     bool overCap() const { return m_read.overCap; }
     // No points written at all (a result noted without them lists nothing).
     bool isEmpty() const { return m_text.isEmpty(); }
+    // Both at once, as the committee's tables compare them with a recount.
+    const ListedPoints &listed() const { return m_read; }
 
     bool operator==(const ResultPoints &other) const { return m_text == other.m_text; }
 

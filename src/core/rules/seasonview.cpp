@@ -11,6 +11,20 @@ namespace seasonview {
 
 namespace {
 
+// The shown texts of a result, as the table lists them.
+Line lineOf(const Result &result)
+{
+    Line line;
+    line.event = result.event;
+    line.athlete = result.athlete;
+    line.birthYear = result.birthYear;
+    line.result = result.result;
+    line.points = result.points.text();
+    line.place = result.place;
+    line.date = result.date;
+    return line;
+}
+
 QString sourceText(const seasonplan::SeasonPlan &plan, const seasonplan::Source &source)
 {
     if (!source.isStored())
@@ -83,15 +97,8 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan)
     QList<std::pair<int, Line>> poolLines; // by line number, accepted and refused
     for (qsizetype i = 0; i < plan.entries().size(); ++i) {
         const seasonplan::Entry &entry = plan.entries()[i];
-        Line line;
+        Line line = lineOf(entry.row);
         line.source = sourceText(plan, entry.source);
-        line.event = entry.row.event;
-        line.athlete = entry.row.athlete;
-        line.birthYear = entry.row.birthYear;
-        line.result = entry.row.result;
-        line.points = entry.row.points.text();
-        line.place = entry.row.place;
-        line.date = entry.row.date;
         if (chosen.contains(int(i))) {
             const auto [team, group] = chosen.value(int(i));
             line.chosen = true;
@@ -113,16 +120,9 @@ QList<Line> lines(const seasonplan::SeasonPlan &plan)
         poolLines.append({entry.source.line, line});
     }
     for (const seasonpool::PoolRow &row : plan.leftOut()) {
-        Line line;
+        Line line = lineOf(row.row);
         line.source = QString::number(row.line);
         line.poolLine = row.line;
-        line.event = row.row.event;
-        line.athlete = row.row.athlete;
-        line.birthYear = row.row.birthYear;
-        line.result = row.row.result;
-        line.points = row.row.points.text();
-        line.place = row.row.place;
-        line.date = row.row.date;
         line.highPoints = true;
         line.note = seasonpool::highPointsWarning() + u" Ikke tatt med."_qs;
         poolLines.append({row.line, line});

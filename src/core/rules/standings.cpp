@@ -77,7 +77,7 @@ Team scoreTeam(const ReceivedReport &report, int year, int checkDivision, const 
         QList<Result> &scored = team.rows[std::size_t(g - 1)];
         for (qsizetype r = 0; r < rows.size(); ++r) {
             Result row = rows[r];
-            const ListedPoints written{row.points.counts(), row.points.overCap()};
+            const ListedPoints written = row.points.listed();
             team.listed += written.counts;
             const ListedPoints computed =
                 computedPoints(options.score ? options.score(row, year, team.gender)
